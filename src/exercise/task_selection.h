@@ -1,0 +1,37 @@
+#pragma once
+
+#include "figure/indexed_array.h"
+
+#include <array>
+#include <cstdint>
+
+namespace strahlen {
+
+// The five task types, in the order of the dialog's check boxes.
+enum TaskType : std::int32_t {
+    kErsterStrahlensatz = 0,   // "1. Strahlensatz"
+    kZweiterStrahlensatz = 1,  // "2. Strahlensatz"
+    kZweiStrahlenZweiPar = 2,  // "2 Strahlen, 2 Parallelen"
+    kZweiStrahlenDreiPar = 3,  // "2 Strahlen, 3 Parallelen"
+    kDreiStrahlenZweiPar = 4,  // "3 Strahlen, 2 Parallelen"
+};
+inline constexpr int kTaskTypeCount = 5;
+
+// The allowed task types typen[1..anzahl], ascending, each once.
+struct TaskTypes {
+    IndexedArray<std::int32_t, 1, 5> typen;
+    std::int32_t anzahl = 0;
+};
+
+// What the generator needs of the dialog: the allowed types and whether
+// parallels may lie beyond the centre.
+struct TaskSelection {
+    TaskTypes types;
+    bool bothSides = true;
+};
+
+// The dialog's rule: the checked types in ascending order; none checked allows
+// type 1 ("2. Strahlensatz") alone. checked is indexed by task type.
+TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked);
+
+} // namespace strahlen

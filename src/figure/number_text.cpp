@@ -1,0 +1,68 @@
+#include "number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace strahlen {
+
+std::string numberText(long double v, const std::string& separator) {
+    if (std::isnan(v))
+        return "NAN";
+    if (std::isinf(v))
+        return v < 0 ? "-INF" : "INF";
+    if (v == 0)
+        return "0";
+    if (v < 0)
+        return "-" + numberText(-v, separator);
+
+    // First the 18 significant digits of the value, the last rounded to even:
+    // "d.ddddddddddddddddde+XX".
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", v);
+    std::string digits;
+    digits += buf[0];
+    digits.append(buf + 2, 17);
+    int e = std::atoi(buf + 20) + 1; // v = 0.d1 d2 d3 ... * 10^e
+
+    // Then three of them, the fourth deciding, halves up.
+    std::string kept = digits.substr(0, 3);
+    if (digits[3] >= '5') {
+        int i = 2;
+        while (i >= 0 && kept[i] == '9')
+            kept[i--] = '0';
+        if (i >= 0) {
+            ++kept[i];
+        } else {
+            kept = "1";
+            ++e;
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0')
+        kept.pop_back();
+
+    std::string text;
+    if (e >= -3 && e <= 3) {
+        if (e >= 1) {
+            const auto whole = static_cast<std::size_t>(e);
+            if (kept.size() <= whole) {
+                text = kept + std::string(whole - kept.size(), '0');
+            } else {
+                text = kept.substr(0, whole) + separator + kept.substr(whole);
+            }
+        } else {
+            text = "0" + separator + std::string(static_cast<std::size_t>(-e), '0') + kept;
+        }
+    } else {
+        text = kept.substr(0, 1);
+        if (kept.size() > 1)
+            text += separator + kept.substr(1);
+        text += "E";
+        if (e - 1 < 0)
+            text += "-";
+        text += std::to_string(std::abs(e - 1));
+    }
+    return text;
+}
+
+} // namespace strahlen

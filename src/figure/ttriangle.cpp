@@ -1,0 +1,237 @@
+#include "ttriangle.h"
+
+#include "number_text.h"
+#include "platform/decimal_separator.h"
+#include "reals.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace strahlen {
+
+TTriangle::TTriangle(std::int32_t length, DrawingSurface* canvas) : cv(canvas) {
+    nbeam = 1;
+    beam[1] = length;
+    pt[1] = {10 * length, 0};
+    nfactor = 1;
+    factor[0] = 0;
+    factor[1] = 1;
+}
+
+void TTriangle::addbeam(std::int32_t a, std::int32_t b) {
+    const std::int32_t n = nbeam;
+    const std::int32_t c = beam[n];
+    dist[n] = b;
+    nbeam = n + 1;
+    beam[n + 1] = a;
+
+    // Law of cosines: x is the new end's projection onto the newest ray, which
+    // lies along the positive x axis.
+    const std::int32_t N = c * c + a * a - b * b;
+    const double x = static_cast<double>(static_cast<long double>(N) * 0.5L / c);
+    const double y = static_cast<double>(
+        std::sqrt(static_cast<long double>(a) * a - static_cast<long double>(x) * x));
+    pt[n + 1] = {roundHalfEven(10.0L * x), roundHalfEven(10.0L * y)};
+
+    double theta;
+    if (x != 0)
+        theta = static_cast<double>(std::atan(static_cast<long double>(y) / x));
+    else
+        theta = static_cast<double>(kPi / 2); // right angle: no division
+    if (theta < 0)
+        theta = static_cast<double>(theta + kPi); // obtuse
+    turn(roundHalfEven(theta * kInvPi * 180.0L));
+}
+
+void TTriangle::addfactor(double f) {
+    std::int32_t i = nfactor;
+    while (i >= 0 && factor[i] > f) {
+        factor[i + 1] = factor[i];
+        --i;
+    }
+    factor[i + 1] = f;
+    ++nfactor;
+}
+
+void TTriangle::turn(std::int32_t d) {
+    const double r = static_cast<double>(static_cast<long double>(d) * kPi * kInv180);
+    const double C = static_cast<double>(std::cos(static_cast<long double>(r)));
+    const double S = static_cast<double>(std::sin(static_cast<long double>(r)));
+    for (std::int32_t i = 0; i <= nbeam; ++i) {
+        const long double dx = pt[i].x - pos.x;
+        const long double dy = pt[i].y - pos.y;
+        pt[i].x = roundHalfEven(C * dx + S * dy) + pos.x;
+        pt[i].y = roundHalfEven(-S * dx + C * dy) + pos.y;
+    }
+}
+
+void TTriangle::moveto(std::int32_t x, std::int32_t y) {
+    for (std::int32_t i = 0; i <= nbeam; ++i) {
+        pt[i].x += x - pos.x;
+        pt[i].y += y - pos.y;
+    }
+    pos = {x, y};
+}
+
+void TTriangle::aufgabe(std::int32_t rows, std::int32_t cols, std::int32_t n,
+                        RandomSource& random) {
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            lbl[r][c] = 'M';
+    if (n <= 0)
+        return;
+    if (rows < 2 || rows > 5 || cols < 2 || cols > 5)
+        throw std::invalid_argument("aufgabe: block " + std::to_string(rows) + " x " +
+                                    std::to_string(cols) + " lies outside 2..5 x 2..5");
+
+    IndexedArray<std::int32_t, 1, 5> rowBudget;
+    IndexedArray<std::int32_t, 1, 5> colBudget;
+    for (int i = 1; i <= 5; ++i) {
+        rowBudget[i] = cols;
+        colBudget[i] = rows;
+    }
+    const auto acceptable = [&](int r, int c) {
+        return lbl[r][c] == 'M' && rowBudget[r] > 1 && colBudget[c] > 1;
+    };
+
+    for (std::int32_t t = 1; t <= n; ++t) {
+        // A dead end would otherwise draw for ever. The check draws nothing, so
+        // it cannot change a request that can be completed.
+        bool any = false;
+        for (int r = 1; r <= rows && !any; ++r)
+            for (int c = 1; c <= cols && !any; ++c)
+                any = acceptable(r, c);
+        if (!any)
+            throw std::logic_error("aufgabe: no cell left for unknown " + std::to_string(t) +
+                                   " of " + std::to_string(n));
+        for (;;) {
+            const std::int32_t c = random.draw(cols) + 1; // column before row
+            const std::int32_t r = random.draw(rows) + 1;
+            if (!acceptable(r, c))
+                continue;
+            --rowBudget[r];
+            --colBudget[c];
+            lbl[r][c] = static_cast<char>('a' + t - 1);
+            break;
+        }
+    }
+}
+
+TPoint TTriangle::rayPoint(std::int32_t k, double f) const {
+    const std::int32_t dx = pt[k].x - pt[0].x;
+    const std::int32_t dy = pt[k].y - pt[0].y;
+    return {roundHalfEven(static_cast<long double>(f) * dx + pt[0].x),
+            roundHalfEven(static_cast<long double>(f) * dy + pt[0].y)};
+}
+
+void TTriangle::fitto(std::int32_t W, std::int32_t H) {
+    const double f0 = factor[0];
+    std::int32_t minX = pt[0].x, maxX = pt[0].x, minY = pt[0].y, maxY = pt[0].y;
+    const auto take = [&](TPoint p) {
+        if (p.x > maxX)
+            maxX = p.x;
+        else if (p.x < minX)
+            minX = p.x;
+        if (p.y > maxY)
+            maxY = p.y;
+        else if (p.y < minY)
+            minY = p.y;
+    };
+    for (std::int32_t k = 1; k <= nbeam; ++k) {
+        take(pt[k]);
+        if (f0 < 0)
+            take(rayPoint(k, f0));
+    }
+    const std::int32_t spanX = maxX - minX;
+    const std::int32_t spanY = maxY - minY;
+    // Only a degenerate figure has a flat box; the arithmetic would fault here.
+    if (spanX == 0 || spanY == 0)
+        throw std::domain_error("Division durch Null");
+    const double sx = static_cast<double>(static_cast<long double>(W) / spanX);
+    const double sy = static_cast<double>(static_cast<long double>(H) / spanY);
+    const double s = sy < sx ? sy : sx;
+    for (std::int32_t k = 0; k <= nbeam; ++k) {
+        pt[k].x = roundHalfEven(static_cast<long double>(s) * (pt[k].x - minX)) + 20;
+        pt[k].y = roundHalfEven(static_cast<long double>(s) * (pt[k].y - minY)) + 20;
+    }
+}
+
+void TTriangle::show() {
+    strahlen();
+    parallelen();
+}
+
+void TTriangle::strahlen() {
+    const TPoint c = pt[0];
+    for (std::int32_t k = 1; k <= nbeam; ++k) {
+        const std::int32_t dx = pt[k].x - c.x;
+        const std::int32_t dy = pt[k].y - c.y;
+        // Rays overshoot the outermost parallel by a fifth of their length.
+        const TPoint end{roundHalfEven(dx * 1.2L + c.x), roundHalfEven(dy * 1.2L + c.y)};
+        TPoint start = c;
+        if (factor[0] < 0) {
+            const long double g = factor[0] * 1.2L;
+            start = {roundHalfEven(g * dx + c.x), roundHalfEven(g * dy + c.y)};
+        }
+        const TPoint line[2] = {end, start};
+        cv->polyline(line);
+    }
+}
+
+void TTriangle::parallelen() {
+    for (std::int32_t j = 0; j <= nfactor; ++j) {
+        if (factor[j] == 0)
+            continue; // the centre, not a parallel
+        TPoint crossing[5];
+        for (std::int32_t k = 1; k <= nbeam; ++k)
+            crossing[k - 1] = rayPoint(k, factor[j]);
+        cv->polyline(std::span<const TPoint>(crossing, static_cast<std::size_t>(nbeam)));
+        for (std::int32_t k = 1; k <= nbeam; ++k)
+            punkt(crossing[k - 1]);
+        punkt(pt[0]);
+    }
+}
+
+void TTriangle::punkt(TPoint P) { cv->rectangle(P.x - 2, P.y - 2, P.x + 3, P.y + 3); }
+
+void TTriangle::beschrifte(TPoint A, TPoint B, const std::string& text) {
+    const std::int32_t w = cv->textWidth(text);
+    const std::int32_t h = cv->textHeight(text);
+    // Integer division truncates toward zero, as the layout expects (-3 / 2 == -1).
+    cv->textOut((A.x + B.x - w) / 2, (A.y + B.y - h) / 2, text);
+}
+
+std::string TTriangle::strahlabschnitt(std::int32_t k, std::int32_t j, char code) {
+    const TPoint A = rayPoint(k, factor[j]);
+    const TPoint B = rayPoint(k, factor[j - 1]);
+    const long double length =
+        std::fabs(static_cast<long double>(factor[j]) - factor[j - 1]) * beam[k];
+    return label(A, B, length, code);
+}
+
+std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char code) {
+    const double f = factor[j];
+    if (f == 0)
+        return {};
+    const long double length = std::fabs(static_cast<long double>(f)) * dist[k];
+    return label(rayPoint(k, f), rayPoint(k + 1, f), length, code);
+}
+
+std::string TTriangle::label(TPoint A, TPoint B, long double length, char code) {
+    const std::string number = numberText(length, DecimalSeparator::current());
+    std::string piece;
+    std::string shown;
+    if (code >= 'a' && code <= 'd') {
+        shown = std::string(1, code);
+        piece = shown + "=" + number + "; ";
+    } else if (code == 'M') {
+        shown = number;
+    } else {
+        shown = std::string(1, code);
+    }
+    if (shown != " ")
+        beschrifte(A, B, shown);
+    return piece;
+}
+
+} // namespace strahlen

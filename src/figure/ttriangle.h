@@ -1,0 +1,70 @@
+#pragma once
+
+#include "indexed_array.h"
+#include "platform/drawing_surface.h"
+#include "platform/point.h"
+#include "platform/random_source.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace strahlen {
+
+// One exercise figure: a centre with up to five rays and an ascending list of
+// factors, each placing a parallel across the rays, plus the grid of label codes.
+//
+// The figure is built in a model frame: centre at the origin, lengths in whole
+// units, points in tenths of a unit, y pointing down as on the screen. fitto
+// later replaces the points by window pixels. The operations check neither
+// arguments nor capacities; the task generator is their only caller and keeps
+// to their preconditions.
+class TTriangle {
+public:
+    TPoint pos;                                     // pivot of turn, reference of moveto
+    std::int32_t nbeam = 0;                         // rays, 1..5
+    std::int32_t nfactor = 0;                       // highest used factor index, 1..5
+    IndexedArray<std::int32_t, 1, 5> beam;          // length of ray k in units
+    IndexedArray<std::int32_t, 1, 5> dist;          // distance of the ends of rays k, k+1
+    IndexedArray<TPoint, 0, 5> pt;                  // pt[0] centre, pt[k] end of ray k
+    IndexedArray<double, 0, 5> factor;              // ascending; holds one 0 and a 1
+    IndexedArray<IndexedArray<char, 1, 5>, 1, 5> lbl; // lbl[row][column] label codes
+    DrawingSurface* cv = nullptr;                   // where show and the labels draw
+
+    // create: a figure with one ray of the given length along the positive x axis.
+    // cv may be null as long as nothing draws the figure.
+    TTriangle(std::int32_t length, DrawingSurface* canvas);
+    static std::unique_ptr<TTriangle> create(std::int32_t length, DrawingSurface* canvas) {
+        return std::make_unique<TTriangle>(length, canvas);
+    }
+
+    // Construction (model frame).
+    void addbeam(std::int32_t a, std::int32_t b);
+    void addfactor(double f);
+    void turn(std::int32_t d);
+    void moveto(std::int32_t x, std::int32_t y);
+
+    // Fills lbl with "M" and places n unknowns "a", "b", ... in rows 1..rows and
+    // columns 1..cols, keeping a known length in every row and column of the block.
+    void aufgabe(std::int32_t rows, std::int32_t cols, std::int32_t n, RandomSource& random);
+
+    // Fitting and drawing.
+    void fitto(std::int32_t W, std::int32_t H);
+    void show();
+    void strahlen();
+    void parallelen();
+    void punkt(TPoint P);
+
+    // Segment labels; each returns the solution piece of an unknown, else "".
+    void beschrifte(TPoint A, TPoint B, const std::string& text);
+    std::string strahlabschnitt(std::int32_t k, std::int32_t j, char code);
+    std::string parallelenabschnitt(std::int32_t j, std::int32_t k, char code);
+
+    // The point at factor f on ray k, in the current frame.
+    TPoint rayPoint(std::int32_t k, double f) const;
+
+private:
+    std::string label(TPoint A, TPoint B, long double length, char code);
+};
+
+} // namespace strahlen

@@ -1,0 +1,40 @@
+#include "decimal_separator.h"
+
+#include <clocale>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace strahlen {
+
+namespace {
+std::string& storage() {
+    static std::string separator = ".";
+    return separator;
+}
+} // namespace
+
+const std::string& DecimalSeparator::current() { return storage(); }
+
+void DecimalSeparator::set(std::string separator) { storage() = firstCharacter(separator); }
+
+std::string DecimalSeparator::firstCharacter(const std::string& text) {
+    if (text.empty())
+        return ".";
+    std::size_t n = 1;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        ++n;
+    return text.substr(0, n);
+}
+
+std::string DecimalSeparator::fromSystemLocale() {
+    // A locale object of its own leaves the process's C locale untouched.
+    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (loc == static_cast<locale_t>(nullptr))
+        return ".";
+    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+    std::string result = (radix != nullptr && *radix != '\0') ? firstCharacter(radix) : ".";
+    freelocale(loc);
+    return result;
+}
+
+} // namespace strahlen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drawing_surface.h"
+
+#include <vector>
+
+namespace strahlen {
+
+// One call on a drawing surface, as the recording surface keeps it.
+struct SurfaceOp {
+    enum class Kind { Polyline, Rectangle, Text };
+
+    Kind kind = Kind::Polyline;
+    std::vector<TPoint> points; // polyline
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // rectangle; x1, y1 is also a text's position
+    std::string text;
+    int w = 0, h = 0; // a text's measured box
+
+    friend bool operator==(const SurfaceOp&, const SurfaceOp&) = default;
+};
+
+// Logs every drawing call in order, measuring texts with the given metric.
+class RecordingSurface final : public DrawingSurface {
+public:
+    explicit RecordingSurface(const TextMetric& metric) : metric_(metric) {}
+
+    void polyline(std::span<const TPoint> points) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void textOut(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override { return metric_.width(text); }
+    int textHeight(const std::string& text) override { return metric_.height(text); }
+
+    const std::vector<SurfaceOp>& ops() const { return ops_; }
+    void clear() { ops_.clear(); }
+
+private:
+    const TextMetric& metric_;
+    std::vector<SurfaceOp> ops_;
+};
+
+} // namespace strahlen

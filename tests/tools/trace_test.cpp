@@ -1,0 +1,121 @@
+#include "trace.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace strahlen {
+namespace {
+
+struct TraceRun {
+    int status;
+    std::string out, err;
+};
+
+TraceRun trace(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const FixedTextMetric metric;
+    const int status = runTrace(args, out, err, metric);
+    return {status, out.str(), err.str()};
+}
+
+const char* kWorkedDraws = "0,5,8,10,2,0,0,2,0,0,1,90";
+
+TEST(Trace, WorkedExamplePrintsItsDrawsTypeAndBuiltFigure) {
+    const TraceRun r = trace({"--types", "2", "--draws", kWorkedDraws, "--separator", ","});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("{\"draws\":[[1,0],[20,5],[20,8],[20,10],[5,2],[3,0],[2,0],[3,2],[2,0],"
+                         "[3,0],[2,1],[360,90]],\"type\":2,"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"built\":{\"nbeam\":2,\"nfactor\":2,\"beam\":[60,72],\"dist\":[80],"
+                         "\"factor\":[0,0.25,1],\"pt\":[[0,0],"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"lbl\":[\"MMaMM\",\"bMMMM\",\"MMMMM\",\"MMMMM\",\"MMMMM\"]}"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"turned\":{\"angle\":90,"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+}
+
+TEST(Trace, SeedGivesTheSameLinesEveryRunAndCountLinesInARow) {
+    const TraceRun a = trace({"--seed", "42", "--count", "3"});
+    const TraceRun b = trace({"--seed", "42", "--count", "3"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 3);
+    // The three tasks continue one stream: the first line is the one-task run.
+    const TraceRun one = trace({"--seed", "42"});
+    EXPECT_EQ(a.out.substr(0, one.out.size()), one.out);
+}
+
+TEST(Trace, ThreeCheckedTypesAreAllDrawn) {
+    const TraceRun r = trace({"--seed", "7", "--count", "200", "--types", "4,0,2", "--one-side"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"type\":0"), std::string::npos);
+    EXPECT_NE(r.out.find("\"type\":2"), std::string::npos);
+    EXPECT_NE(r.out.find("\"type\":4"), std::string::npos);
+    EXPECT_EQ(r.out.find("\"type\":1"), std::string::npos);
+    EXPECT_EQ(r.out.find("\"factor\":[-"), std::string::npos) << "a negative ratio with --one-side";
+}
+
+TEST(Trace, BadArgumentsExitTwoWithAMessageAndNothingOnStdout) {
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--frobnicate"}, "unknown option"},
+        {{"--count", "0"}, "--count"},
+        {{"--count", "x"}, "not a whole number"},
+        {{"--count"}, "needs a value"},
+        {{"--types", "5"}, "--types"},
+        {{"--types", "1,,2"}, "--types"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--draws", "1,a"}, "--draws"},
+        {{"--width", "12x"}, "--width"},
+        {{"--separator", ""}, "--separator"},
+        {{"--seed", "1", "--draws", "0"}, "either"},
+        {{"--one-side=yes"}, "takes no value"},
+    };
+    for (const auto& c : cases) {
+        const TraceRun r = trace(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[0];
+        EXPECT_EQ(r.out, "") << c.args[0];
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+}
+
+TEST(Trace, DrawListErrorsNamePositionValueAndBound) {
+    // The fifth draw has bound 5 and gets 7.
+    TraceRun r = trace({"--types", "2", "--draws", "0,5,8,10,7"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("draw 5"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("value 7"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bound 5"), std::string::npos) << r.err;
+
+    r = trace({"--types", "2", "--draws", "0,5,8"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("draw 4"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("run out"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bound 20"), std::string::npos) << r.err;
+
+    // A second task that runs out prints nothing of the first either.
+    r = trace({"--types", "2", "--count", "2", "--draws", kWorkedDraws});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("draw 13"), std::string::npos) << r.err;
+}
+
+TEST(Trace, HelpGoesToStdout) {
+    const TraceRun r = trace({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--types"), std::string::npos);
+}
+
+} // namespace
+} // namespace strahlen

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "exercise/task_selection.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace strahlen::cli {
+
+// A command-line mistake; the tools print it and exit with status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whole decimal numbers, the whole text and nothing else, within the type's range.
+std::int64_t parseInteger(const std::string& option, const std::string& text, std::int64_t min,
+                          std::int64_t max);
+std::uint64_t parseUnsigned(const std::string& option, const std::string& text);
+std::vector<std::int64_t> parseIntegerList(const std::string& option, const std::string& text,
+                                           std::int64_t min, std::int64_t max);
+
+// --types: the task-type boxes that are checked, turned into the selection by
+// the dialog's rule.
+TaskTypes parseTypes(const std::string& text);
+
+// Walks an argument list: options with a value take it from the next argument
+// or after "=".
+class ArgReader {
+public:
+    explicit ArgReader(std::vector<std::string> args) : args_(std::move(args)) {}
+    bool next(); // advances to the next option, false at the end
+    const std::string& option() const { return option_; }
+    std::string value(); // the current option's value; UsageError if none
+
+private:
+    std::vector<std::string> args_;
+    std::size_t index_ = 0;
+    std::string option_;
+    std::optional<std::string> inlineValue_;
+};
+
+} // namespace strahlen::cli

@@ -1,0 +1,254 @@
+#include "trace.h"
+
+#include "common/cli.h"
+#include "exercise/presentation.h"
+#include "exercise/task_generator.h"
+#include "platform/decimal_separator.h"
+#include "platform/recording_surface.h"
+
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+namespace strahlen {
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: strahlen-trace [options]
+Runs the task generator and the drawing of each task, and prints one JSON line
+per task: its draws, type, built, turned and fitted figure, drawing calls and
+solution text.
+
+  --types LIST        checked task types, a comma list of 0..4 (default 0,1)
+  --both-sides        parallels may lie beyond the centre (default)
+  --one-side          parallels only between centre and ray ends
+  --draws LIST        comma list of the random results to hand out, in order
+  --seed N            the program's own random source, seeded with N
+  --count N           tasks in a row from the one stream (default 1)
+  --width W           main window's outer width (default 601)
+  --height H          main window's outer height (default 428)
+  --panel P           bottom panel's height (default 33)
+  --separator C       decimal separator (default: the system locale's)
+  --help              this text
+)";
+
+struct Options {
+    TaskSelection selection;
+    std::optional<std::vector<std::int32_t>> draws;
+    std::optional<std::uint64_t> seed;
+    std::int64_t count = 1;
+    WindowSizes window;
+    std::string separator;
+    bool help = false;
+};
+
+Options parse(const std::vector<std::string>& args) {
+    Options o;
+    o.selection.types = cli::parseTypes("0,1");
+    o.selection.bothSides = true;
+    o.separator = DecimalSeparator::fromSystemLocale();
+    constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
+    // Large windows are fine; the bound keeps the box arithmetic inside 32 bits.
+    constexpr std::int64_t sizeLimit = 1'000'000;
+
+    cli::ArgReader reader(args);
+    while (reader.next()) {
+        const std::string& opt = reader.option();
+        if (opt == "--help" || opt == "-h") {
+            o.help = true;
+        } else if (opt == "--types") {
+            o.selection.types = cli::parseTypes(reader.value());
+        } else if (opt == "--both-sides") {
+            o.selection.bothSides = true;
+        } else if (opt == "--one-side") {
+            o.selection.bothSides = false;
+        } else if (opt == "--draws") {
+            std::vector<std::int32_t> draws;
+            for (std::int64_t v : cli::parseIntegerList(opt, reader.value(), i32min, i32max))
+                draws.push_back(static_cast<std::int32_t>(v));
+            o.draws = std::move(draws);
+        } else if (opt == "--seed") {
+            o.seed = cli::parseUnsigned(opt, reader.value());
+        } else if (opt == "--count") {
+            o.count = cli::parseInteger(opt, reader.value(), 1, 1'000'000);
+        } else if (opt == "--width") {
+            o.window.width = static_cast<std::int32_t>(
+                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+        } else if (opt == "--height") {
+            o.window.height = static_cast<std::int32_t>(
+                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+        } else if (opt == "--panel") {
+            o.window.panelHeight = static_cast<std::int32_t>(
+                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+        } else if (opt == "--separator") {
+            const std::string v = reader.value();
+            if (v.empty())
+                throw cli::UsageError("--separator needs a character");
+            o.separator = DecimalSeparator::firstCharacter(v);
+        } else {
+            throw cli::UsageError("unknown option '" + opt + "'");
+        }
+    }
+    if (o.draws && o.seed)
+        throw cli::UsageError("give either --draws or --seed, not both");
+    return o;
+}
+
+// Shortest text that reads back as the same double.
+std::string real(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string point(TPoint p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
+
+std::string points(const IndexedArray<TPoint, 0, 5>& pt, std::int32_t nbeam) {
+    std::string s = "[";
+    for (std::int32_t k = 0; k <= nbeam; ++k)
+        s += (k ? "," : "") + point(pt[k]);
+    return s + "]";
+}
+
+std::string built(const TTriangle& t) {
+    std::ostringstream s;
+    s << "{\"nbeam\":" << t.nbeam << ",\"nfactor\":" << t.nfactor << ",\"beam\":[";
+    for (std::int32_t k = 1; k <= t.nbeam; ++k)
+        s << (k > 1 ? "," : "") << t.beam[k];
+    s << "],\"dist\":[";
+    for (std::int32_t k = 1; k < t.nbeam; ++k)
+        s << (k > 1 ? "," : "") << t.dist[k];
+    s << "],\"factor\":[";
+    for (std::int32_t j = 0; j <= t.nfactor; ++j)
+        s << (j ? "," : "") << real(t.factor[j]);
+    s << "],\"pt\":" << points(t.pt, t.nbeam) << ",\"lbl\":[";
+    for (int r = 1; r <= 5; ++r) {
+        std::string row;
+        for (int c = 1; c <= 5; ++c)
+            row += t.lbl[r][c];
+        s << (r > 1 ? "," : "") << quoted(row);
+    }
+    s << "]}";
+    return s.str();
+}
+
+std::string op(const SurfaceOp& o) {
+    std::ostringstream s;
+    switch (o.kind) {
+    case SurfaceOp::Kind::Rectangle:
+        s << "{\"op\":\"rect\",\"x1\":" << o.x1 << ",\"y1\":" << o.y1 << ",\"x2\":" << o.x2
+          << ",\"y2\":" << o.y2 << "}";
+        break;
+    case SurfaceOp::Kind::Polyline:
+        s << "{\"op\":\"polyline\",\"points\":[";
+        for (std::size_t i = 0; i < o.points.size(); ++i)
+            s << (i ? "," : "") << point(o.points[i]);
+        s << "]}";
+        break;
+    case SurfaceOp::Kind::Text:
+        s << "{\"op\":\"text\",\"x\":" << o.x1 << ",\"y\":" << o.y1 << ",\"text\":" << quoted(o.text)
+          << ",\"w\":" << o.w << ",\"h\":" << o.h << "}";
+        break;
+    }
+    return s.str();
+}
+
+std::string traceOne(const TaskSelection& selection, RecordingRandom& random,
+                     const WindowSizes& window, const TextMetric& metric) {
+    random.clear();
+    RecordingSurface surface(metric);
+    GeneratorTrace gen;
+    auto figure = generateTask(selection, random, &surface, &gen);
+    const IndexedArray<TPoint, 0, 5> turned = figure->pt;
+    const std::int32_t nbeam = figure->nbeam;
+
+    PassTrace pass;
+    std::string loesung;
+    presentTask(std::move(figure), window, loesung, &pass);
+
+    std::ostringstream s;
+    s << "{\"draws\":[";
+    const auto& draws = random.draws();
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        s << (i ? "," : "") << "[" << draws[i].first << "," << draws[i].second << "]";
+    s << "],\"type\":" << gen.type << ",\"built\":" << built(*gen.built);
+    s << ",\"turned\":{\"angle\":" << gen.angle << ",\"pt\":" << points(turned, nbeam) << "}";
+    s << ",\"fitted\":{\"W\":" << pass.W << ",\"H\":" << pass.H
+      << ",\"pt\":" << points(pass.fitted, pass.nbeam) << "}";
+    s << ",\"ops\":[";
+    const auto& ops = surface.ops();
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        s << (i ? "," : "") << op(ops[i]);
+    s << "],\"solution\":" << quoted(loesung) << "}\n";
+    return s.str();
+}
+
+} // namespace
+
+int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const TextMetric& metric) {
+    Options options;
+    try {
+        options = parse(args);
+    } catch (const cli::UsageError& e) {
+        err << "strahlen-trace: " << e.what() << "\nTry 'strahlen-trace --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        out << kUsage;
+        return 0;
+    }
+
+    std::unique_ptr<RandomSource> source;
+    if (options.draws)
+        source = std::make_unique<ScriptedRandom>(*options.draws);
+    else
+        source = std::make_unique<ProgramRandom>(options.seed.value_or(ProgramRandom::seedFromClock()));
+    RecordingRandom random(*source);
+
+    // The labels take the separator from the program-wide provider.
+    const std::string savedSeparator = DecimalSeparator::current();
+    DecimalSeparator::set(options.separator);
+    std::string lines;
+    int status = 0;
+    try {
+        for (std::int64_t i = 0; i < options.count; ++i)
+            lines += traceOne(options.selection, random, options.window, metric);
+    } catch (const ScriptError& e) {
+        err << "strahlen-trace: " << e.what() << "\n";
+        status = 2;
+    } catch (const std::exception& e) {
+        err << "strahlen-trace: " << e.what() << "\n";
+        status = 1;
+    }
+    DecimalSeparator::set(savedSeparator);
+    if (status == 0)
+        out << lines;
+    return status;
+}
+
+} // namespace strahlen
