@@ -4,6 +4,7 @@
 #include "platform/decimal_separator.h"
 #include "reals.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,10 +54,37 @@ void TTriangle::addfactor(double f) {
     ++nfactor;
 }
 
-void TTriangle::turn(std::int32_t d) {
+namespace {
+
+struct CosSin {
+    double C, S;
+};
+
+CosSin cosSinOf(std::int32_t d) {
     const double r = static_cast<double>(static_cast<long double>(d) * kPi * kInv180);
-    const double C = static_cast<double>(std::cos(static_cast<long double>(r)));
-    const double S = static_cast<double>(std::sin(static_cast<long double>(r)));
+    return {static_cast<double>(std::cos(static_cast<long double>(r))),
+            static_cast<double>(std::sin(static_cast<long double>(r)))};
+}
+
+// Extended-precision sine and cosine dominate the cost of a task; every angle the
+// program turns by is a whole degree in -360..360, so they are computed once.
+constexpr std::int32_t kTableLimit = 360;
+const CosSin& tabulated(std::int32_t d) {
+    static const auto table = [] {
+        std::array<CosSin, 2 * kTableLimit + 1> t{};
+        for (std::int32_t i = -kTableLimit; i <= kTableLimit; ++i)
+            t[static_cast<std::size_t>(i + kTableLimit)] = cosSinOf(i);
+        return t;
+    }();
+    return table[static_cast<std::size_t>(d + kTableLimit)];
+}
+
+} // namespace
+
+void TTriangle::turn(std::int32_t d) {
+    const CosSin cs = (d >= -kTableLimit && d <= kTableLimit) ? tabulated(d) : cosSinOf(d);
+    const double C = cs.C;
+    const double S = cs.S;
     for (std::int32_t i = 0; i <= nbeam; ++i) {
         const long double dx = pt[i].x - pos.x;
         const long double dy = pt[i].y - pos.y;

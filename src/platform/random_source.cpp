@@ -4,18 +4,47 @@
 
 namespace strahlen {
 
+namespace {
+__extension__ typedef unsigned __int128 uint128;
+
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+} // namespace
+
+ProgramRandom::ProgramRandom(std::uint64_t seed) {
+    for (std::uint64_t& word : s_) { // splitmix64
+        std::uint64_t z = (seed += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        word = z ^ (z >> 31);
+    }
+}
+
+std::uint64_t ProgramRandom::next() { // xoshiro256**
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
 std::int32_t ProgramRandom::draw(std::int32_t n) {
     if (n < 1)
         throw std::invalid_argument("Zufallszahl mit Schranke " + std::to_string(n) +
                                     " angefordert");
+    // The high word of x * n is uniform in 0..n-1 once the low words below
+    // 2^64 mod n, which would favour some results, are rejected.
     const auto range = static_cast<std::uint64_t>(n);
-    // 2^64 mod range: results below it belong to an incomplete last block.
-    const std::uint64_t threshold = (0 - range) % range;
-    std::uint64_t r;
-    do {
-        r = engine_();
-    } while (r < threshold);
-    return static_cast<std::int32_t>(r % range);
+    uint128 m = static_cast<uint128>(next()) * range;
+    if (static_cast<std::uint64_t>(m) < range) {
+        const std::uint64_t threshold = (0 - range) % range;
+        while (static_cast<std::uint64_t>(m) < threshold)
+            m = static_cast<uint128>(next()) * range;
+    }
+    return static_cast<std::int32_t>(m >> 64);
 }
 
 std::uint64_t ProgramRandom::seedFromClock() {

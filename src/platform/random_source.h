@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,18 +18,19 @@ public:
     virtual std::int32_t draw(std::int32_t n) = 0;
 };
 
-// The program's own stream: a 64-bit Mersenne twister, reduced to 0..n-1 by
-// rejection so that no result is favoured.
+// The program's own stream: xoshiro256** seeded through splitmix64, reduced to
+// 0..n-1 by multiplication with rejection so that no result is favoured.
 class ProgramRandom final : public RandomSource {
 public:
-    explicit ProgramRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit ProgramRandom(std::uint64_t seed);
     std::int32_t draw(std::int32_t n) override;
 
     // Seed taken once at program start: the time of day in microseconds.
     static std::uint64_t seedFromClock();
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t next();
+    std::uint64_t s_[4];
 };
 
 // Raised by ScriptedRandom when its list cannot answer a draw.

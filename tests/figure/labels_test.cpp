@@ -1,0 +1,136 @@
+#include "figure/number_text.h"
+#include "figure/ttriangle.h"
+#include "platform/decimal_separator.h"
+#include "platform/recording_surface.h"
+
+#include "support/surface.h"
+
+#include <gtest/gtest.h>
+
+namespace strahlen {
+namespace {
+
+TEST(NumberText, ThreeSignificantDigitsWithHalvesUp) {
+    const struct {
+        long double v;
+        const char* text;
+    } cases[] = {
+        {45, "45"},           {174, "174"},        {65.0L / 3, "21,7"},   {10.0L / 3, "3,33"},
+        {350.0L / 3, "117"},  {112.5L, "113"},     {29.25L, "29,3"},      {4.5L, "4,5"},
+        {99.96L, "100"},      {20, "20"},          {0, "0"},              {2.8L, "2,8"},
+        {0.05L, "0,05"},      {0.000123L, "0,000123"}, {999, "999"}, {1000, "1E3"}, {999.6L, "1E3"},
+        {12345, "1,23E4"},    {0.0000250L, "2,5E-5"}, {-4.5L, "-4,5"},    {9.995L, "10"},
+        {1.005L, "1,01"},     {123456789, "1,23E8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.v, ","), c.text) << static_cast<double>(c.v);
+    EXPECT_EQ(numberText(21.666L, "."), "21.7");
+}
+
+class Labels : public ::testing::Test {
+protected:
+    // Two rays from (100, 100): to (400, 100) and to (100, 400), factors 0, 1/3, 1.
+    TTriangle figure(std::int32_t beam1, std::initializer_list<double> factors) {
+        TTriangle t(beam1, &surface_);
+        t.nbeam = 2;
+        t.beam[2] = 40;
+        t.dist[1] = 30;
+        t.pt[0] = {100, 100};
+        t.pt[1] = {400, 100};
+        t.pt[2] = {100, 400};
+        t.nfactor = static_cast<std::int32_t>(factors.size()) - 1;
+        int j = 0;
+        for (double f : factors)
+            t.factor[j++] = f;
+        return t;
+    }
+
+    std::vector<std::string> texts() const { return testing::textsOf(surface_); }
+
+    FixedTextMetric metric_;
+    RecordingSurface surface_{metric_};
+    testing::SeparatorScope comma_{","};
+};
+
+TEST_F(Labels, KnownLengthIsDrawnAndReturnsNothing) {
+    TTriangle t = figure(60, {0, 1.0 / 3, 1});
+    EXPECT_EQ(t.strahlabschnitt(1, 1, 'M'), "");
+    EXPECT_EQ(texts(), std::vector<std::string>{"20"});
+}
+
+TEST_F(Labels, UnknownDrawsItsLetterAndReturnsItsPiece) {
+    TTriangle t = figure(65, {0, 1.0 / 3, 1});
+    EXPECT_EQ(t.strahlabschnitt(1, 1, 'a'), "a=21,7; ");
+    EXPECT_EQ(t.parallelenabschnitt(2, 1, 'd'), "d=30; ");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "d"}));
+}
+
+TEST_F(Labels, BlankDrawsNothingAndOtherCodesAreDrawnAsTheyStand) {
+    TTriangle t = figure(60, {0, 1.0 / 3, 1});
+    EXPECT_EQ(t.strahlabschnitt(1, 2, ' '), "");
+    EXPECT_EQ(t.parallelenabschnitt(1, 1, ' '), "");
+    EXPECT_TRUE(surface_.ops().empty());
+    EXPECT_EQ(t.strahlabschnitt(1, 2, 'e'), ""); // not an unknown: drawn, no piece
+    EXPECT_EQ(t.strahlabschnitt(1, 2, 'x'), "");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"e", "x"}));
+}
+
+TEST_F(Labels, FactorZeroHasNoParallel) {
+    TTriangle t = figure(60, {0, 1.0 / 3, 1});
+    for (char code : {'M', 'a', ' '})
+        EXPECT_EQ(t.parallelenabschnitt(0, 1, code), "");
+    EXPECT_TRUE(surface_.ops().empty());
+}
+
+TEST_F(Labels, NegativeFactorCountsByItsAbsoluteValue) {
+    TTriangle t = figure(40, {-0.5, 0, 1});
+    EXPECT_EQ(t.parallelenabschnitt(0, 1, 'M'), "");
+    EXPECT_EQ(t.strahlabschnitt(1, 1, 'M'), "");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"15", "20"}));
+}
+
+TEST_F(Labels, LabelIsCentredOnTheSegmentMidpoint) {
+    TTriangle t = figure(60, {0, 1.0 / 3, 1});
+    t.strahlabschnitt(1, 2, 'M'); // from (400, 100) to (200, 100), text "40" 12 x 13
+    ASSERT_EQ(surface_.ops().size(), 1u);
+    EXPECT_EQ(surface_.ops()[0].x1, (400 + 200 - 12) / 2);
+    EXPECT_EQ(surface_.ops()[0].y1, (100 + 100 - 13) / 2);
+}
+
+TEST_F(Labels, BeschrifteDividesTruncatingTowardZero) {
+    TTriangle t(10, &surface_);
+    t.beschrifte({100, 50}, {200, 80}, "45"); // 12 x 13
+    t.beschrifte({0, 0}, {9, 10}, "45");      // 0 + 9 - 12 = -3: x is -1, not -2
+    ASSERT_EQ(surface_.ops().size(), 2u);
+    EXPECT_EQ(surface_.ops()[0].x1, 144);
+    EXPECT_EQ(surface_.ops()[0].y1, 58);
+    EXPECT_EQ(surface_.ops()[1].x1, -1);
+    EXPECT_EQ(surface_.ops()[1].y1, -1); // 10 - 13 = -3 as well
+}
+
+TEST(DecimalSeparatorProvider, KeepsTheFirstCharacterOnly) {
+    const std::string saved = DecimalSeparator::current();
+    DecimalSeparator::set(",.");
+    EXPECT_EQ(DecimalSeparator::current(), ",");
+    DecimalSeparator::set("\xd9\xab"); // U+066B, two bytes, one character
+    EXPECT_EQ(DecimalSeparator::current(), "\xd9\xab");
+    DecimalSeparator::set("");
+    EXPECT_EQ(DecimalSeparator::current(), ".");
+    DecimalSeparator::set(saved);
+}
+
+TEST(DecimalSeparatorProvider, ReadsTheSystemLocaleAndFallsBackToAPoint) {
+    const char* old = std::getenv("LC_ALL");
+    const std::string saved = old ? old : "";
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(DecimalSeparator::fromSystemLocale(), ".");
+    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1); // a locale that does not exist
+    EXPECT_EQ(DecimalSeparator::fromSystemLocale(), ".");
+    if (old)
+        setenv("LC_ALL", saved.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+}
+
+} // namespace
+} // namespace strahlen
