@@ -1,0 +1,27 @@
+// Program start: the main window, then the hidden dialog, then the event loop
+// until the main window closes. Nothing is read from or written to disk.
+#include "platform/qt/system_locale.h"
+#include "exercise/ui/tform1.h"
+#include "exercise/ui/tform2.h"
+
+#include <QApplication>
+
+#include <cfenv>
+
+int main(int argc, char** argv) {
+    // Every rounding in the figure relies on ties going to even.
+    std::fesetround(FE_TONEAREST);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("strahlensaetze"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Strahlensätze"));
+    QApplication::setDesktopFileName(QStringLiteral("strahlensaetze"));
+    strahlen::readDecimalSeparatorFromSystem();
+
+    strahlen::TForm1 form1;
+    strahlen::Form1 = &form1;
+    strahlen::TForm2 form2;
+    strahlen::Form2 = &form2;
+
+    form1.show();
+    return app.exec();
+}

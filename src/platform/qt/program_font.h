@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace strahlen {
+
+// The font of both windows and of every label: "MS Sans Serif" at 11 pixels
+// where it is installed, else Liberation Sans, else DejaVu Sans, at the same
+// pixel size and without antialiasing.
+QFont programFont();
+
+} // namespace strahlen

@@ -1,0 +1,86 @@
+#include "raster_surface.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace strahlen {
+
+RasterSurface::RasterSurface(QSize size, const QFont& font)
+    : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32), font_(font), metric_(font) {
+    image_.fill(kWhite);
+}
+
+void RasterSurface::cover(QSize size) {
+    const QSize wanted = image_.size().expandedTo(size);
+    if (wanted == image_.size())
+        return;
+    QImage grown(wanted, QImage::Format_RGB32);
+    grown.fill(kWhite);
+    for (int y = 0; y < image_.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), image_.width(),
+                    reinterpret_cast<QRgb*>(grown.scanLine(y)));
+    image_ = std::move(grown);
+}
+
+void RasterSurface::segment(TPoint from, TPoint to) {
+    // Bresenham; the end pixel is left to the next segment or left unset.
+    const int dx = std::abs(to.x - from.x), sx = from.x < to.x ? 1 : -1;
+    const int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
+    int err = dx + dy;
+    int x = from.x, y = from.y;
+    while (x != to.x || y != to.y) {
+        set(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void RasterSurface::polyline(std::span<const TPoint> points) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+        segment(points[i - 1], points[i]);
+}
+
+void RasterSurface::fill(int x1, int y1, int x2, int y2, QRgb colour) {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image_.width());
+    y2 = std::min(y2, image_.height());
+    if (x1 >= x2)
+        return;
+    for (int y = y1; y < y2; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + x1, x2 - x1, colour);
+}
+
+void RasterSurface::rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    fill(x1, y1, x2, y1 + 1, kBlack);         // top
+    fill(x1, y2 - 1, x2, y2, kBlack);         // bottom
+    fill(x1, y1 + 1, x1 + 1, y2 - 1, kBlack); // left
+    fill(x2 - 1, y1 + 1, x2, y2 - 1, kBlack); // right
+    fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kWhite);
+}
+
+void RasterSurface::textOut(int x, int y, const std::string& text) {
+    const QString s = QString::fromStdString(text);
+    const int w = metric_.width(text);
+    const int h = metric_.height(text);
+    fill(x, y, x + w, y + h, kWhite); // the opaque box hides the line beneath
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setClipRect(QRect(x, y, w, h));
+    painter.setFont(font_);
+    painter.setPen(QColor(Qt::black));
+    painter.drawText(x, y + QFontMetrics(font_).ascent(), s);
+}
+
+} // namespace strahlen
