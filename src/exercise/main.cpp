@@ -5,6 +5,7 @@
 #include "exercise/ui/tform2.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cfenv>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("strahlensaetze"));
     QApplication::setApplicationDisplayName(QStringLiteral("Strahlensätze"));
     QApplication::setDesktopFileName(QStringLiteral("strahlensaetze"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("strahlensaetze")));
     strahlen::readDecimalSeparatorFromSystem();
 
     strahlen::TForm1 form1;

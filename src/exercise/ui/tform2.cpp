@@ -72,7 +72,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (Button1->hasFocus())
+        if (focusWidget() == Button1)
             Button1->click();
         event->accept();
         return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace strahlen {
 
@@ -30,8 +31,12 @@ void RasterSurface::segment(TPoint from, TPoint to) {
     const int dy = -std::abs(to.y - from.y), sy = from.y < to.y ? 1 : -1;
     int err = dx + dy;
     int x = from.x, y = from.y;
+    uchar* const bits = image_.bits(); // detaches once, not per pixel
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width(), height = image_.height();
     while (x != to.x || y != to.y) {
-        set(x, y);
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = kBlack;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -54,10 +59,22 @@ void RasterSurface::fill(int x1, int y1, int x2, int y2, QRgb colour) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, image_.width());
     y2 = std::min(y2, image_.height());
-    if (x1 >= x2)
+    if (x1 >= x2 || y1 >= y2)
         return;
+    uchar* const bits = image_.bits(); // detaches once, not per row
+    const qsizetype stride = image_.bytesPerLine();
+    const auto count = static_cast<std::size_t>(x2 - x1);
+    if (colour == kWhite) { // every byte 0xff: memset, the fastest fill there is
+        if (x1 == 0 && x2 == image_.width() && stride == image_.width() * 4) {
+            std::memset(bits + y1 * stride, 0xff, count * 4 * static_cast<std::size_t>(y2 - y1));
+            return;
+        }
+        for (int y = y1; y < y2; ++y)
+            std::memset(bits + y * stride + x1 * 4, 0xff, count * 4);
+        return;
+    }
     for (int y = y1; y < y2; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + x1, x2 - x1, colour);
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + x1, count, colour);
 }
 
 void RasterSurface::rectangle(int x1, int y1, int x2, int y2) {

@@ -30,10 +30,6 @@ public:
 
 private:
     void segment(TPoint from, TPoint to); // every pixel but the one of to
-    void set(int x, int y) {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = kBlack;
-    }
     void fill(int x1, int y1, int x2, int y2, QRgb colour); // x1..x2-1 by y1..y2-1, clipped
 
     static constexpr QRgb kBlack = 0xff000000;

@@ -1,0 +1,355 @@
+#include "exercise/ui/tform1.h"
+#include "exercise/ui/tform2.h"
+#include "platform/decimal_separator.h"
+#include "platform/qt/program_font.h"
+#include "platform/qt/raster_surface.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <malloc.h>
+
+#include <memory>
+
+using namespace strahlen;
+
+namespace {
+
+// Type 2 only, both sides: the worked example, whose solution is "b=45; a=20; ".
+const std::vector<std::int32_t> kWorkedExample{0, 5, 8, 10, 2, 0, 0, 2, 0, 0, 1, 90};
+
+bool allWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != 0xffffffff)
+                return false;
+    return true;
+}
+
+bool black(const QImage& image, int x, int y) { return image.pixel(x, y) == 0xff000000; }
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm1> form1_;
+    std::vector<QString> errors_;
+
+    void selectOnly(QCheckBox* box) {
+        for (QCheckBox* b : {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3,
+                             form2_->cb_S3P2})
+            b->setChecked(b == box);
+    }
+
+    // Opens the dialog from the menu and closes it by OK or by its close box
+    // once it is up.
+    void runDialog(bool byOk) {
+        QTimer::singleShot(0, form2_.get(), [this, byOk] {
+            QVERIFY(form2_->isVisible());
+            if (byOk)
+                form2_->Button1->click();
+            else
+                form2_->close();
+        });
+        form1_->Aufgabentypen1->trigger();
+    }
+
+private slots:
+    void init() {
+        form1_ = std::make_unique<TForm1>();
+        Form1 = form1_.get();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        errors_.clear();
+        TForm1::reportError = [this](const QString& m) { errors_.push_back(m); };
+    }
+    void cleanup() {
+        form1_.reset();
+        form2_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    void layoutAndCaptions() {
+        QCOMPARE(form1_->windowTitle(), QStringLiteral("Strahlensätze"));
+        QVERIFY(form1_->windowState() & Qt::WindowMaximized);
+        QCOMPARE(form1_->normalGeometry(), QRect(243, -5, 601, 428));
+        QCOMPARE(form1_->Button2->text(), QStringLiteral("Start"));
+        QCOMPARE(form1_->Button1->text(), QStringLiteral("Lösung"));
+        QCOMPARE(form1_->Button2->geometry(), QRect(0, 0, 81, 33));
+        QCOMPARE(form1_->Button1->geometry(), QRect(88, 0, 73, 33));
+        QVERIFY(form1_->Button1->isDefault());
+        QCOMPARE(form1_->Panel1->height(), 33);
+        QCOMPARE(form1_->Panel1->caption(), QString());
+        QCOMPARE(form1_->MainMenu1->actions().size(), 1);
+        QCOMPARE(form1_->Aufgabentypen1->text(), QStringLiteral("Aufgabentypen"));
+        QVERIFY(form1_->Aufgabentypen1->menu() == nullptr);
+        QVERIFY(form1_->Aufgabentypen1->shortcut().isEmpty());
+        QCOMPARE(form1_->font().pixelSize(), 11);
+
+        QCOMPARE(form2_->windowTitle(), QStringLiteral("Aufgabentypen"));
+        const struct {
+            QCheckBox* box;
+            const char* caption;
+            QRect geometry;
+            bool checked;
+        } boxes[] = {
+            {form2_->cb_S1, "1. Strahlensatz", {24, 24, 97, 17}, true},
+            {form2_->cb_S2, "2. Strahlensatz", {24, 56, 97, 17}, true},
+            {form2_->cb_S2P2, "2 Strahlen, 2 Parallelen", {24, 88, 145, 17}, false},
+            {form2_->cb_S2P3, "2 Strahlen, 3 Parallelen", {24, 120, 145, 17}, false},
+            {form2_->cb_S3P2, "3 Strahlen, 2 Parallelen", {24, 152, 145, 17}, false},
+            {form2_->cb_bs, "auf beiden Seiten des Zentrums", {24, 184, 185, 17}, true},
+        };
+        for (const auto& b : boxes) {
+            QCOMPARE(b.box->text(), QString::fromUtf8(b.caption));
+            QCOMPARE(b.box->geometry(), b.geometry);
+            QCOMPARE(b.box->isChecked(), b.checked);
+            QVERIFY(!b.box->isTristate());
+        }
+        QCOMPARE(form2_->Button1->text(), QStringLiteral("OK"));
+        QCOMPARE(form2_->Button1->geometry(), QRect(208, 24, 57, 33));
+        QVERIFY(!form2_->Button1->isDefault());
+
+        // Tab order: cb_S1, cb_S2P3, cb_S2P2, cb_S2, cb_S3P2, cb_bs, OK.
+        const QWidget* order[] = {form2_->cb_S1, form2_->cb_S2P3, form2_->cb_S2P2, form2_->cb_S2,
+                                  form2_->cb_S3P2, form2_->cb_bs, form2_->Button1};
+        for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+            QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
+        QCOMPARE(form1_->Button2->nextInFocusChain(), form1_->Button1);
+    }
+
+    void auswahl_data() {
+        QTest::addColumn<QList<bool>>("checked"); // S1, S2, S2P2, S2P3, S3P2
+        QTest::addColumn<QList<int>>("typen");
+        QTest::addRow("initial") << QList<bool>{true, true, false, false, false} << QList<int>{0, 1};
+        QTest::addRow("none") << QList<bool>{false, false, false, false, false} << QList<int>{1};
+        QTest::addRow("all") << QList<bool>{true, true, true, true, true} << QList<int>{0, 1, 2, 3, 4};
+        QTest::addRow("only S2P3") << QList<bool>{false, false, false, true, false} << QList<int>{3};
+        QTest::addRow("S3P2 and S1") << QList<bool>{true, false, false, false, true} << QList<int>{0, 4};
+    }
+    void auswahl() {
+        QFETCH(QList<bool>, checked);
+        QFETCH(QList<int>, typen);
+        QCheckBox* boxes[] = {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3,
+                              form2_->cb_S3P2};
+        for (int i = 0; i < 5; ++i)
+            boxes[i]->setChecked(checked[i]);
+        for (int call = 0; call < 2; ++call) { // a second call gives the same
+            form2_->auswahl();
+            QCOMPARE(form2_->anzahl, typen.size());
+            for (int i = 0; i < typen.size(); ++i)
+                QCOMPARE(form2_->typen[i + 1], typen[i]);
+        }
+        form2_->cb_bs->setChecked(false); // takes no part
+        form2_->auswahl();
+        QCOMPARE(form2_->anzahl, typen.size());
+    }
+
+    void startDrawsATaskAndLoesungShowsItsSolution() {
+        ScriptedRandom script(kWorkedExample);
+        form1_->useRandomSource(script);
+        selectOnly(form2_->cb_S2P2);
+        form1_->Button1->click(); // before the first Start: nothing to show
+        QCOMPARE(form1_->Panel1->caption(), QString());
+
+        form1_->Button2->click();
+        QVERIFY(errors_.empty());
+        QCOMPARE(form1_->Button2->text(), QStringLiteral("weiter"));
+        QCOMPARE(form1_->loesung, std::string("b=45; a=20; "));
+        QCOMPARE(form1_->Panel1->caption(), QString()); // not shown until asked
+        QVERIFY(!allWhite(form1_->canvas().image()));
+
+        form1_->Button1->click();
+        QCOMPARE(form1_->Panel1->caption(), QStringLiteral("b=45; a=20; "));
+        form1_->Button1->click();
+        QCOMPARE(form1_->Panel1->caption(), QStringLiteral("b=45; a=20; "));
+    }
+
+    void startEmptiesTheShownSolution() {
+        ProgramRandom random(5);
+        form1_->useRandomSource(random);
+        form1_->Button2->click();
+        form1_->Button1->click();
+        QVERIFY(!form1_->Panel1->caption().isEmpty());
+        const std::string first = form1_->loesung;
+        form1_->Button2->click();
+        QCOMPARE(form1_->Panel1->caption(), QString());
+        QVERIFY(!form1_->loesung.empty());
+        QCOMPARE(std::count(form1_->loesung.begin(), form1_->loesung.end(), ';') >= 1, true);
+    }
+
+    void dialogClearsTheDrawingAndKeepsTheSolution_data() {
+        QTest::addColumn<bool>("byOk");
+        QTest::addRow("OK") << true;
+        QTest::addRow("close box") << false;
+    }
+    void dialogClearsTheDrawingAndKeepsTheSolution() {
+        QFETCH(bool, byOk);
+        ScriptedRandom script(kWorkedExample);
+        form1_->useRandomSource(script);
+        selectOnly(form2_->cb_S2P2);
+        form1_->Button2->click();
+        QVERIFY(!allWhite(form1_->canvas().image()));
+
+        form2_->cb_S3P2->setChecked(true); // changed in the dialog
+        runDialog(byOk);
+        QVERIFY(!form2_->isVisible());
+        QCOMPARE(form2_->result(), byOk ? TForm2::mrOk : TForm2::mrCancel);
+        QVERIFY(allWhite(form1_->canvas().image()));
+        QCOMPARE(form1_->loesung, std::string("b=45; a=20; "));
+        QCOMPARE(form1_->Panel1->caption(), QString());
+        form1_->Button1->click(); // the erased figure's solution
+        QCOMPARE(form1_->Panel1->caption(), QStringLiteral("b=45; a=20; "));
+
+        // Either way the next Start uses the boxes as they stand now.
+        ProgramRandom random(3);
+        form1_->useRandomSource(random);
+        form1_->Button2->click();
+        QCOMPARE(form2_->anzahl, 2);
+        QCOMPARE(form2_->typen[1], 2);
+        QCOMPARE(form2_->typen[2], 4);
+    }
+
+    void dialogKeys() {
+        form2_->show();
+        form2_->cb_S1->setFocus();
+        QTest::keyClick(form2_.get(), Qt::Key_Escape);
+        QVERIFY(form2_->isVisible());
+        QTest::keyClick(form2_->cb_S1, Qt::Key_Return); // OK has no focus: nothing
+        QVERIFY(form2_->isVisible());
+        form2_->Button1->setFocus();
+        QTest::keyClick(form2_->Button1, Qt::Key_Return);
+        QVERIFY(!form2_->isVisible());
+        QCOMPARE(form2_->result(), TForm2::mrOk);
+    }
+
+    void startHasTheFocusAndEnterPressesIt() {
+        ScriptedRandom script(kWorkedExample);
+        form1_->useRandomSource(script);
+        selectOnly(form2_->cb_S2P2);
+        form1_->show();
+        QCOMPARE(form1_->focusWidget(), form1_->Button2);
+        QTest::keyClick(form1_->Button2, Qt::Key_Return);
+        QCOMPARE(form1_->Button2->text(), QStringLiteral("weiter"));
+        QTest::keyClick(form1_.get(), Qt::Key_Escape); // does nothing
+        QVERIFY(form1_->isVisible());
+        QTest::keyClick(form1_.get(), Qt::Key_Return); // no button has it: "Lösung"
+        QCOMPARE(form1_->Panel1->caption(), QStringLiteral("b=45; a=20; "));
+    }
+
+    void errorEndsTheHandlerAndIsReported() {
+        ScriptedRandom script({0, 5, 8}); // runs out inside the triangle
+        form1_->useRandomSource(script);
+        form1_->Button2->click();
+        QCOMPARE(errors_.size(), std::size_t{1});
+        QVERIFY(errors_[0].contains(QStringLiteral("run out")));
+        QCOMPARE(form1_->Button2->text(), QStringLiteral("weiter")); // done before the error
+        ProgramRandom random(1);
+        form1_->useRandomSource(random);
+        form1_->Button2->click(); // the program goes on
+        QCOMPARE(errors_.size(), std::size_t{1});
+        QVERIFY(!form1_->loesung.empty());
+    }
+
+    void tinyAndHugeWindowsDrawWithoutFailing() {
+        ProgramRandom random(77);
+        form1_->useRandomSource(random);
+        for (QSize size : {QSize(1, 1), QSize(40, 113), QSize(60, 150), QSize(3840, 2160)}) {
+            form1_->setWindowState(Qt::WindowNoState);
+            form1_->resize(size);
+            for (int i = 0; i < 20; ++i)
+                form1_->Button2->click();
+        }
+        QVERIFY(errors_.empty());
+    }
+
+    void thousandStartsLeaveMemoryWhereItWas() {
+        ProgramRandom random(2);
+        form1_->useRandomSource(random);
+        for (int i = 0; i < 20; ++i) // warm up caches and the image
+            form1_->Button2->click();
+        const auto before = mallinfo2().uordblks;
+        for (int i = 0; i < 1000; ++i)
+            form1_->Button2->click();
+        const auto after = mallinfo2().uordblks;
+        // A figure left behind per press would be 200 KB over a thousand.
+        QVERIFY2(after < before + 64 * 1024,
+                 qPrintable(QStringLiteral("grew by %1 bytes").arg(qlonglong(after - before))));
+    }
+
+    void localeChangeRereadsTheSeparator() {
+        DecimalSeparator::set("x");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(form1_.get(), &change);
+        QCOMPARE(QString::fromStdString(DecimalSeparator::current()),
+                 QLocale::system().decimalPoint().left(1));
+    }
+
+    void rasterSurfaceKeepsThePixelRules() {
+        RasterSurface s(QSize(200, 120), programFont());
+        // The marker at (120, 70): black frame 118..122 x 68..72, white inside.
+        s.rectangle(118, 68, 123, 73);
+        const QImage& img = s.image();
+        for (int y = 66; y <= 74; ++y)
+            for (int x = 116; x <= 124; ++x) {
+                const bool frame = (x == 118 || x == 122 || y == 68 || y == 72) && x >= 118 &&
+                                   x <= 122 && y >= 68 && y <= 72;
+                QVERIFY2(black(img, x, y) == frame, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        // A polyline sets every pixel but its final point's.
+        const TPoint line[] = {{10, 10}, {20, 10}, {20, 15}};
+        s.polyline(line);
+        for (int x = 10; x <= 20; ++x)
+            QVERIFY(black(img, x, 10));
+        for (int y = 11; y <= 14; ++y)
+            QVERIFY(black(img, 20, y));
+        QVERIFY(!black(img, 20, 15));
+        QVERIFY(!black(img, 21, 10));
+        // A diagonal: one pixel per step, the end left out.
+        const TPoint diagonal[] = {{30, 30}, {35, 35}};
+        s.polyline(diagonal);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(black(img, 30 + i, 30 + i));
+        QVERIFY(!black(img, 35, 35));
+        // Clipped, not crashing, past every edge; a clearing rectangle whitens all.
+        const TPoint outside[] = {{-50, -50}, {400, 300}};
+        s.polyline(outside);
+        s.rectangle(-1, -1, 201, 121);
+        QVERIFY(allWhite(img));
+    }
+
+    void textSitsOnAWhiteBoxOfItsMeasuredSize() {
+        RasterSurface s(QSize(100, 60), programFont());
+        s.rectangle(0, 0, 100, 60);
+        for (int y = 1; y < 59; ++y) { // a black field to write on
+            const TPoint row[] = {{1, y}, {99, y}};
+            s.polyline(row);
+        }
+        const int w = s.textWidth("45"), h = s.textHeight("45");
+        QVERIFY(w > 0 && h > 0);
+        s.textOut(20, 10, "45");
+        const QImage& img = s.image();
+        int white = 0, blackInBox = 0;
+        for (int y = 5; y < 10 + h + 5; ++y)
+            for (int x = 15; x < 20 + w + 5; ++x) {
+                const bool inBox = x >= 20 && x < 20 + w && y >= 10 && y < 10 + h;
+                if (!inBox)
+                    QVERIFY2(black(img, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                else if (black(img, x, y))
+                    ++blackInBox;
+                else
+                    ++white;
+            }
+        QVERIFY(white > blackInBox); // mostly box, some glyph
+        QVERIFY(blackInBox > 0);
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
