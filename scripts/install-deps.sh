@@ -13,7 +13,7 @@ packages=(
 )
 if [ "${1:-}" = "--desktop-tools" ]; then
   # Screenshots and the start-up benchmark under a virtual display.
-  packages+=(xvfb xauth xdotool imagemagick x11-utils time)
+  packages+=(xvfb xauth xdotool imagemagick x11-utils time openbox)
 fi
 
 missing=()

@@ -14,7 +14,6 @@ int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("strahlensaetze"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Strahlensätze"));
     QApplication::setDesktopFileName(QStringLiteral("strahlensaetze"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("strahlensaetze")));
     strahlen::readDecimalSeparatorFromSystem();

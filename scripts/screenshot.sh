@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: the program under a virtual display with a German
+# locale, a few Starts, and the solution shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --desktop-tools
+bash scripts/build.sh >/dev/null
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+pids=($!)
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pids+=($!)
+sleep 1
+LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/src/exercise/ui/strahlensaetze" >/dev/null 2>&1 & pids+=($!)
+sleep 2
+presses=${1:-3}
+for _ in $(seq "$presses"); do xdotool mousemove 40 683 click 1; sleep 0.3; done
+xdotool mousemove 124 683 click 1
+sleep 0.5
+mkdir -p docs
+import -window root docs/screenshot.png
+echo "docs/screenshot.png"
