@@ -1,0 +1,297 @@
+#include "sheet.h"
+
+#include "common/cli.h"
+#include "exercise/presentation.h"
+#include "exercise/task_generator.h"
+#include "platform/qt/painter_surface.h"
+#include "platform/qt/program_font.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <ostream>
+
+namespace strahlen {
+
+namespace {
+
+// Page geometry in units of a window pixel (1/96 inch) on A4: 794 x 1123.
+constexpr int kResolution = 96;
+constexpr int kMargin = 48;
+constexpr int kHeader = 56;
+constexpr int kFooter = 28;
+constexpr int kColumns = 2;
+constexpr int kRows = 3;
+constexpr int kSolutionLine = 20;
+
+QFont fontOf(int pixelSize, bool bold) {
+    QFont f = programFont();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
+QString typesText(const TaskTypes& types) {
+    QString s;
+    for (int i = 1; i <= types.anzahl; ++i)
+        s += (i > 1 ? QStringLiteral(",") : QString()) + QString::number(types.typen[i]);
+    return s;
+}
+
+class SheetPainter {
+public:
+    SheetPainter(QPdfWriter& writer, const SheetOptions& options, int pages)
+        : writer_(writer), painter_(&writer), options_(options), pages_(pages) {
+        if (!painter_.isActive())
+            throw SheetError("the PDF could not be started");
+        page_ = QRect(0, 0, writer.width(), writer.height());
+    }
+
+    void newPage() {
+        if (pageNumber_ > 0)
+            writer_.newPage();
+        ++pageNumber_;
+        painter_.setPen(Qt::black);
+        painter_.setFont(fontOf(11, false));
+        const QRect footer(kMargin, page_.height() - kMargin - kFooter + 8, page_.width() - 2 * kMargin,
+                           kFooter - 8);
+        painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
+                          QStringLiteral("Blatt-Nr. %1").arg(options_.seed));
+        painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+                          QStringLiteral("Seite %1 von %2").arg(pageNumber_).arg(pages_));
+    }
+
+    void heading(const QString& title) {
+        painter_.setFont(fontOf(20, true));
+        const QRect top(kMargin, kMargin, page_.width() - 2 * kMargin, 30);
+        painter_.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter_.setFont(fontOf(12, false));
+        painter_.drawText(top, Qt::AlignRight | Qt::AlignVCenter,
+                          QStringLiteral("Blatt-Nr. %1").arg(options_.seed));
+        painter_.setPen(QPen(Qt::black, 1));
+        painter_.drawLine(kMargin, kMargin + 38, page_.width() - kMargin, kMargin + 38);
+    }
+
+    // Draws exercise number n into its cell and returns its solution text.
+    std::string exercise(int n, std::unique_ptr<TTriangle> figure, PainterSurface& surface) {
+        const int index = (n - 1) % kExercisesPerPage;
+        const int cellW = (page_.width() - 2 * kMargin) / kColumns;
+        const int cellH = (page_.height() - 2 * kMargin - kHeader - kFooter) / kRows;
+        const QRect cell(kMargin + (index % kColumns) * cellW, kMargin + kHeader + (index / kColumns) * cellH,
+                         cellW, cellH);
+        painter_.setPen(QPen(QColor(160, 160, 160), 1));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(cell.adjusted(2, 2, -2, -2));
+
+        painter_.setPen(Qt::black);
+        painter_.setFont(fontOf(13, true));
+        painter_.drawText(cell.adjusted(10, 8, -10, 0), Qt::AlignLeft | Qt::AlignTop,
+                          QStringLiteral("Aufgabe %1").arg(n));
+
+        // The figure: fitted into the middle eight tenths of its area, so the
+        // rays' overshoot beyond the outer parallel stays on the paper.
+        const QRect area = cell.adjusted(6, 28, -6, -40);
+        const QRect box = area.adjusted(area.width() / 10, area.height() / 10, -area.width() / 10,
+                                        -area.height() / 10);
+        const WindowSizes sizes{box.width() + 40, box.height() + 80, 0};
+        painter_.save();
+        painter_.translate(box.left() - 20, box.top() - 20); // fitting starts at (20, 20)
+        const QRect visible = area.translated(-(box.left() - 20), -(box.top() - 20))
+                                  .intersected(QRect(0, 0, sizes.width, sizes.height));
+        painter_.setClipRect(visible);
+        surface.setVisibleRect(visible);
+        std::string loesung;
+        presentTask(std::move(figure), sizes, loesung);
+        surface.setVisibleRect(QRect());
+        painter_.restore();
+
+        painter_.setPen(Qt::black);
+        painter_.setFont(fontOf(12, false));
+        const int lineY = cell.bottom() - 14;
+        painter_.drawText(QPoint(cell.left() + 10, lineY), QStringLiteral("Lösung:"));
+        painter_.drawLine(cell.left() + 62, lineY + 2, cell.right() - 12, lineY + 2);
+        return loesung;
+    }
+
+    void solutions(const std::vector<std::string>& texts) {
+        const int perPage = (page_.height() - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) /
+                            kSolutionLine;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i % static_cast<std::size_t>(perPage) == 0) {
+                newPage();
+                heading(i == 0 ? QStringLiteral("Lösungen") : QStringLiteral("Lösungen (Fortsetzung)"));
+                painter_.setFont(fontOf(11, false));
+                painter_.drawText(QRect(kMargin, kMargin + kHeader - 12, page_.width() - 2 * kMargin, 18),
+                                  Qt::AlignLeft | Qt::AlignVCenter,
+                                  QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed %1 "
+                                                 "--count %2 --types %3 %4")
+                                      .arg(options_.seed)
+                                      .arg(options_.count)
+                                      .arg(typesText(options_.selection.types),
+                                           options_.selection.bothSides ? QStringLiteral("--both-sides")
+                                                                        : QStringLiteral("--one-side")));
+                painter_.setFont(fontOf(13, false));
+            }
+            const int row = static_cast<int>(i % static_cast<std::size_t>(perPage));
+            const int y = kMargin + kHeader + kSolutionLine + row * kSolutionLine;
+            painter_.drawText(QRect(kMargin, y, 110, kSolutionLine), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("Aufgabe %1:").arg(i + 1));
+            painter_.drawText(QRect(kMargin + 110, y, page_.width() - 2 * kMargin - 110, kSolutionLine),
+                              Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texts[i]));
+        }
+    }
+
+    QPainter& painter() { return painter_; }
+    bool finish() { return painter_.end(); }
+
+    static int solutionPages(int count, int pageHeight) {
+        const int perPage =
+            (pageHeight - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) / kSolutionLine;
+        return (count + perPage - 1) / perPage;
+    }
+
+private:
+    QPdfWriter& writer_;
+    QPainter painter_;
+    const SheetOptions& options_;
+    QRect page_;
+    int pages_;
+    int pageNumber_ = 0;
+};
+
+void checkTarget(const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        throw SheetError("the folder '" + folder.filePath().toStdString() + "' does not exist");
+    if (!folder.isDir())
+        throw SheetError("'" + folder.filePath().toStdString() + "' is not a folder");
+    if (target.isDir())
+        throw SheetError("'" + path.toStdString() + "' is a folder, not a file");
+}
+
+} // namespace
+
+std::vector<std::string> writeSheet(const SheetOptions& options, RandomSource& random) {
+    if (options.count < 1 || options.count > kMaxExercises)
+        throw std::invalid_argument("count outside 1.." + std::to_string(kMaxExercises));
+    checkTarget(options.output);
+
+    QSaveFile file(options.output);
+    if (!file.open(QIODevice::WriteOnly))
+        throw SheetError("cannot write '" + options.output.toStdString() +
+                         "': " + file.errorString().toStdString());
+
+    std::vector<std::string> solutions;
+    try {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(kResolution);
+        writer.setTitle(QStringLiteral("Strahlensätze – Arbeitsblatt %1").arg(options.seed));
+        writer.setCreator(QStringLiteral("strahlen-blatt"));
+
+        const int exercisePages = (options.count + kExercisesPerPage - 1) / kExercisesPerPage;
+        const int pages = exercisePages + SheetPainter::solutionPages(options.count, writer.height());
+        SheetPainter sheet(writer, options, pages);
+        PainterSurface surface(sheet.painter(), programFont());
+        for (int n = 1; n <= options.count; ++n) {
+            if ((n - 1) % kExercisesPerPage == 0) {
+                sheet.newPage();
+                sheet.heading(QStringLiteral("Strahlensätze – Arbeitsblatt"));
+            }
+            solutions.push_back(
+                sheet.exercise(n, generateTask(options.selection, random, &surface), surface));
+        }
+        sheet.solutions(solutions);
+        if (!sheet.finish())
+            throw SheetError("the PDF could not be completed");
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit())
+        throw SheetError("cannot write '" + options.output.toStdString() +
+                         "': " + file.errorString().toStdString());
+    return solutions;
+}
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: strahlen-blatt [options]
+Writes an A4 worksheet of exercises on the intercept theorems as a PDF: the
+exercises six to a page, each with a line for the answer, and a last page of
+solutions. The sheet's number (its seed) stands on every page; the same number,
+count and task types make the same sheet again.
+
+  --count N           exercises on the sheet, 1..120 (default 6)
+  --types LIST        task types, a comma list of 0..4 (default 0,1):
+                        0 1. Strahlensatz          1 2. Strahlensatz
+                        2 2 Strahlen, 2 Parallelen 3 2 Strahlen, 3 Parallelen
+                        4 3 Strahlen, 2 Parallelen
+  --both-sides        parallels may lie beyond the centre (default)
+  --one-side          parallels only between centre and ray ends
+  --seed N            the sheet's number (default: from the clock)
+  --output FILE       where the PDF goes (default arbeitsblatt.pdf)
+  --help              this text
+)";
+
+} // namespace
+
+int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SheetOptions options;
+    options.selection.types = cli::parseTypes("0,1");
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+    try {
+        cli::ArgReader reader(args);
+        while (reader.next()) {
+            const std::string& opt = reader.option();
+            if (opt == "--help" || opt == "-h")
+                help = true;
+            else if (opt == "--count")
+                options.count = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxExercises));
+            else if (opt == "--types")
+                options.selection.types = cli::parseTypes(reader.value());
+            else if (opt == "--both-sides")
+                options.selection.bothSides = true;
+            else if (opt == "--one-side")
+                options.selection.bothSides = false;
+            else if (opt == "--seed")
+                seed = cli::parseUnsigned(opt, reader.value());
+            else if (opt == "--output") {
+                const std::string v = reader.value();
+                if (v.empty())
+                    throw cli::UsageError("--output needs a file name");
+                options.output = QString::fromStdString(v);
+            } else
+                throw cli::UsageError("unknown option '" + opt + "'");
+        }
+    } catch (const cli::UsageError& e) {
+        err << "strahlen-blatt: " << e.what() << "\nTry 'strahlen-blatt --help'.\n";
+        return 2;
+    }
+    if (help) {
+        out << kUsage;
+        return 0;
+    }
+    options.seed = seed.value_or(ProgramRandom::seedFromClock());
+    ProgramRandom random(options.seed);
+    try {
+        writeSheet(options, random);
+    } catch (const SheetError& e) {
+        err << "strahlen-blatt: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "strahlen-blatt: " << e.what() << "\n";
+        return 1;
+    }
+    out << "Arbeitsblatt " << options.seed << " mit " << options.count << " Aufgaben: "
+        << options.output.toStdString() << "\n";
+    return 0;
+}
+
+} // namespace strahlen
