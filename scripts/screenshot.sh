@@ -22,3 +22,12 @@ sleep 0.5
 mkdir -p docs
 import -window root docs/screenshot.png
 echo "docs/screenshot.png"
+
+# And a rendered worksheet: docs/arbeitsblatt.png.
+tmp=$(mktemp -d)
+LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/tools/blatt/strahlen-blatt" --seed 2026 --types 0,1,2,3,4 \
+  --output "$tmp/blatt.pdf" >/dev/null
+pdftoppm -r 70 -f 1 -l 1 -png "$tmp/blatt.pdf" "$tmp/page"
+cp "$tmp/page-1.png" docs/arbeitsblatt.png
+rm -rf "$tmp"
+echo "docs/arbeitsblatt.png"

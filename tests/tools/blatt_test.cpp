@@ -1,0 +1,232 @@
+#include "sheet.h"
+#include "support/draws.h"
+#include "support/surface.h"
+#include "trace.h"
+
+#include "platform/qt/program_font.h"
+#include "platform/qt/qt_text_metric.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace strahlen {
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct BlattRun {
+    int status;
+    std::string out, err;
+};
+
+BlattRun blatt(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = runBlatt(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> traceSolutions(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const QtTextMetric metric(programFont());
+    EXPECT_EQ(runTrace(args, out, err, metric), 0) << err.str();
+    std::vector<std::string> solutions;
+    const QRegularExpression solution(QStringLiteral("\"solution\":\"([^\"]*)\""));
+    auto it = solution.globalMatch(QString::fromStdString(out.str()));
+    while (it.hasNext())
+        solutions.push_back(it.next().captured(1).trimmed().toStdString());
+    return solutions;
+}
+
+// "Aufgabe n: text" lines of the solution pages, in order.
+std::vector<std::string> sheetSolutions(const QString& pdf) {
+    std::vector<std::string> solutions;
+    const QRegularExpression line(QStringLiteral("^\\s*Aufgabe (\\d+):\\s+(.*?)\\s*$"),
+                                  QRegularExpression::MultilineOption);
+    auto it = line.globalMatch(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).toInt(), static_cast<int>(solutions.size()) + 1);
+        solutions.push_back(m.captured(2).toStdString());
+    }
+    return solutions;
+}
+
+int pages(const QString& pdf) {
+    const QRegularExpression count(QStringLiteral("Pages:\\s+(\\d+)"));
+    return count.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+class Blatt : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir_;
+    testing::SeparatorScope comma_{","};
+};
+
+TEST_F(Blatt, SolutionPageHoldsTheSolutionsThatTheTraceToolGivesForTheSameSeed) {
+    const std::string pdf = path("blatt.pdf").toStdString();
+    for (const std::vector<std::string>& selection :
+         {std::vector<std::string>{"--types", "0,1,2,3,4", "--both-sides"},
+          std::vector<std::string>{"--types", "3", "--one-side"}}) {
+        std::vector<std::string> args{"--seed", "42", "--count", "8", "--output", pdf};
+        args.insert(args.end(), selection.begin(), selection.end());
+        const BlattRun r = blatt(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> traceArgs{"--seed", "42", "--count", "8", "--separator", ","};
+        traceArgs.insert(traceArgs.end(), selection.begin(), selection.end());
+        const auto expected = traceSolutions(traceArgs);
+        ASSERT_EQ(expected.size(), 8u);
+        EXPECT_EQ(sheetSolutions(QString::fromStdString(pdf)), expected);
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("blatt.pdf")}); // nothing else left behind
+}
+
+TEST_F(Blatt, ExercisesGoSixToAPageWithTheSolutionsLast) {
+    const struct {
+        const char* count;
+        int pages;
+    } cases[] = {{"6", 2}, {"7", 3}, {"13", 4}, {"120", 23}};
+    for (const auto& c : cases) {
+        const BlattRun r = blatt({"--seed", "5", "--count", c.count, "--output", path("a.pdf").toStdString()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(pages(path("a.pdf")), c.pages) << c.count << " exercises";
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {path("a.pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Strahlensätze – Arbeitsblatt")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Lösungen")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Aufgabe 120")));
+    EXPECT_EQ(text.count(QStringLiteral("Blatt-Nr. 5")), 2 * 23); // in every page's head and foot
+}
+
+TEST_F(Blatt, FirstPageRendersAFigureInEveryCell) {
+    ASSERT_EQ(blatt({"--seed", "9", "--output", path("a.pdf").toStdString()}).status, 0);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-f"),
+                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                     QStringLiteral("-png"), path("a.pdf"), path("page")});
+    QImage page(path("page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    // The grid at 48 dpi: 2 x 3 cells of about 175 x 157 pixels below the head.
+    const int left = 24, top = 52, cellW = 174, cellH = 157;
+    for (int cell = 0; cell < 6; ++cell) {
+        const int x0 = left + (cell % 2) * cellW + 10, y0 = top + (cell / 2) * cellH + 20;
+        int dark = 0;
+        for (int y = y0; y < y0 + cellH - 45; ++y)
+            for (int x = x0; x < x0 + cellW - 20; ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 150) << "cell " << cell + 1 << " looks empty";
+    }
+}
+
+TEST_F(Blatt, SameSeedMakesTheSamePages) {
+    ASSERT_EQ(blatt({"--seed", "77", "--count", "9", "--output", path("a.pdf").toStdString()}).status, 0);
+    ASSERT_EQ(blatt({"--seed", "77", "--count", "9", "--output", path("b.pdf").toStdString()}).status, 0);
+    ASSERT_EQ(blatt({"--seed", "78", "--count", "9", "--output", path("c.pdf").toStdString()}).status, 0);
+    for (const char* name : {"a", "b", "c"})
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                         path(QString::fromLatin1(name) + ".pdf"), path(name)});
+    const auto bytes = [&](const QString& f) {
+        QFile file(path(f));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    for (const char* p : {"-1.png", "-2.png", "-3.png"})
+        EXPECT_EQ(bytes(QStringLiteral("a") + p), bytes(QStringLiteral("b") + p)) << p;
+    EXPECT_NE(bytes(QStringLiteral("a-1.png")), bytes(QStringLiteral("c-1.png")));
+}
+
+TEST_F(Blatt, BadArgumentsAndTargetsExitTwoAndWriteNothing) {
+    QFile notAFolder(path("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    QDir(dir_.path()).mkdir(QStringLiteral("sub"));
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--frobnicate"}, "unknown option"},
+        {{"--count", "0"}, "--count"},
+        {{"--count", "121"}, "--count"},
+        {{"--count", "3x"}, "not a whole number"},
+        {{"--seed", "-4"}, "--seed"},
+        {{"--types", "7"}, "--types"},
+        {{"--output", ""}, "--output"},
+        {{"--output"}, "needs a value"},
+        {{"--output", path("nope/a.pdf").toStdString()}, "does not exist"},
+        {{"--output", path("file/a.pdf").toStdString()}, "not a folder"},
+        {{"--output", path("sub").toStdString()}, "is a folder"},
+        {{"--output", "/proc/arbeitsblatt.pdf"}, "cannot write"},
+    };
+    for (const auto& c : cases) {
+        const BlattRun r = blatt(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[0];
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("file")});
+    EXPECT_TRUE(QDir(path("sub")).isEmpty());
+}
+
+TEST_F(Blatt, FailureWhileWritingLeavesAnExistingFileUntouched) {
+    QFile existing(path("arbeitsblatt.pdf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("the sheet of last week");
+    existing.close();
+
+    // The draws run out in the third exercise, after two have been drawn.
+    ProgramRandom program(3);
+    RecordingRandom recording(program);
+    SheetOptions options;
+    options.selection.types = auswahl({true, true, false, false, false});
+    options.count = 2;
+    options.output = path("probe.pdf");
+    writeSheet(options, recording);
+    std::vector<std::int32_t> results;
+    for (const auto& d : recording.draws())
+        results.push_back(d.second);
+    results.insert(results.end(), {0, 0, 0, 0, 0}); // a third task, cut short
+
+    ScriptedRandom script(results);
+    options.count = 6;
+    options.output = path("arbeitsblatt.pdf");
+    EXPECT_THROW(writeSheet(options, script), ScriptError);
+
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("the sheet of last week"));
+    existing.close();
+    QStringList left = files();
+    left.removeAll(QStringLiteral("probe.pdf"));
+    EXPECT_EQ(left, QStringList{QStringLiteral("arbeitsblatt.pdf")}) << "a temporary file was left";
+}
+
+TEST_F(Blatt, HelpNamesTheOptions) {
+    const BlattRun r = blatt({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--count", "--types", "--seed", "--output", "--one-side"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace strahlen
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
