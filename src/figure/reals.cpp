@@ -8,10 +8,11 @@ namespace strahlen {
 std::int32_t roundHalfEven(long double v) {
     if (!(v >= -2147483648.5L && v <= 2147483647.5L))
         throw std::range_error("Ungültige Gleitkommaoperation");
-    // rint rounds in the current mode, which the program leaves at its default,
-    // to nearest with ties to even (main sets it once to be sure).
-    const long double r = std::rint(v);
-    if (r > 2147483647.0L) // 2147483647.5 rounds to the even 2^31
+    // llrint rounds in the current mode, which the program leaves at its
+    // default, to nearest with ties to even (main sets it once to be sure); unlike
+    // a cast it needs no switch of the x87 control word, the slow part.
+    const long long r = std::llrint(v);
+    if (r > 2147483647LL) // 2147483647.5 rounds to the even 2^31
         throw std::range_error("Ungültige Gleitkommaoperation");
     return static_cast<std::int32_t>(r);
 }

@@ -3,9 +3,11 @@
 
 #include <QGuiApplication>
 
+#include <cfenv>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    std::fesetround(FE_TONEAREST); // the figure's roundings rely on ties to even
     const std::vector<std::string> args(argv + 1, argv + argc);
     // Fonts and PDF output need Qt's GUI module, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,6 @@
 #include "trace.h"
 
+#include <cfenv>
 #include <iostream>
 
 #ifdef STRAHLEN_TRACE_WITH_QT
@@ -10,6 +11,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    std::fesetround(FE_TONEAREST); // the figure's roundings rely on ties to even
     const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef STRAHLEN_TRACE_WITH_QT
     // Texts are measured with the program's own font, so the ops are what the
