@@ -2,10 +2,10 @@
 // memset of the image's bytes: the floor for clearing it. Goal: within twice that.
 #include "exercise/presentation.h"
 #include "exercise/task_generator.h"
+#include "platform/qt/headless_gui.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -45,9 +45,7 @@ BENCHMARK(startOnRasterSurface)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    const HeadlessGui gui(argv[0]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

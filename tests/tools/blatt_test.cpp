@@ -3,12 +3,12 @@
 #include "support/surface.h"
 #include "trace.h"
 
+#include "platform/qt/headless_gui.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/qt_text_metric.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -225,8 +225,7 @@ TEST_F(Blatt, HelpNamesTheOptions) {
 } // namespace strahlen
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const strahlen::HeadlessGui gui(argv[0]);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
