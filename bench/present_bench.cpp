@@ -20,7 +20,8 @@ void startOnRecordingSurface(benchmark::State& state) {
     for (auto _ : state) {
         surface.clear();
         std::string loesung;
-        presentTask(generateTask(selection, random, &surface), WindowSizes{1920, 1080, 33}, loesung);
+        presentTask(generateTask(selection, random, &surface), WindowSizes{1920, 1080, 33},
+                    loesung);
         benchmark::DoNotOptimize(loesung);
     }
 }

@@ -1,8 +1,8 @@
 // Program start: the main window, then the hidden dialog, then the event loop
 // until the main window closes. Nothing is read from or written to disk.
-#include "platform/qt/system_locale.h"
 #include "exercise/ui/tform1.h"
 #include "exercise/ui/tform2.h"
+#include "platform/qt/system_locale.h"
 
 #include <QApplication>
 #include <QIcon>

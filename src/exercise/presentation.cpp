@@ -6,8 +6,8 @@ void clearDrawing(DrawingSurface& canvas, const WindowSizes& window) {
     canvas.rectangle(-1, -1, window.width + 1, window.height + 1);
 }
 
-void presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window,
-                 std::string& loesung, PassTrace* trace) {
+void presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window, std::string& loesung,
+                 PassTrace* trace) {
     // No lower bound: a tiny window gives a zero or negative box, which fitto
     // handles like any other.
     const std::int32_t W = window.width - 40;

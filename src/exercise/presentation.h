@@ -32,7 +32,7 @@ struct PassTrace {
     IndexedArray<TPoint, 0, 5> fitted;
 };
 
-void presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window,
-                 std::string& loesung, PassTrace* trace = nullptr);
+void presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window, std::string& loesung,
+                 PassTrace* trace = nullptr);
 
 } // namespace strahlen

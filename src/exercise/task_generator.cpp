@@ -58,8 +58,8 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
         do {
             q2 = random.draw(5) + 2;
             p2 = random.draw(q2 - 1) + 1;
-        } while (!(std::fabs(static_cast<long double>(p2) / q2 -
-                             static_cast<long double>(p) / q) > kMinRatioGap));
+        } while (!(std::fabs(static_cast<long double>(p2) / q2 - static_cast<long double>(p) / q) >
+                   kMinRatioGap));
         figure->addfactor(static_cast<double>(p2) / q2);
     }
 

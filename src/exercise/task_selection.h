@@ -9,11 +9,11 @@ namespace strahlen {
 
 // The five task types, in the order of the dialog's check boxes.
 enum TaskType : std::int32_t {
-    kErsterStrahlensatz = 0,   // "1. Strahlensatz"
-    kZweiterStrahlensatz = 1,  // "2. Strahlensatz"
-    kZweiStrahlenZweiPar = 2,  // "2 Strahlen, 2 Parallelen"
-    kZweiStrahlenDreiPar = 3,  // "2 Strahlen, 3 Parallelen"
-    kDreiStrahlenZweiPar = 4,  // "3 Strahlen, 2 Parallelen"
+    kErsterStrahlensatz = 0,  // "1. Strahlensatz"
+    kZweiterStrahlensatz = 1, // "2. Strahlensatz"
+    kZweiStrahlenZweiPar = 2, // "2 Strahlen, 2 Parallelen"
+    kZweiStrahlenDreiPar = 3, // "2 Strahlen, 3 Parallelen"
+    kDreiStrahlenZweiPar = 4, // "3 Strahlen, 2 Parallelen"
 };
 inline constexpr int kTaskTypeCount = 5;
 

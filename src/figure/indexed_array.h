@@ -6,8 +6,7 @@ namespace strahlen {
 
 // A fixed-size array indexed Lo..Hi, so that the figure's fields keep the
 // indices of the geometry (rays from 1, points and factors from 0).
-template <typename T, int Lo, int Hi>
-struct IndexedArray {
+template <typename T, int Lo, int Hi> struct IndexedArray {
     static_assert(Lo <= Hi);
     T items[Hi - Lo + 1]{};
 

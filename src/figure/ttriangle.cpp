@@ -220,7 +220,9 @@ void TTriangle::parallelen() {
     }
 }
 
-void TTriangle::punkt(TPoint P) { cv->rectangle(P.x - 2, P.y - 2, P.x + 3, P.y + 3); }
+void TTriangle::punkt(TPoint P) {
+    cv->rectangle(P.x - 2, P.y - 2, P.x + 3, P.y + 3);
+}
 
 void TTriangle::beschrifte(TPoint A, TPoint B, const std::string& text) {
     const std::int32_t w = cv->textWidth(text);

@@ -21,15 +21,15 @@ namespace strahlen {
 // to their preconditions.
 class TTriangle {
 public:
-    TPoint pos;                                     // pivot of turn, reference of moveto
-    std::int32_t nbeam = 0;                         // rays, 1..5
-    std::int32_t nfactor = 0;                       // highest used factor index, 1..5
-    IndexedArray<std::int32_t, 1, 5> beam;          // length of ray k in units
-    IndexedArray<std::int32_t, 1, 5> dist;          // distance of the ends of rays k, k+1
-    IndexedArray<TPoint, 0, 5> pt;                  // pt[0] centre, pt[k] end of ray k
-    IndexedArray<double, 0, 5> factor;              // ascending; holds one 0 and a 1
+    TPoint pos;                                       // pivot of turn, reference of moveto
+    std::int32_t nbeam = 0;                           // rays, 1..5
+    std::int32_t nfactor = 0;                         // highest used factor index, 1..5
+    IndexedArray<std::int32_t, 1, 5> beam;            // length of ray k in units
+    IndexedArray<std::int32_t, 1, 5> dist;            // distance of the ends of rays k, k+1
+    IndexedArray<TPoint, 0, 5> pt;                    // pt[0] centre, pt[k] end of ray k
+    IndexedArray<double, 0, 5> factor;                // ascending; holds one 0 and a 1
     IndexedArray<IndexedArray<char, 1, 5>, 1, 5> lbl; // lbl[row][column] label codes
-    DrawingSurface* cv = nullptr;                   // where show and the labels draw
+    DrawingSurface* cv = nullptr;                     // where show and the labels draw
 
     // create: a figure with one ray of the given length along the positive x axis.
     // cv may be null as long as nothing draws the figure.

@@ -13,9 +13,13 @@ std::string& storage() {
 }
 } // namespace
 
-const std::string& DecimalSeparator::current() { return storage(); }
+const std::string& DecimalSeparator::current() {
+    return storage();
+}
 
-void DecimalSeparator::set(std::string separator) { storage() = firstCharacter(separator); }
+void DecimalSeparator::set(std::string separator) {
+    storage() = firstCharacter(separator);
+}
 
 std::string DecimalSeparator::firstCharacter(const std::string& text) {
     if (text.empty())

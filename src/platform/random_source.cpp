@@ -7,7 +7,9 @@ namespace strahlen {
 namespace {
 __extension__ typedef unsigned __int128 uint128;
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 ProgramRandom::ProgramRandom(std::uint64_t seed) {
@@ -56,14 +58,14 @@ std::uint64_t ProgramRandom::seedFromClock() {
 std::int32_t ScriptedRandom::draw(std::int32_t n) {
     const std::size_t position = next_ + 1;
     if (next_ >= results_.size())
-        throw ScriptError("draw " + std::to_string(position) + " with bound " +
-                          std::to_string(n) + ": the list of draws has run out after " +
+        throw ScriptError("draw " + std::to_string(position) + " with bound " + std::to_string(n) +
+                          ": the list of draws has run out after " +
                           std::to_string(results_.size()) + " values");
     const std::int32_t value = results_[next_];
     if (value < 0 || value >= n)
-        throw ScriptError("draw " + std::to_string(position) + ": value " +
-                          std::to_string(value) + " lies outside 0.." + std::to_string(n - 1) +
-                          " for bound " + std::to_string(n));
+        throw ScriptError("draw " + std::to_string(position) + ": value " + std::to_string(value) +
+                          " lies outside 0.." + std::to_string(n - 1) + " for bound " +
+                          std::to_string(n));
     ++next_;
     return value;
 }

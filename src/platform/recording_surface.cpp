@@ -13,8 +13,12 @@ int characters(const std::string& text) {
 }
 } // namespace
 
-int FixedTextMetric::width(const std::string& text) const { return 6 * characters(text); }
-int FixedTextMetric::height(const std::string&) const { return 13; }
+int FixedTextMetric::width(const std::string& text) const {
+    return 6 * characters(text);
+}
+int FixedTextMetric::height(const std::string&) const {
+    return 13;
+}
 
 void RecordingSurface::polyline(std::span<const TPoint> points) {
     SurfaceOp op;

@@ -11,7 +11,7 @@ struct SurfaceOp {
     enum class Kind { Polyline, Rectangle, Text };
 
     Kind kind = Kind::Polyline;
-    std::vector<TPoint> points; // polyline
+    std::vector<TPoint> points;         // polyline
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // rectangle; x1, y1 is also a text's position
     std::string text;
     int w = 0, h = 0; // a text's measured box

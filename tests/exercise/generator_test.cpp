@@ -75,17 +75,16 @@ TEST(Generator, TriangleTestIsStrict) {
         results.insert(results.end(), {0, 0, 0, 0, 0}); // q=2, p=1, one unknown, angle
         Script script(results);
         auto t = generateTask(only(0, false), script.random(), nullptr);
-        EXPECT_EQ(t->beam[1], (c.accepted ? c.L1 : 15) * 2)
-            << c.L1 << ", " << c.L2 << ", " << c.D1;
+        EXPECT_EQ(t->beam[1], (c.accepted ? c.L1 : 15) * 2) << c.L1 << ", " << c.L2 << ", " << c.D1;
         EXPECT_EQ(script.remaining(), 0u) << c.L1 << ", " << c.L2 << ", " << c.D1;
     }
 }
 
 TEST(Generator, ThirdRayIsRedrawnUntilItMakesATriangleWithRayTwo) {
     // L2 = 29; L3 = 10, D2 = 19 is rejected (10 + 19 = 29), L3 = 11, D2 = 19 accepted.
-    const Draws draws{{1, 0},  {20, 19}, {20, 19}, {20, 19}, {5, 0},  {1, 0},
-                      {20, 0}, {10, 9},  {20, 1},  {10, 9},  {5, 0},  {2, 0},
-                      {5, 1},  {2, 1},   {5, 2},   {2, 0},   {5, 3},  {2, 1},  {360, 0}};
+    const Draws draws{{1, 0},  {20, 19}, {20, 19}, {20, 19}, {5, 0},  {1, 0}, {20, 0},
+                      {10, 9}, {20, 1},  {10, 9},  {5, 0},   {2, 0},  {5, 1}, {2, 1},
+                      {5, 2},  {2, 0},   {5, 3},   {2, 1},   {360, 0}};
     Script script(draws);
     auto t = generateTask(only(4, false), script.random(), nullptr);
     EXPECT_EQ(script.taken(), draws);
@@ -100,8 +99,8 @@ TEST(Generator, SecondRatioMustLieMoreThanASeventhAway) {
         bool accepted;
     };
     std::vector<Case> cases;
-    for (auto [p2, q2] : {std::pair{1, 6}, {1, 5}, {1, 4}, {1, 3}, {2, 6}, {2, 3}, {4, 6}, {3, 4},
-                          {4, 5}, {5, 6}})
+    for (auto [p2, q2] :
+         {std::pair{1, 6}, {1, 5}, {1, 4}, {1, 3}, {2, 6}, {2, 3}, {4, 6}, {3, 4}, {4, 5}, {5, 6}})
         cases.push_back({1, 2, p2, q2, true});
     for (auto [p2, q2] : {std::pair{2, 5}, {3, 5}, {1, 2}, {2, 4}, {3, 6}})
         cases.push_back({1, 2, p2, q2, false});

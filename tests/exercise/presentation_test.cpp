@@ -96,8 +96,8 @@ TEST_F(Presentation, TypeFourLabelsBothGapsOfAParallelBeforeTheNext) {
     std::string loesung;
     presentTask(std::move(t), WindowSizes{}, loesung);
     EXPECT_EQ(loesung, "a=20; b=80; ");
-    EXPECT_EQ(texts(), (std::vector<std::string>{"30", "30", "36", "36", "25", "25", "40", "a",
-                                                 "b", "40"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"30", "30", "36", "36", "25", "25", "40", "a", "b", "40"}));
 }
 
 // A surface that fails on the n-th text, as a faulting platform call would.

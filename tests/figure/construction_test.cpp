@@ -13,9 +13,19 @@ TEST(Rounding, HalvesGoToEven) {
     const struct {
         long double v;
         std::int32_t expected;
-    } cases[] = {{2.5L, 2},   {3.5L, 4},     {-2.5L, -2},  {-3.5L, -4}, {0.5L, 0},
-                 {-0.5L, 0},  {1.5L, 2},     {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3},
-                 {187.5L, 188}, {0.0L, 0},   {2147483647.0L, 2147483647},
+    } cases[] = {{2.5L, 2},
+                 {3.5L, 4},
+                 {-2.5L, -2},
+                 {-3.5L, -4},
+                 {0.5L, 0},
+                 {-0.5L, 0},
+                 {1.5L, 2},
+                 {2.4999L, 2},
+                 {2.5001L, 3},
+                 {-2.5001L, -3},
+                 {187.5L, 188},
+                 {0.0L, 0},
+                 {2147483647.0L, 2147483647},
                  {-2147483648.0L, -2147483647 - 1}};
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.v), c.expected) << "round(" << static_cast<double>(c.v) << ")";
@@ -98,8 +108,8 @@ TEST(Turn, RotatesCounterClockwiseAsSeenAboutThePivot) {
     const struct {
         std::int32_t d;
         TPoint expected;
-    } cases[] = {{90, {0, -100}}, {-90, {0, 100}}, {45, {71, -71}}, {180, {-100, 0}},
-                 {0, {100, 0}},   {360, {100, 0}}};
+    } cases[] = {{90, {0, -100}},  {-90, {0, 100}}, {45, {71, -71}},
+                 {180, {-100, 0}}, {0, {100, 0}},   {360, {100, 0}}};
     for (const auto& c : cases) {
         TTriangle t(10, nullptr);
         t.turn(c.d);

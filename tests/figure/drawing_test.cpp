@@ -40,7 +40,9 @@ SurfaceOp line(std::vector<TPoint> points) {
     return op;
 }
 
-SurfaceOp marker(TPoint p) { return rect(p.x - 2, p.y - 2, p.x + 3, p.y + 3); }
+SurfaceOp marker(TPoint p) {
+    return rect(p.x - 2, p.y - 2, p.x + 3, p.y + 3);
+}
 
 TEST(Fitto, LimitingDirectionSpansItsSideAndHalvesRoundToEven) {
     TTriangle t = figure({{0, 0}, {1000, 0}, {500, 800}}, {0, 0.5, 1}, nullptr);
@@ -86,7 +88,8 @@ TEST(Strahlen, RayOvershootsToOnePointTwoAndStartsBeyondTheCentreForNegativeFact
     t.strahlen();
     TTriangle far = figure({{100, 100}, {200, 100}}, {-0.5, 0, 1}, &s);
     far.strahlen();
-    EXPECT_EQ(s.ops(), (std::vector{line({{220, 100}, {100, 100}}), line({{220, 100}, {40, 100}})}));
+    EXPECT_EQ(s.ops(),
+              (std::vector{line({{220, 100}, {100, 100}}), line({{220, 100}, {40, 100}})}));
 }
 
 TEST(Parallelen, EachNonZeroFactorDrawsItsLineItsMarkersAndTheCentre) {
@@ -95,10 +98,9 @@ TEST(Parallelen, EachNonZeroFactorDrawsItsLineItsMarkersAndTheCentre) {
     TTriangle t = figure({{100, 100}, {400, 100}, {100, 400}}, {-1.0 / 3, 0, 1}, &s);
     t.parallelen();
     const TPoint c{100, 100};
-    EXPECT_EQ(s.ops(), (std::vector{
-                           line({{0, 100}, {100, 0}}), marker({0, 100}), marker({100, 0}), marker(c),
-                           line({{400, 100}, {100, 400}}), marker({400, 100}), marker({100, 400}),
-                           marker(c)}));
+    EXPECT_EQ(s.ops(), (std::vector{line({{0, 100}, {100, 0}}), marker({0, 100}), marker({100, 0}),
+                                    marker(c), line({{400, 100}, {100, 400}}), marker({400, 100}),
+                                    marker({100, 400}), marker(c)}));
 }
 
 TEST(Show, RaysComeBeforeTheParallels) {

@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(GeneratorRequests, AufgabeGuarantees,
                          });
 
 TEST(AufgabeGuard, BlockOutsideTheGridIsRefusedBeforeAnyDraw) {
-    for (const Request q : {Request{1, 3, 1}, Request{3, 1, 1}, Request{6, 2, 1}, Request{2, 6, 1}}) {
+    for (const Request q :
+         {Request{1, 3, 1}, Request{3, 1, 1}, Request{6, 2, 1}, Request{2, 6, 1}}) {
         TTriangle t(10, nullptr);
         Script script(std::vector<std::int32_t>{});
         EXPECT_THROW(t.aufgabe(q.rows, q.cols, q.n, script.random()), std::invalid_argument)

@@ -24,7 +24,8 @@ QString run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -56,7 +57,8 @@ std::vector<std::string> sheetSolutions(const QString& pdf) {
     std::vector<std::string> solutions;
     const QRegularExpression line(QStringLiteral("^\\s*Aufgabe (\\d+):\\s+(.*?)\\s*$"),
                                   QRegularExpression::MultilineOption);
-    auto it = line.globalMatch(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    auto it = line.globalMatch(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     while (it.hasNext()) {
         const auto m = it.next();
         EXPECT_EQ(m.captured(1).toInt(), static_cast<int>(solutions.size()) + 1);
@@ -103,7 +105,8 @@ TEST_F(Blatt, ExercisesGoSixToAPageWithTheSolutionsLast) {
         int pages;
     } cases[] = {{"6", 2}, {"7", 3}, {"13", 4}, {"120", 23}};
     for (const auto& c : cases) {
-        const BlattRun r = blatt({"--seed", "5", "--count", c.count, "--output", path("a.pdf").toStdString()});
+        const BlattRun r =
+            blatt({"--seed", "5", "--count", c.count, "--output", path("a.pdf").toStdString()});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(pages(path("a.pdf")), c.pages) << c.count << " exercises";
     }
@@ -116,9 +119,10 @@ TEST_F(Blatt, ExercisesGoSixToAPageWithTheSolutionsLast) {
 
 TEST_F(Blatt, FirstPageRendersAFigureInEveryCell) {
     ASSERT_EQ(blatt({"--seed", "9", "--output", path("a.pdf").toStdString()}).status, 0);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-f"),
-                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                     QStringLiteral("-png"), path("a.pdf"), path("page")});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("48"), QStringLiteral("-f"), QStringLiteral("1"),
+         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), path("a.pdf"),
+         path("page")});
     QImage page(path("page-1.png"));
     ASSERT_FALSE(page.isNull());
     // The grid at 48 dpi: 2 x 3 cells of about 175 x 157 pixels below the head.
@@ -134,12 +138,16 @@ TEST_F(Blatt, FirstPageRendersAFigureInEveryCell) {
 }
 
 TEST_F(Blatt, SameSeedMakesTheSamePages) {
-    ASSERT_EQ(blatt({"--seed", "77", "--count", "9", "--output", path("a.pdf").toStdString()}).status, 0);
-    ASSERT_EQ(blatt({"--seed", "77", "--count", "9", "--output", path("b.pdf").toStdString()}).status, 0);
-    ASSERT_EQ(blatt({"--seed", "78", "--count", "9", "--output", path("c.pdf").toStdString()}).status, 0);
+    ASSERT_EQ(
+        blatt({"--seed", "77", "--count", "9", "--output", path("a.pdf").toStdString()}).status, 0);
+    ASSERT_EQ(
+        blatt({"--seed", "77", "--count", "9", "--output", path("b.pdf").toStdString()}).status, 0);
+    ASSERT_EQ(
+        blatt({"--seed", "78", "--count", "9", "--output", path("c.pdf").toStdString()}).status, 0);
     for (const char* name : {"a", "b", "c"})
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
-                                         path(QString::fromLatin1(name) + ".pdf"), path(name)});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+             path(QString::fromLatin1(name) + ".pdf"), path(name)});
     const auto bytes = [&](const QString& f) {
         QFile file(path(f));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));

@@ -37,6 +37,13 @@ TEST(Trace, WorkedExamplePrintsItsDrawsTypeAndBuiltFigure) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\"turned\":{\"angle\":90,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"fitted\":{\"W\":561,\"H\":315,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"ops\":[{\"op\":\"rect\",\"x1\":-1,\"y1\":-1,\"x2\":602,\"y2\":429},"
+                         "{\"op\":\"polyline\""),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("{\"op\":\"text\",\"x\":"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"solution\":\"b=45; a=20; \"}"), std::string::npos) << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
 }
 

@@ -28,7 +28,9 @@ bool allWhite(const QImage& image) {
     return true;
 }
 
-bool black(const QImage& image, int x, int y) { return image.pixel(x, y) == 0xff000000; }
+bool black(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == 0xff000000;
+}
 
 } // namespace
 
@@ -41,8 +43,8 @@ private:
     std::vector<QString> errors_;
 
     void selectOnly(QCheckBox* box) {
-        for (QCheckBox* b : {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3,
-                             form2_->cb_S3P2})
+        for (QCheckBox* b :
+             {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3, form2_->cb_S3P2})
             b->setChecked(b == box);
     }
 
@@ -117,8 +119,8 @@ private slots:
         QVERIFY(!form2_->Button1->isDefault());
 
         // Tab order: cb_S1, cb_S2P3, cb_S2P2, cb_S2, cb_S3P2, cb_bs, OK.
-        const QWidget* order[] = {form2_->cb_S1, form2_->cb_S2P3, form2_->cb_S2P2, form2_->cb_S2,
-                                  form2_->cb_S3P2, form2_->cb_bs, form2_->Button1};
+        const QWidget* order[] = {form2_->cb_S1,   form2_->cb_S2P3, form2_->cb_S2P2, form2_->cb_S2,
+                                  form2_->cb_S3P2, form2_->cb_bs,   form2_->Button1};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i)
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
         QCOMPARE(form1_->Button2->nextInFocusChain(), form1_->Button1);
@@ -127,11 +129,15 @@ private slots:
     void auswahl_data() {
         QTest::addColumn<QList<bool>>("checked"); // S1, S2, S2P2, S2P3, S3P2
         QTest::addColumn<QList<int>>("typen");
-        QTest::addRow("initial") << QList<bool>{true, true, false, false, false} << QList<int>{0, 1};
+        QTest::addRow("initial") << QList<bool>{true, true, false, false, false}
+                                 << QList<int>{0, 1};
         QTest::addRow("none") << QList<bool>{false, false, false, false, false} << QList<int>{1};
-        QTest::addRow("all") << QList<bool>{true, true, true, true, true} << QList<int>{0, 1, 2, 3, 4};
-        QTest::addRow("only S2P3") << QList<bool>{false, false, false, true, false} << QList<int>{3};
-        QTest::addRow("S3P2 and S1") << QList<bool>{true, false, false, false, true} << QList<int>{0, 4};
+        QTest::addRow("all") << QList<bool>{true, true, true, true, true}
+                             << QList<int>{0, 1, 2, 3, 4};
+        QTest::addRow("only S2P3")
+            << QList<bool>{false, false, false, true, false} << QList<int>{3};
+        QTest::addRow("S3P2 and S1")
+            << QList<bool>{true, false, false, false, true} << QList<int>{0, 4};
     }
     void auswahl() {
         QFETCH(QList<bool>, checked);
@@ -300,7 +306,8 @@ private slots:
             for (int x = 116; x <= 124; ++x) {
                 const bool frame = (x == 118 || x == 122 || y == 68 || y == 72) && x >= 118 &&
                                    x <= 122 && y >= 68 && y <= 72;
-                QVERIFY2(black(img, x, y) == frame, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(black(img, x, y) == frame,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             }
         // A polyline sets every pixel but its final point's.
         const TPoint line[] = {{10, 10}, {20, 10}, {20, 15}};

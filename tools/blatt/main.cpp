@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST); // the figure's roundings rely on ties to even
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const strahlen::HeadlessGui gui(argv[0]); // fonts and PDF output, no display
+    const strahlen::HeadlessGui gui(argv[0]);   // fonts and PDF output, no display
     strahlen::readDecimalSeparatorFromSystem(); // numbers as in the window
     return strahlen::runBlatt(args, std::cout, std::cerr);
 }

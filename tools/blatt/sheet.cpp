@@ -56,8 +56,8 @@ public:
         ++pageNumber_;
         painter_.setPen(Qt::black);
         painter_.setFont(fontOf(11, false));
-        const QRect footer(kMargin, page_.height() - kMargin - kFooter + 8, page_.width() - 2 * kMargin,
-                           kFooter - 8);
+        const QRect footer(kMargin, page_.height() - kMargin - kFooter + 8,
+                           page_.width() - 2 * kMargin, kFooter - 8);
         painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("Blatt-Nr. %1").arg(options_.seed));
         painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
@@ -80,8 +80,8 @@ public:
         const int index = (n - 1) % kExercisesPerPage;
         const int cellW = (page_.width() - 2 * kMargin) / kColumns;
         const int cellH = (page_.height() - 2 * kMargin - kHeader - kFooter) / kRows;
-        const QRect cell(kMargin + (index % kColumns) * cellW, kMargin + kHeader + (index / kColumns) * cellH,
-                         cellW, cellH);
+        const QRect cell(kMargin + (index % kColumns) * cellW,
+                         kMargin + kHeader + (index / kColumns) * cellH, cellW, cellH);
         painter_.setPen(QPen(QColor(160, 160, 160), 1));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(cell.adjusted(2, 2, -2, -2));
@@ -117,30 +117,34 @@ public:
     }
 
     void solutions(const std::vector<std::string>& texts) {
-        const int perPage = (page_.height() - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) /
-                            kSolutionLine;
+        const int perPage =
+            (page_.height() - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) / kSolutionLine;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (i % static_cast<std::size_t>(perPage) == 0) {
                 newPage();
-                heading(i == 0 ? QStringLiteral("Lösungen") : QStringLiteral("Lösungen (Fortsetzung)"));
+                heading(i == 0 ? QStringLiteral("Lösungen")
+                               : QStringLiteral("Lösungen (Fortsetzung)"));
                 painter_.setFont(fontOf(11, false));
-                painter_.drawText(QRect(kMargin, kMargin + kHeader - 12, page_.width() - 2 * kMargin, 18),
-                                  Qt::AlignLeft | Qt::AlignVCenter,
-                                  QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed %1 "
-                                                 "--count %2 --types %3 %4")
-                                      .arg(options_.seed)
-                                      .arg(options_.count)
-                                      .arg(typesText(options_.selection.types),
-                                           options_.selection.bothSides ? QStringLiteral("--both-sides")
-                                                                        : QStringLiteral("--one-side")));
+                painter_.drawText(
+                    QRect(kMargin, kMargin + kHeader - 12, page_.width() - 2 * kMargin, 18),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed %1 "
+                                   "--count %2 --types %3 %4")
+                        .arg(options_.seed)
+                        .arg(options_.count)
+                        .arg(typesText(options_.selection.types),
+                             options_.selection.bothSides ? QStringLiteral("--both-sides")
+                                                          : QStringLiteral("--one-side")));
                 painter_.setFont(fontOf(13, false));
             }
             const int row = static_cast<int>(i % static_cast<std::size_t>(perPage));
             const int y = kMargin + kHeader + kSolutionLine + row * kSolutionLine;
-            painter_.drawText(QRect(kMargin, y, 110, kSolutionLine), Qt::AlignLeft | Qt::AlignVCenter,
+            painter_.drawText(QRect(kMargin, y, 110, kSolutionLine),
+                              Qt::AlignLeft | Qt::AlignVCenter,
                               QStringLiteral("Aufgabe %1:").arg(i + 1));
-            painter_.drawText(QRect(kMargin + 110, y, page_.width() - 2 * kMargin - 110, kSolutionLine),
-                              Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texts[i]));
+            painter_.drawText(
+                QRect(kMargin + 110, y, page_.width() - 2 * kMargin - 110, kSolutionLine),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texts[i]));
         }
     }
 
@@ -195,7 +199,8 @@ std::vector<std::string> writeSheet(const SheetOptions& options, RandomSource& r
         writer.setCreator(QStringLiteral("strahlen-blatt"));
 
         const int exercisePages = (options.count + kExercisesPerPage - 1) / kExercisesPerPage;
-        const int pages = exercisePages + SheetPainter::solutionPages(options.count, writer.height());
+        const int pages =
+            exercisePages + SheetPainter::solutionPages(options.count, writer.height());
         SheetPainter sheet(writer, options, pages);
         PainterSurface surface(sheet.painter(), programFont());
         for (int n = 1; n <= options.count; ++n) {
@@ -253,7 +258,8 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             if (opt == "--help" || opt == "-h")
                 help = true;
             else if (opt == "--count")
-                options.count = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxExercises));
+                options.count =
+                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxExercises));
             else if (opt == "--types")
                 options.selection.types = cli::parseTypes(reader.value());
             else if (opt == "--both-sides")
@@ -289,8 +295,8 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "strahlen-blatt: " << e.what() << "\n";
         return 1;
     }
-    out << "Arbeitsblatt " << options.seed << " mit " << options.count << " Aufgaben: "
-        << options.output.toStdString() << "\n";
+    out << "Arbeitsblatt " << options.seed << " mit " << options.count
+        << " Aufgaben: " << options.output.toStdString() << "\n";
     return 0;
 }
 

@@ -108,10 +108,18 @@ std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -125,7 +133,9 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
-std::string point(TPoint p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
+std::string point(TPoint p) {
+    return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
+}
 
 std::string points(const IndexedArray<TPoint, 0, 5>& pt, std::int32_t nbeam) {
     std::string s = "[";
@@ -170,8 +180,8 @@ std::string op(const SurfaceOp& o) {
         s << "]}";
         break;
     case SurfaceOp::Kind::Text:
-        s << "{\"op\":\"text\",\"x\":" << o.x1 << ",\"y\":" << o.y1 << ",\"text\":" << quoted(o.text)
-          << ",\"w\":" << o.w << ",\"h\":" << o.h << "}";
+        s << "{\"op\":\"text\",\"x\":" << o.x1 << ",\"y\":" << o.y1
+          << ",\"text\":" << quoted(o.text) << ",\"w\":" << o.w << ",\"h\":" << o.h << "}";
         break;
     }
     return s.str();
@@ -227,7 +237,8 @@ int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (options.draws)
         source = std::make_unique<ScriptedRandom>(*options.draws);
     else
-        source = std::make_unique<ProgramRandom>(options.seed.value_or(ProgramRandom::seedFromClock()));
+        source =
+            std::make_unique<ProgramRandom>(options.seed.value_or(ProgramRandom::seedFromClock()));
     RecordingRandom random(*source);
 
     // The labels take the separator from the program-wide provider.

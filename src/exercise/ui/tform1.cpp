@@ -58,8 +58,7 @@ private:
     bool reportFirstFrame_ = false;
 };
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), surface_(QSize(601, 428), programFont()) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), surface_(QSize(601, 428), programFont()) {
     setWindowTitle(QStringLiteral("Strahlensätze"));
     setFont(programFont());
 
@@ -103,7 +102,9 @@ void TForm1::FormCreate() {
     ownRandom_ = ProgramRandom(ProgramRandom::seedFromClock());
 }
 
-WindowSizes TForm1::sizes() const { return {Width(), Height(), Panel1->height()}; }
+WindowSizes TForm1::sizes() const {
+    return {Width(), Height(), Panel1->height()};
+}
 
 void TForm1::Button2Click() {
     Form2->auswahl();
@@ -123,7 +124,9 @@ void TForm1::Button2Click() {
     presentTask(std::move(figure), sizes(), loesung);
 }
 
-void TForm1::Button1Click() { Panel1->setCaption(QString::fromStdString(loesung)); }
+void TForm1::Button1Click() {
+    Panel1->setCaption(QString::fromStdString(loesung));
+}
 
 void TForm1::Aufgabentypen1Click() {
     Form2->exec(); // the result does not matter: Start reads the boxes itself

@@ -56,14 +56,16 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm2::auswahl() {
-    const TaskTypes types = strahlen::auswahl({cb_S1->isChecked(), cb_S2->isChecked(),
-                                               cb_S2P2->isChecked(), cb_S2P3->isChecked(),
-                                               cb_S3P2->isChecked()});
+    const TaskTypes types =
+        strahlen::auswahl({cb_S1->isChecked(), cb_S2->isChecked(), cb_S2P2->isChecked(),
+                           cb_S2P3->isChecked(), cb_S3P2->isChecked()});
     typen = types.typen;
     anzahl = types.anzahl;
 }
 
-void TForm2::Button1Click() { auswahl(); }
+void TForm2::Button1Click() {
+    auswahl();
+}
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
@@ -81,7 +83,9 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TForm2::reject() { done(mrCancel); }
+void TForm2::reject() {
+    done(mrCancel);
+}
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

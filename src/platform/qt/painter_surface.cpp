@@ -54,6 +54,8 @@ int PainterSurface::textWidth(const std::string& text) {
     return metrics_.horizontalAdvance(QString::fromStdString(text));
 }
 
-int PainterSurface::textHeight(const std::string&) { return metrics_.height(); }
+int PainterSurface::textHeight(const std::string&) {
+    return metrics_.height();
+}
 
 } // namespace strahlen

@@ -6,7 +6,8 @@ namespace strahlen {
 
 QFont programFont() {
     QString family = QStringLiteral("DejaVu Sans");
-    for (const QString& candidate : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
+    for (const QString& candidate :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
         if (QFontDatabase::hasFamily(candidate)) {
             family = candidate;
             break;

@@ -8,6 +8,8 @@ int QtTextMetric::width(const std::string& text) const {
     return metrics_.horizontalAdvance(QString::fromStdString(text));
 }
 
-int QtTextMetric::height(const std::string&) const { return metrics_.height(); }
+int QtTextMetric::height(const std::string&) const {
+    return metrics_.height();
+}
 
 } // namespace strahlen

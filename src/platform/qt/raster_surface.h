@@ -29,7 +29,7 @@ public:
     void cover(QSize size);
 
 private:
-    void segment(TPoint from, TPoint to); // every pixel but the one of to
+    void segment(TPoint from, TPoint to);                   // every pixel but the one of to
     void fill(int x1, int y1, int x2, int y2, QRgb colour); // x1..x2-1 by y1..y2-1, clipped
 
     static constexpr QRgb kBlack = 0xff000000;
