@@ -10,9 +10,6 @@ template <typename T, int Lo, int Hi> struct IndexedArray {
     static_assert(Lo <= Hi);
     T items[Hi - Lo + 1]{};
 
-    static constexpr int low = Lo;
-    static constexpr int high = Hi;
-
     constexpr T& operator[](int i) {
         assert(i >= Lo && i <= Hi);
         return items[i - Lo];

@@ -47,7 +47,6 @@ public:
     explicit ScriptedRandom(std::vector<std::int32_t> results) : results_(std::move(results)) {}
     std::int32_t draw(std::int32_t n) override;
 
-    std::size_t used() const { return next_; }
     std::size_t remaining() const { return results_.size() - next_; }
 
 private:

@@ -117,8 +117,7 @@ public:
     }
 
     void solutions(const std::vector<std::string>& texts) {
-        const int perPage =
-            (page_.height() - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) / kSolutionLine;
+        const int perPage = solutionsPerPage(page_.height());
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (i % static_cast<std::size_t>(perPage) == 0) {
                 newPage();
@@ -152,12 +151,15 @@ public:
     bool finish() { return painter_.end(); }
 
     static int solutionPages(int count, int pageHeight) {
-        const int perPage =
-            (pageHeight - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) / kSolutionLine;
+        const int perPage = solutionsPerPage(pageHeight);
         return (count + perPage - 1) / perPage;
     }
 
 private:
+    static int solutionsPerPage(int pageHeight) {
+        return (pageHeight - 2 * kMargin - kHeader - kFooter - 2 * kSolutionLine) / kSolutionLine;
+    }
+
     QPdfWriter& writer_;
     QPainter painter_;
     const SheetOptions& options_;

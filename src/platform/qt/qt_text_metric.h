@@ -14,6 +14,7 @@ public:
     explicit QtTextMetric(const QFont& font) : metrics_(font) {}
     int width(const std::string& text) const override;
     int height(const std::string& text) const override;
+    int ascent() const { return metrics_.ascent(); }
 
 private:
     QFontMetrics metrics_;

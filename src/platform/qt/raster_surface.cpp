@@ -97,7 +97,7 @@ void RasterSurface::textOut(int x, int y, const std::string& text) {
     painter.setClipRect(QRect(x, y, w, h));
     painter.setFont(font_);
     painter.setPen(QColor(Qt::black));
-    painter.drawText(x, y + QFontMetrics(font_).ascent(), s);
+    painter.drawText(x, y + metric_.ascent(), s);
 }
 
 } // namespace strahlen
