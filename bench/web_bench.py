@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The browser version's benchmark, in one headless Chromium run:
 - time from navigation to the first drawn task, beside the floor: the same HTML
-  and CSS with an empty canvas and no wasm (goal: at most 1.5 times the floor);
+  and CSS with an empty drawing area and no wasm (goal: at most 1.5 times the
+  floor);
 - the size of everything the page fetches (goal: under 250 KiB, uncompressed),
   and of the single file (goal: under 350 KiB);
-- a Start in the page (from the call into the wasm until the canvas calls
-  return) at 1920 x 1080, beside the desktop program's Start onto a 1920 x 1080
+- a Start in the page (from the call into the wasm until the figure is in the
+  page) at 1920 x 1080, beside the desktop program's Start onto a 1920 x 1080
   image (goal: within twice that).
 
 Usage: web_bench.py SITE_DIR DESKTOP_BENCH [loads]   (bench/web.sh builds both)
@@ -24,23 +25,24 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "scripts"))
 import headless_chromium as headless  # noqa: E402
 
 FLOOR_SCRIPT = """<script>
-  // The floor: the page's canvas sized as the page sizes it, and nothing drawn.
+  // The floor: the page's drawing area sized as the page sizes it, and nothing drawn.
   const area = document.getElementById('zeichenflaeche');
-  const canvas = document.getElementById('figur');
+  const figure = document.getElementById('figur');
   const ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.round(area.clientWidth * ratio);
-  canvas.height = Math.round(area.clientHeight * ratio);
-  canvas.getContext('2d', { alpha: false });
+  const [w, h] = [Math.floor(area.clientWidth), Math.floor(area.clientHeight)];
+  figure.setAttribute('viewBox', `0 0 ${Math.round(w * ratio)} ${Math.round(h * ratio)}`);
+  figure.style.width = `${w}px`;
+  figure.style.height = `${h}px`;
   performance.mark('strahlen-erste-aufgabe');
   window.strahlenSeite = { ready: true };
 </script>"""
 
 
 def floor_page(html):
-    """The page's HTML and CSS without any of its scripts (nor the wasm they
-    fetch), the floor's script at the end of the body."""
+    """The page's HTML and CSS without any of its scripts and without the wasm
+    (nor its preload), the floor's script at the end of the body."""
     html = re.sub(r"<script\b.*?</script>\n?", "", html, flags=re.S)
-    html = re.sub(r'<link rel="modulepreload" [^>]*>\n', "", html)
+    html = re.sub(r'<link rel="(modulepreload|preload)" [^>]*>\n', "", html)
     return html.replace("</body>", FLOOR_SCRIPT + "\n</body>", 1)
 
 
@@ -89,7 +91,7 @@ def main():
             const t0 = performance.now();
             for (let i = 0; i < {starts}; ++i) page.start();
             return (performance.now() - t0) * 1000 / {starts};""")
-        canvas = driver.execute_script("const c = document.getElementById('figur'); return [c.width, c.height];")
+        area = driver.execute_script("const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height];")
     finally:
         driver.quit()
         server.stop()
@@ -110,7 +112,7 @@ def main():
     for name, size in fetched:
         print(f"  {name.rsplit('/', 1)[-1] or 'index.html'}: {size / 1024:.1f} KiB")
     print(f"single file strahlensaetze.html: {single / 1024:.1f} KiB (goal < 350 KiB)")
-    print(f"Start in the page ({canvas[0]} x {canvas[1]} canvas): {page_start_us:.1f} us; desktop Start onto "
+    print(f"Start in the page ({area[0]} x {area[1]} drawing): {page_start_us:.1f} us; desktop Start onto "
           f"1920 x 1080: {desktop_us:.1f} us; ratio {page_start_us / desktop_us:.2f} (goal <= 2)")
 
 

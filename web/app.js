@@ -1,13 +1,13 @@
 // The page: the controls of the desktop window (Start/"weiter", "Lösung", the
-// task types), the figure on a canvas, the solution line. The task, its drawing
+// task types), the figure as SVG, the solution line. The task, its drawing
 // and its solution come from the core, whose glue (createStrahlenCore) the
 // page's script carries before this.
 import { Core, typesMask } from './core.js';
-import { CanvasSurface, CanvasTextMetric } from './surface.js';
+import { CanvasTextMetric, SvgSurface } from './surface.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The page fits the figure into the canvas with the desktop's margins: a box of
+// The page fits the figure into its drawing area with the desktop's margins: a box of
 // width - 40 by height - 80 - panel pixels whose corner lies at (20, 20).
 function windowFor(cssWidth, cssHeight) {
   return { width: cssWidth, height: cssHeight + 40, panel: 0 };
@@ -24,14 +24,13 @@ export async function startPage() {
   // The wasm compiles in the background (the page's head started it; the
   // single file carries it inline).
   const loading = Core.load(createStrahlenCore, metric, globalThis.strahlenWasm);
-  const canvas = $('figur');
   const area = $('zeichenflaeche');
-  const surface = new CanvasSurface(canvas, metric);
+  const surface = new SvgSurface($('figur'), metric);
   const size = () => [Math.floor(area.clientWidth), Math.floor(area.clientHeight), window.devicePixelRatio || 1];
-  // The canvas gets its pixels while the wasm compiles: the first fill of a
-  // large canvas takes a while.
-  surface.resize(...size());
-  surface.clear();
+  // The area's size as last measured: a Start reads no layout, which would
+  // make the browser lay out the last figure first. A resize measures again.
+  let areaSize = null;
+  // The area is white (the style sheet) until the first task is drawn.
   const core = await loading;
   core.setSeparator(',');
   const [low, high] = randomSeed();
@@ -51,7 +50,8 @@ export async function startPage() {
   globalThis.strahlenSeite = page;
 
   function draw() {
-    const [cssWidth, cssHeight, ratio] = size();
+    areaSize ??= size();
+    const [cssWidth, cssHeight, ratio] = areaSize;
     surface.resize(cssWidth, cssHeight, ratio);
     const w = windowFor(cssWidth, cssHeight);
     const { ops, solution } = core.present(w.width, w.height, w.panel);
@@ -73,12 +73,23 @@ export async function startPage() {
     core.resetStatistics();
     showStatistics();
   });
-  try {
-    core.loadStatistics(localStorage.getItem(STATISTICS_KEY) || '');
-  } catch {
-    // no storage here: counts for this visit only
+  // The counts kept in this browser, read after the first figure is drawn and
+  // before anything can settle a task.
+  let savedRevision = null;
+  function loadStatistics() {
+    if (savedRevision !== null) return;
+    try {
+      core.loadStatistics(localStorage.getItem(STATISTICS_KEY) || '');
+    } catch {
+      // no storage here: counts for this visit only
+    }
+    savedRevision = core.statisticsRevision();
   }
-  let savedRevision = core.statisticsRevision();
+  // A control's handler, with the kept counts read first.
+  const handler = (fn) => (event) => {
+    loadStatistics();
+    fn(event);
+  };
   const fields = $('felder');
   const verdictLine = $('urteil');
   const stepsPane = $('weg');
@@ -146,6 +157,7 @@ export async function startPage() {
 
   // The counts of settled tasks, kept in this browser only when they change.
   function showStatistics() {
+    loadStatistics();
     if (core.statisticsRevision() !== savedRevision) {
       savedRevision = core.statisticsRevision();
       try {
@@ -173,13 +185,13 @@ export async function startPage() {
   // the rest (firstOnly) until its figure is on the screen.
   function showTask(firstOnly = false) {
     page.number = core.taskNumber();
-    numberLine.textContent = `Aufgabe Nr. ${page.number}`;
-    history.replaceState(null, '', `#aufgabe=${page.number}`);
     solutionLine.textContent = '';
     // A new task starts with its worked solution hidden.
     stepsPane.hidden = true;
     stepsButton.setAttribute('aria-expanded', 'false');
     draw();
+    numberLine.textContent = `Aufgabe Nr. ${page.number}`;
+    history.replaceState(null, '', `#aufgabe=${page.number}`);
     if (!firstOnly) showPractice();
   }
 
@@ -214,21 +226,21 @@ export async function startPage() {
     return true;
   }
 
-  startButton.addEventListener('click', () => {
+  startButton.addEventListener('click', handler(() => {
     startButton.textContent = 'weiter';
     newTask();
-  });
-  $('loesung').addEventListener('click', () => {
+  }));
+  $('loesung').addEventListener('click', handler(() => {
     solutionLine.textContent = page.solution;
     core.solutionShown();
     showStatistics();
-  });
-  hintButton.addEventListener('click', nextHint);
-  $('antworten').addEventListener('submit', (event) => {
+  }));
+  hintButton.addEventListener('click', handler(nextHint));
+  $('antworten').addEventListener('submit', handler((event) => {
     event.preventDefault();
     checkAnswers();
-  });
-  stepsButton.addEventListener('click', () => {
+  }));
+  stepsButton.addEventListener('click', handler(() => {
     const open = stepsPane.hidden;
     stepsPane.hidden = !open;
     stepsButton.setAttribute('aria-expanded', String(open));
@@ -236,10 +248,10 @@ export async function startPage() {
       showSteps();
       showStatistics();
     }
-  });
-  window.addEventListener('hashchange', () => {
+  }));
+  window.addEventListener('hashchange', handler(() => {
     if (!location.hash.includes(`aufgabe=${page.number}`)) taskFromAddress();
-  });
+  }));
   typesButton.addEventListener('click', () => {
     const open = typesPanel.hidden;
     typesPanel.hidden = !open;
@@ -249,9 +261,11 @@ export async function startPage() {
   // A new size or zoom fits the same task again.
   let pending = 0;
   const refit = () => {
+    areaSize = null;
     cancelAnimationFrame(pending);
     pending = requestAnimationFrame(() => {
-      const [w, h, ratio] = size();
+      areaSize = size();
+      const [w, h, ratio] = areaSize;
       if (w !== surface.cssWidth || h !== surface.cssHeight || ratio !== surface.ratio) draw();
     });
   };
@@ -270,7 +284,7 @@ export async function startPage() {
   });
   showPractice();
   // A Start as the benchmark times it: from the call into the core until the
-  // canvas calls return (the fields and the worked solution left aside).
+  // figure is in the page (the fields and the worked solution left aside).
   page.start = () => {
     core.next(page.mask, page.bothSides);
     draw();

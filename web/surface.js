@@ -1,9 +1,9 @@
-// The canvas as a drawing surface: it replays the calls that the core recorded,
+// The page's drawing surface: it replays the calls that the core recorded,
 // with the same pixel rules as the desktop's surfaces (a one-pixel black pen,
 // rectangles filling x1..x2-1 by y1..y2-1 with a black frame and a white inside,
 // texts on an opaque white box of their measured size, top-left at (x, y)).
 //
-// Coordinates are CSS pixels. The canvas holds device pixels, and every line
+// Coordinates are CSS pixels. The drawing holds device pixels, and every line
 // is snapped to whole device pixels, so that it stays sharp at any device
 // pixel ratio and any zoom.
 
@@ -34,27 +34,44 @@ export class CanvasTextMetric {
 }
 
 function cssColour(argb) {
+  if ((argb >>> 0) === 0xff000000) return BLACK;
   const a = ((argb >>> 24) & 0xff) / 255;
   return `rgba(${(argb >>> 16) & 0xff}, ${(argb >>> 8) & 0xff}, ${argb & 0xff}, ${a})`;
 }
 
-export class CanvasSurface {
-  constructor(canvas, metric) {
-    this.canvas = canvas;
+export const BLACK = '#000000';
+const WHITE = '#ffffff';
+
+function escaped(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
+
+// The figure as SVG in the page: one element a call (a text gets its white box
+// and then itself). Its user units are device pixels, so that the pixel rules
+// are the canvas's own; the browser rasterizes it off the main thread, which
+// keeps a large figure's first drawing short.
+export class SvgSurface {
+  constructor(svg, metric) {
+    this.svg = svg;
     this.metric = metric;
-    this.ctx = canvas.getContext('2d', { alpha: false });
     this.ratio = 1;
+    this.cssWidth = 0;
+    this.cssHeight = 0;
+    this.width = 1;
+    this.height = 1;
   }
 
-  // Sizes the canvas to cssWidth x cssHeight CSS pixels at the device pixel ratio.
+  // Sizes the figure to cssWidth x cssHeight CSS pixels at the device pixel ratio.
   resize(cssWidth, cssHeight, ratio) {
+    if (cssWidth === this.cssWidth && cssHeight === this.cssHeight && ratio === this.ratio) return;
     this.ratio = ratio;
     this.cssWidth = cssWidth;
     this.cssHeight = cssHeight;
-    const w = Math.max(1, Math.round(cssWidth * ratio));
-    const h = Math.max(1, Math.round(cssHeight * ratio));
-    if (this.canvas.width !== w) this.canvas.width = w;
-    if (this.canvas.height !== h) this.canvas.height = h;
+    this.width = Math.max(1, Math.round(cssWidth * ratio));
+    this.height = Math.max(1, Math.round(cssHeight * ratio));
+    this.svg.setAttribute('viewBox', `0 0 ${this.width} ${this.height}`);
+    this.svg.style.width = `${cssWidth}px`;
+    this.svg.style.height = `${cssHeight}px`;
   }
 
   // Device pixel of a CSS coordinate.
@@ -62,16 +79,9 @@ export class CanvasSurface {
     return Math.round(v * this.ratio);
   }
 
-  // White, as the window's drawing area before its first task.
-  clear() {
-    this.ctx.setTransform(1, 0, 0, 1, 0, 0);
-    this.ctx.fillStyle = '#ffffff';
-    this.ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
-  }
-
   // Whole CSS pixels that move the figure's points (the markers, every
-  // rectangle after the clearing one) to the middle of the canvas, as the
-  // fitting leaves it in the top-left corner of its box.
+  // rectangle after the clearing one) to the middle of the drawing area, as
+  // the fitting leaves it in the top-left corner of its box.
   centring(ops) {
     let minX = Infinity;
     let maxX = -Infinity;
@@ -88,49 +98,37 @@ export class CanvasSurface {
     return [Math.floor((this.cssWidth - minX - maxX) / 2), Math.floor((this.cssHeight - minY - maxY) / 2)];
   }
 
-  // Replays the calls, all but the first (the clearing rectangle, which reaches
-  // past every edge) moved by offset (CSS pixels).
+  // Draws the calls, all but the first (the clearing rectangle, which reaches
+  // past every edge) moved by offset (CSS pixels), in place of what was drawn.
   draw(ops, offset = [0, 0]) {
-    const ctx = this.ctx;
-    this.clear();
-    ctx.lineCap = 'square';
-    ctx.lineJoin = 'miter';
-    ctx.strokeStyle = '#000000';
-    ctx.font = `${this.metric.fontPx * this.ratio}px ${FONT_FAMILY}`;
-    ctx.textBaseline = 'alphabetic';
+    const parts = [];
     ops.forEach((op, index) => {
       const [dx, dy] = index === 0 ? [0, 0] : offset;
       // The pen: black and one pixel unless the call says otherwise (a hint's
-      // highlight), in whole device pixels.
+      // highlight), in whole device pixels; lines lie on pixel centres.
       const width = Math.max(1, Math.round((op.lineWidth || 1) * this.ratio));
-      ctx.lineWidth = width;
-      ctx.strokeStyle = op.colour === undefined ? '#000000' : cssColour(op.colour);
+      const pen = `stroke="${op.colour === undefined ? BLACK : cssColour(op.colour)}" stroke-width="${width}"`;
       const centre = width / 2;
       if (op.op === 'polyline') {
-        ctx.beginPath();
-        op.points.forEach(([x, y], i) => {
-          const X = this.px(x + dx) + centre;
-          const Y = this.px(y + dy) + centre;
-          if (i === 0) ctx.moveTo(X, Y);
-          else ctx.lineTo(X, Y);
-        });
-        ctx.stroke();
+        const points = op.points.map(([x, y]) => `${this.px(x + dx) + centre},${this.px(y + dy) + centre}`);
+        parts.push(`<polyline points="${points.join(' ')}" ${pen}/>`);
       } else if (op.op === 'rect') {
+        // x1..x2-1 by y1..y2-1: the frame inside, the rest white.
         const x1 = this.px(op.x1 + dx);
         const y1 = this.px(op.y1 + dy);
         const x2 = this.px(op.x2 + dx);
         const y2 = this.px(op.y2 + dy);
-        ctx.fillStyle = '#ffffff';
-        ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
-        ctx.strokeRect(x1 + centre, y1 + centre, x2 - x1 - width, y2 - y1 - width);
+        parts.push(`<rect x="${x1 + centre}" y="${y1 + centre}" width="${Math.max(0, x2 - x1 - width)}" ` +
+                   `height="${Math.max(0, y2 - y1 - width)}" fill="${WHITE}" ${pen}/>`);
       } else {
         const x = this.px(op.x + dx);
         const y = this.px(op.y + dy);
-        ctx.fillStyle = '#ffffff';
-        ctx.fillRect(x, y, this.px(op.x + dx + op.w) - x, this.px(op.y + dy + op.h) - y);
-        ctx.fillStyle = '#000000';
-        ctx.fillText(op.text, x, y + Math.round(this.metric.ascent * this.ratio));
+        parts.push(`<rect x="${x}" y="${y}" width="${this.px(op.x + dx + op.w) - x}" ` +
+                   `height="${this.px(op.y + dy + op.h) - y}" fill="${WHITE}"/>`,
+                   `<text x="${x}" y="${y + Math.round(this.metric.ascent * this.ratio)}" fill="${BLACK}">${escaped(op.text)}</text>`);
       }
     });
+    this.svg.innerHTML = `<g fill="none" stroke-linecap="square" stroke-linejoin="miter" ` +
+      `font-size="${this.metric.fontPx * this.ratio}" font-family='${FONT_FAMILY}'>${parts.join('')}</g>`;
   }
 }

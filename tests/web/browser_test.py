@@ -3,11 +3,10 @@
 draw and show what strahlen-trace gives for the same task; the same for the
 single file from file://; the layout at 360 px and full HD; offline use.
 
-What the canvas is asked to draw is logged by wrapping the 2D context's calls
-before the page runs; the calls are turned back into the drawing-surface calls
-(the page draws at device pixel ratio 2 here) and compared with the trace:
-polylines and rectangles exactly, texts by content and centre (the canvas
-measures texts in its own font).
+What the page shows is read from its SVG figure and turned back into the
+drawing-surface calls (the page draws at device pixel ratio 2 here, in device
+pixels) and compared with the trace: polylines and rectangles exactly, texts by
+content and centre (the page measures texts in its own font).
 
 Usage: browser_test.py --site build-wasm/site --trace build/tools/trace/strahlen-trace
 """
@@ -29,71 +28,63 @@ import headless_chromium as headless  # noqa: E402
 ARGS = None
 RATIO = 2
 
-CAPTURE = r"""
-(() => {
-  const log = [];
-  window.__canvasCalls = log;
-  const proto = CanvasRenderingContext2D.prototype;
-  for (const name of ['beginPath', 'moveTo', 'lineTo', 'stroke', 'fillRect', 'strokeRect', 'fillText']) {
-    const original = proto[name];
-    proto[name] = function (...args) {
-      if (this.canvas && this.canvas.id === 'figur')
-        log.push(name === 'stroke' ? [name, this.lineWidth, this.strokeStyle] : [name, ...args]);
-      return original.apply(this, args);
-    };
-  }
-})();
+# The figure's elements in order: tag, geometry, pen and text.
+READ_FIGURE = r"""
+return [...document.querySelectorAll('#figur > g > *')].map((e) => {
+  const a = (name) => e.getAttribute(name);
+  const number = (name) => Number(a(name));
+  if (e.tagName === 'polyline')
+    return ['polyline', a('points').split(' ').map((p) => p.split(',').map(Number)), a('stroke'), number('stroke-width')];
+  if (e.tagName === 'rect')
+    return ['rect', number('x'), number('y'), number('width'), number('height'), a('stroke'), number('stroke-width')];
+  // A text: what it says, and whether it can be seen.
+  return [e.tagName, e.textContent, getComputedStyle(e).fill, e.getBBox().width];
+});
 """
 
 
 def start_browser(profile, width=1024, height=768):
-    driver = headless.start(profile, width, height, RATIO, ["--allow-file-access-from-files"])
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CAPTURE})
-    return driver
+    return headless.start(profile, width, height, RATIO, ["--allow-file-access-from-files"])
 
 
 wait_ready = headless.wait_ready
 Server = headless.Server
 
 
-def drawn_ops(calls, offset):
-    """The drawing-surface calls behind the canvas calls of the last drawing,
-    with the page's centring (offset, CSS pixels) taken off."""
-    starts = [i for i, c in enumerate(calls) if c[0] == "fillRect" and c[1] == 0 and c[2] == 0]
-    calls = calls[starts[-1] + 1:]
-    line = max(1, round(RATIO))
-    mid = line / 2
-    ox, oy = 0, 0  # the clearing rectangle comes first and is not moved
+def drawn_ops(elements, offset):
+    """The drawing-surface calls behind the figure's elements, with the page's
+    centring (offset, CSS pixels) taken off every call but the first (the
+    clearing rectangle)."""
     ops = []
     i = 0
-    while i < len(calls):
-        name = calls[i][0]
-        if name == "beginPath":
-            points = []
+    while i < len(elements):
+        ox, oy = offset if ops else (0, 0)
+        kind = elements[i][0]
+        if kind == "polyline":
+            mid = elements[i][3] / 2  # lines lie on pixel centres
+            ops.append({"op": "polyline",
+                        "points": [[round((x - mid) / RATIO) - ox, round((y - mid) / RATIO) - oy]
+                                   for x, y in elements[i][1]]})
             i += 1
-            while calls[i][0] in ("moveTo", "lineTo"):
-                points.append([round((calls[i][1] - mid) / RATIO) - ox, round((calls[i][2] - mid) / RATIO) - oy])
-                i += 1
-            assert calls[i][0] == "stroke", calls[i]
-            ops.append({"op": "polyline", "points": points})
-            ox, oy = offset
+        elif kind == "rect" and elements[i][5]:
+            # The frame drawn inside x1..x2-1 by y1..y2-1: the stroke's middle
+            # half a line inside.
+            _, x, y, w, h, _, line = elements[i]
+            mid = line / 2
+            ops.append({"op": "rect", "x1": round((x - mid) / RATIO) - ox, "y1": round((y - mid) / RATIO) - oy,
+                        "x2": round((x + w + mid) / RATIO) - ox, "y2": round((y + h + mid) / RATIO) - oy})
             i += 1
-        elif name == "fillRect":
-            x, y, w, h = calls[i][1:5]
-            x -= ox * RATIO
-            y -= oy * RATIO
-            follow = calls[i + 1]
-            if follow[0] == "strokeRect":
-                ops.append({"op": "rect", "x1": round(x / RATIO), "y1": round(y / RATIO),
-                            "x2": round((x + w) / RATIO), "y2": round((y + h) / RATIO)})
-            else:
-                assert follow[0] == "fillText", follow
-                ops.append({"op": "text", "text": follow[1], "x": round(x / RATIO), "y": round(y / RATIO),
-                            "w": round(w / RATIO), "h": round(h / RATIO)})
-            ox, oy = offset
+        elif kind == "rect":
+            # A text's white box, then the text.
+            _, x, y, w, h, _, _ = elements[i]
+            following = elements[i + 1]
+            assert following[0] == "text", following
+            assert following[2] == "rgb(0, 0, 0)" and following[3] > 0, f"{following[1]!r} not shown: {following}"
+            ops.append({"op": "text", "text": following[1], "x": round(x / RATIO) - ox, "y": round(y / RATIO) - oy,
+                        "w": round(w / RATIO), "h": round(h / RATIO)})
             i += 2
         else:
-            raise AssertionError(f"unexpected canvas call {calls[i]}")
+            raise AssertionError(f"unexpected element {elements[i]}")
     return ops
 
 
@@ -128,10 +119,10 @@ class PageCase(unittest.TestCase):
                                      f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
 
     def check_current_task(self, driver):
-        calls = driver.execute_script("return window.__canvasCalls")
+        elements = driver.execute_script(READ_FIGURE)
         page = driver.execute_script("return window.strahlenSeite")
         expected = trace_for(page)
-        drawn = drawn_ops(calls, page["offset"])
+        drawn = drawn_ops(elements, page["offset"])
         self.assertGreater(len([op for op in drawn if op["op"] == "text"]), 2, "labels drawn")
         self.assert_same_drawing(drawn, expected["ops"])
         return expected
@@ -244,15 +235,14 @@ class ServedPage(PageCase):
         tip = d.find_element(By.ID, "tipp")
         # Rung 1 marks the step's segments in colour, twice as wide; rungs 2
         # and 3 add the equation and the result of the same step.
-        d.execute_script("window.__canvasCalls.length = 0")
         tip.click()
         rung = [p.text for p in d.find_elements(By.CSS_SELECTOR, "#tipptext p")]
         self.assertEqual(len(rung), 1)
         self.assertTrue(rung[0].startswith("Schritt 1"), rung)
-        strokes = [c for c in d.execute_script("return window.__canvasCalls") if c[0] == "stroke"]
-        marked = [c for c in strokes if c[2] != "#000000"]
+        lines = [e for e in d.execute_script(READ_FIGURE) if e[0] == "polyline"]
+        marked = [e for e in lines if e[2] != "#000000"]
         self.assertTrue(marked, "the step's segments are drawn in colour")
-        self.assertTrue(all(c[1] >= 2 * RATIO for c in marked), marked)
+        self.assertTrue(all(e[3] >= 2 * RATIO for e in marked), marked)
         tip.click()
         tip.click()
         rungs = [p.text for p in d.find_elements(By.CSS_SELECTOR, "#tipptext p")]
@@ -286,25 +276,27 @@ class ServedPage(PageCase):
             d.find_element(By.ID, "typen-knopf").click()
             # The open panel takes room; the figure refits on the next frame.
             WebDriverWait(d, 10).until(lambda d: d.execute_script("""
-                const c = document.getElementById('figur');
+                const box = document.getElementById('figur').viewBox.baseVal;
                 const area = document.getElementById('zeichenflaeche');
-                return c.height === Math.round(area.clientHeight * devicePixelRatio);"""))
+                return box.height === Math.round(area.clientHeight * devicePixelRatio);"""))
             sizes = d.execute_script("""
                 const r = (e) => e.getBoundingClientRect();
                 const controls = [...document.querySelectorAll('button, .typen label, .feld input')];
-                const canvas = document.getElementById('figur');
+                const figure = document.getElementById('figur');
+                const box = figure.viewBox.baseVal;
                 return {
                   smallest: Math.min(...controls.map((e) => Math.min(r(e).width, r(e).height))),
                   overflow: document.documentElement.scrollWidth - window.innerWidth,
-                  canvas: [canvas.parentElement.clientWidth, canvas.parentElement.clientHeight,
-                           canvas.width, canvas.height],
+                  figure: [figure.parentElement.clientWidth, figure.parentElement.clientHeight,
+                           r(figure).width, r(figure).height, box.width, box.height],
                 };""")
             self.assertGreaterEqual(sizes["smallest"], 44, f"touch targets at {width} px")
             self.assertLessEqual(sizes["overflow"], 0, f"no sideways scrolling at {width} px")
-            css_w, css_h, dev_w, dev_h = sizes["canvas"]
+            css_w, css_h, shown_w, shown_h, dev_w, dev_h = sizes["figure"]
             self.assertGreater(css_h, 200, f"room for the figure at {width} px")
+            self.assertEqual((shown_w, shown_h), (css_w, css_h), "the figure fills its area")
             self.assertEqual((dev_w, dev_h), (round(css_w * RATIO), round(css_h * RATIO)),
-                             "the canvas holds device pixels")
+                             "the figure's units are device pixels")
             self.assertEqual(d.execute_script("return window.innerWidth"), width)
             self.check_current_task(d)
         d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

@@ -50,7 +50,8 @@ struct State {
     std::unique_ptr<ProgramRandom> random = std::make_unique<ProgramRandom>(0);
     std::optional<TTriangle> task; // generated and turned, not yet fitted
     Statistics stats;
-    std::optional<PracticeTask> practice; // answers, hints, the worked solution
+    std::optional<TaskRecipe> recipe;     // what makes the current task
+    std::optional<PracticeTask> practice; // answers, hints, the worked solution, once asked for
     bool touched = false;                 // the pupil has begun to practise the current task
     std::string number;                   // the task number
     std::int32_t type = -1;
@@ -71,9 +72,18 @@ void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe)
         s.practice->leave();
     s.touched = false;
     s.task.emplace(*figure);
-    s.practice.emplace(recipe, &s.stats);
+    s.practice.reset();
+    s.recipe = recipe;
     s.number = taskNumber(recipe);
     s.type = recipe.type;
+}
+
+// The practice of the current task, solved when first asked for: the page's
+// first figure need not wait for the solver.
+PracticeTask* practiceOf(State& s) {
+    if (!s.practice && s.recipe)
+        s.practice.emplace(*s.recipe, &s.stats);
+    return s.practice ? &*s.practice : nullptr;
 }
 
 State& state() {
@@ -103,6 +113,7 @@ int generateFrom(RandomSource& random, int typesMask, int bothSides) {
     } catch (const std::exception& e) {
         s.task.reset();
         s.practice.reset();
+        s.recipe.reset();
         s.error = e.what();
         return -1;
     }
@@ -179,8 +190,8 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_task_number() {
 EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
     State& s = state();
     s.text.clear();
-    if (s.practice)
-        for (const AnswerField& f : s.practice->fields())
+    if (const PracticeTask* p = practiceOf(s))
+        for (const AnswerField& f : p->fields())
             s.text += f.letter;
     return s.text.c_str();
 }
@@ -197,20 +208,21 @@ const char* lines(State& s, const std::vector<std::string>& all) {
 // Shown, it settles an unsolved task as given up.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_steps(int shown) {
     State& s = state();
-    if (!s.practice)
+    PracticeTask* p = practiceOf(s);
+    if (!p)
         return lines(s, {});
     if (shown) {
-        s.practice->showSolution();
+        p->showSolution();
         s.touched = true;
     }
-    return lines(s, workedSolution(s.practice->solution(), s.separator));
+    return lines(s, workedSolution(p->solution(), s.separator));
 }
 
 // "Lösung" pressed: counts like the worked solution.
 EMSCRIPTEN_KEEPALIVE void strahlen_solution_shown() {
     State& s = state();
-    if (s.practice) {
-        s.practice->showSolution();
+    if (PracticeTask* p = practiceOf(s)) {
+        p->showSolution();
         s.touched = true;
     }
 }
@@ -218,16 +230,17 @@ EMSCRIPTEN_KEEPALIVE void strahlen_solution_shown() {
 // What the field of letter holds now.
 EMSCRIPTEN_KEEPALIVE void strahlen_set_answer(int letter, const char* text) {
     State& s = state();
-    if (!s.practice)
+    PracticeTask* p = practiceOf(s);
+    if (!p)
         return;
-    s.practice->setAnswer(static_cast<char>(letter), text);
+    p->setAnswer(static_cast<char>(letter), text);
     s.touched = true;
 }
 
 // "Prüfen": 1 if it was a try, 0 if every field was empty.
 EMSCRIPTEN_KEEPALIVE int strahlen_check_answers() {
-    State& s = state();
-    return s.practice && s.practice->check() ? 1 : 0;
+    PracticeTask* p = practiceOf(state());
+    return p && p->check() ? 1 : 0;
 }
 
 // A field's verdict after the last "Prüfen": 0 richtig, 1 zu ungenau, 2 falsch,
@@ -235,7 +248,8 @@ EMSCRIPTEN_KEEPALIVE int strahlen_check_answers() {
 EMSCRIPTEN_KEEPALIVE int strahlen_verdict(int letter) {
     State& s = state();
     s.text.clear();
-    const AnswerField* f = s.practice ? s.practice->field(static_cast<char>(letter)) : nullptr;
+    const PracticeTask* p = practiceOf(s);
+    const AnswerField* f = p ? p->field(static_cast<char>(letter)) : nullptr;
     if (f == nullptr || !f->check)
         return -1;
     s.text = verdictText(*f->check);
@@ -245,8 +259,8 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_text() {
     return state().text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int strahlen_all_right() {
-    const State& s = state();
-    return s.practice && s.practice->allRight() ? 1 : 0;
+    const PracticeTask* p = practiceOf(state());
+    return p && p->allRight() ? 1 : 0;
 }
 
 // "Tipp": the next rung (1 to 3; 0 when nothing is left), its lines in text().
@@ -254,18 +268,19 @@ EMSCRIPTEN_KEEPALIVE int strahlen_all_right() {
 EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
     State& s = state();
     s.text.clear();
-    if (!s.practice)
+    PracticeTask* p = practiceOf(s);
+    if (!p)
         return 0;
     s.touched = true;
-    const std::optional<Hint> h = s.practice->nextHint();
+    const std::optional<Hint> h = p->nextHint();
     if (!h)
         return 0;
-    lines(s, hintLines(s.practice->solution(), *h, s.separator));
+    lines(s, hintLines(p->solution(), *h, s.separator));
     return h->rung;
 }
 EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
-    const State& s = state();
-    return s.practice && s.practice->hintAvailable() ? 1 : 0;
+    const PracticeTask* p = practiceOf(state());
+    return p && p->hintAvailable() ? 1 : 0;
 }
 
 // The statistics: the overall counts as the text that local storage keeps.
