@@ -91,6 +91,18 @@ def main():
             const t0 = performance.now();
             for (let i = 0; i < {starts}; ++i) page.start();
             return (performance.now() - t0) * 1000 / {starts};""")
+        # The same with the browser's style and layout of each new figure, which
+        # otherwise fall to the next frame.
+        laid_out_us = driver.execute_script(f"""
+            const page = window.strahlenSeite;
+            const figure = document.getElementById('figur');
+            const t0 = performance.now();
+            for (let i = 0; i < {starts}; ++i) {{
+              page.start();
+              figure.getBoundingClientRect();
+              figure.lastChild.lastChild.getBBox();
+            }}
+            return (performance.now() - t0) * 1000 / {starts};""")
         area = driver.execute_script("const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height];")
     finally:
         driver.quit()
@@ -113,7 +125,8 @@ def main():
         print(f"  {name.rsplit('/', 1)[-1] or 'index.html'}: {size / 1024:.1f} KiB")
     print(f"single file strahlensaetze.html: {single / 1024:.1f} KiB (goal < 350 KiB)")
     print(f"Start in the page ({area[0]} x {area[1]} drawing): {page_start_us:.1f} us; desktop Start onto "
-          f"1920 x 1080: {desktop_us:.1f} us; ratio {page_start_us / desktop_us:.2f} (goal <= 2)")
+          f"1920 x 1080: {desktop_us:.1f} us; ratio {page_start_us / desktop_us:.2f} (goal <= 2); "
+          f"with the figure's style and layout {laid_out_us:.1f} us")
 
 
 if __name__ == "__main__":

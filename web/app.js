@@ -190,13 +190,14 @@ export async function startPage() {
     stepsPane.hidden = true;
     stepsButton.setAttribute('aria-expanded', 'false');
     draw();
-    numberLine.textContent = `Aufgabe Nr. ${page.number}`;
-    history.replaceState(null, '', `#aufgabe=${page.number}`);
     if (!firstOnly) showPractice();
   }
 
-  // The answer fields, the worked solution and the counts of the current task.
+  // The number, the answer fields, the worked solution and the counts of the
+  // current task.
   function showPractice() {
+    numberLine.textContent = `Aufgabe Nr. ${page.number}`;
+    history.replaceState(null, '', `#aufgabe=${page.number}`);
     showFields();
     showSteps();
     showStatistics();
