@@ -128,7 +128,8 @@ export class SvgSurface {
                    `<text x="${x}" y="${y + Math.round(this.metric.ascent * this.ratio)}" fill="${BLACK}">${escaped(op.text)}</text>`);
       }
     });
-    this.svg.innerHTML = `<g fill="none" stroke-linecap="square" stroke-linejoin="miter" ` +
+    // Its id is what the page's first frame waits for (rel=expect in the head).
+    this.svg.innerHTML = `<g id="zeichnung" fill="none" stroke-linecap="square" stroke-linejoin="miter" ` +
       `font-size="${this.metric.fontPx * this.ratio}" font-family='${FONT_FAMILY}'>${parts.join('')}</g>`;
   }
 }

@@ -146,6 +146,11 @@ class ServedPage(PageCase):
         d.get(self.server.url)
         wait_ready(d)
         self.check_current_task(d)  # a task is drawn on load
+        # The first frame waits for the figure: what the head's rel=expect
+        # names is the first figure, lines and all.
+        self.assertTrue(d.execute_script(
+            "const l = document.querySelector('link[rel=expect]');"
+            "return !!(l && document.querySelector(l.getAttribute('href') + ' polyline'))"))
         start = d.find_element(By.ID, "start")
         self.assertEqual(start.text, "Start")
         # Every type and both sides, chosen in the panel as a user would.
