@@ -1,5 +1,6 @@
 #include "practice_drawing.h"
 
+#include "figure/clipping.h"
 #include "figure/reals.h"
 #include "presentation.h"
 
@@ -100,26 +101,9 @@ struct Rect {
     bool overlaps(const Rect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 
-// Whether the segment a-b passes through the box (clipped against its sides).
+// Whether the segment a-b touches the box.
 bool crosses(TPoint a, TPoint b, const Rect& box) {
-    long double t0 = 0, t1 = 1;
-    const long double dx = static_cast<long double>(b.x) - a.x;
-    const long double dy = static_cast<long double>(b.y) - a.y;
-    const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {a.x - box.x1, box.x2 - a.x, a.y - box.y1, box.y2 - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const long double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
+    return meetsBox<long double>(a.x, a.y, b.x, b.y, box.x1, box.y1, box.x2, box.y2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sheet_figure.h"
 
+#include "figure/clipping.h"
 #include "figure/reals.h"
 #include "platform/recording_surface.h"
 #include "presentation.h"
@@ -73,30 +74,13 @@ Vec centreOf(const Box& b) {
 }
 
 // Whether the line passes through the inside of the box; a line along an edge
-// or through a corner does not count (Liang-Barsky clipping).
+// or through a corner does not count.
 bool crosses(const Line& l, const Box& b) {
     const double x0 = b.x + 0.5, x1 = b.x + b.w - 0.5, y0 = b.y + 0.5, y1 = b.y + b.h - 0.5;
     if (x0 >= x1 || y0 >= y1)
         return false;
-    const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double r = q / p;
-        if (p < 0) {
-            if (r > t1)
-                return false;
-            t0 = std::max(t0, r);
-        } else {
-            if (r < t0)
-                return false;
-            t1 = std::min(t1, r);
-        }
-        return true;
-    };
-    return clip(-dx, l.a.x - x0) && clip(dx, x1 - l.a.x) && clip(-dy, l.a.y - y0) &&
-           clip(dy, y1 - l.a.y) && t0 < t1;
+    const auto s = clipToBox(l.a.x, l.a.y, l.b.x, l.b.y, x0, y0, x1, y1);
+    return s && s->t0 < s->t1;
 }
 
 // Whether the line l carries the segment from a to b (both lie on it).

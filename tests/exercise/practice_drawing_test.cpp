@@ -2,6 +2,7 @@
 #include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
 #include "exercise/task_number.h"
+#include "figure/clipping.h"
 #include "platform/random_source.h"
 #include "platform/recording_surface.h"
 #include "support/surface.h"
@@ -146,27 +147,6 @@ TEST_F(PracticeDrawing, PointNamesAreWrittenBesideEveryPoint) {
     EXPECT_EQ(testing::textsOf(surface_).size(), texts.size() - 5);
 }
 
-// Whether the segment a-b passes through the box [x1, x2] by [y1, y2].
-bool crosses(TPoint a, TPoint b, long double x1, long double y1, long double x2, long double y2) {
-    long double t0 = 0, t1 = 1;
-    const long double dx = b.x - a.x, dy = b.y - a.y;
-    const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {a.x - x1, x2 - a.x, a.y - y1, y2 - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const long double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
-}
-
 // The point names of the task's practice drawing that leave the width by
 // height area or touch a line, each with where it stands.
 std::vector<std::string> misplacedNames(const PracticeTask& task, int width, int height,
@@ -193,8 +173,9 @@ std::vector<std::string> misplacedNames(const PracticeTask& task, int width, int
         for (std::size_t j = 0; j < withoutNames; ++j)
             if (ops[j].kind == Kind::Polyline)
                 for (std::size_t k = 1; k < ops[j].points.size(); ++k)
-                    if (crosses(ops[j].points[k - 1], ops[j].points[k], name.x1, name.y1,
-                                name.x1 + name.w, name.y1 + name.h))
+                    if (const TPoint a = ops[j].points[k - 1], b = ops[j].points[k];
+                        meetsBox<long double>(a.x, a.y, b.x, b.y, name.x1, name.y1,
+                                              name.x1 + name.w, name.y1 + name.h))
                         out.push_back(where + ": on a line");
     }
     return out;

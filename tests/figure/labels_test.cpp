@@ -1,3 +1,4 @@
+#include "figure/clipping.h"
 #include "figure/number_text.h"
 #include "figure/ttriangle.h"
 #include "platform/decimal_separator.h"
@@ -178,6 +179,32 @@ TEST(NumberText, ShownValueDoesNotFollowTheCLibrarysLocale) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(shownNumber(halves[i]), shown[i]) << static_cast<double>(halves[i]);
     ::setlocale(LC_ALL, saved.c_str());
+}
+
+// The clipping that keeps labels off the lines: the point names count a mere
+// touch of the closed box; the worksheets only a stretch of the segment in it
+// (their boxes shrunk to pixel centres first).
+TEST(LabelClipping, SegmentAgainstTheBox) {
+    const struct {
+        double ax, ay, bx, by;
+        bool meets, stretch;
+    } cases[] = {
+        {0, 5, 20, 5, true, true},      // straight through
+        {-5, -5, 0, 0, true, false},    // ends on a corner
+        {-5, 5, 5, -5, true, false},    // through a corner only
+        {0, 0, 10, 0, true, true},      // along an edge
+        {-5, -1, 20, -1, false, false}, // beside it, parallel
+        {-9, 5, -1, 5, false, false},   // stops short of it
+        {3, 3, 4, 4, true, true},       // wholly inside
+        {-5, 12, 12, -5, true, true},   // cuts a corner off
+    };
+    for (const auto& c : cases) {
+        const auto s = clipToBox(c.ax, c.ay, c.bx, c.by, 0.0, 0.0, 10.0, 10.0);
+        EXPECT_EQ(meetsBox(c.ax, c.ay, c.bx, c.by, 0.0, 0.0, 10.0, 10.0), c.meets)
+            << c.ax << "," << c.ay << " - " << c.bx << "," << c.by;
+        EXPECT_EQ(s && s->t0 < s->t1, c.stretch)
+            << c.ax << "," << c.ay << " - " << c.bx << "," << c.by;
+    }
 }
 
 } // namespace
