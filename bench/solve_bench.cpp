@@ -1,5 +1,6 @@
-// Solving beside generating: the numeric solve (plan lookup and the steps'
-// values) should add at most twice the cost of generating a task. The step
+// Solving beside generating (generate/all_types): the numeric solve (plan
+// lookup and the steps' values) should add at most twice the cost of
+// generating a task. The step
 // texts are timed apart, as they are made only when shown.
 #include "exercise/answer_check.h"
 #include "exercise/solver.h"
@@ -16,16 +17,7 @@ TaskSelection allTypes() {
     return {auswahl({true, true, true, true, true}), true};
 }
 
-void generateOnly(benchmark::State& state) {
-    ProgramRandom random(2026);
-    const TaskSelection sel = allTypes();
-    for (auto _ : state) {
-        auto figure = generateTask(sel, random);
-        benchmark::DoNotOptimize(figure->pt);
-    }
-}
-BENCHMARK(generateOnly);
-
+// Read beside generate/all_types (the same selection and seed).
 void generateAndSolve(benchmark::State& state) {
     ProgramRandom random(2026);
     const TaskSelection sel = allTypes();

@@ -23,7 +23,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-# first_frame NAME COMMAND...: one launch; prints ms and peak KB.
+# first_frame COMMAND...: one launch; prints ms and peak KB.
 first_frame() {
   local log start frame rss
   log=$(mktemp)

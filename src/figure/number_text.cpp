@@ -93,7 +93,7 @@ Extended shownNumber(const Extended& v, int* exponent) {
         return v;
     }
     int e = decimalExponent(v);
-    const Extended scale = steppedPowerOfTen(3 - e);
+    const Extended scale = powerOfTen(3 - e);
     const Extended scaled = v * scale; // 100 <= scaled < 1000
     Extended digits = floorOf(scaled);
     const Extended rest = scaled - digits;
@@ -126,7 +126,7 @@ Extended shownNumber(const Extended& v, int* exponent) {
     }
     if (exponent != nullptr)
         *exponent = e;
-    return e >= 3 ? digits * steppedPowerOfTen(e - 3) : digits / steppedPowerOfTen(3 - e);
+    return e >= 3 ? digits * powerOfTen(e - 3) : digits / powerOfTen(3 - e);
 }
 
 } // namespace strahlen

@@ -113,15 +113,9 @@ inline std::int64_t truncatedToInt64(const Extended& v) {
 }
 #endif
 
-// 10^k as std::pow(10.0L, k) gives it with the x87 unit's C library, which is
-// not always the nearest value (10^-2 and 10^-3 are one unit off): from a table
-// for |k| <= kPowerTableLimit, made like the table of whole degrees, beyond it
-// by repeated multiplication or division.
-inline constexpr int kPowerTableLimit = 40;
+// 10^k by k multiplications by 10 or divisions by 10, each rounded: the same
+// value in both types.
 Extended powerOfTen(int k);
-// 10^k by k multiplications by 10 or divisions by 10, each rounded.
-Extended steppedPowerOfTen(int k);
-long double powerOfTenByLibrary(int k); // what the table was made from
 
 // Nearest signed 32-bit integer, a value exactly halfway going to the even
 // neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Raises std::range_error for NaN

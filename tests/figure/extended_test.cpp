@@ -171,9 +171,20 @@ TEST_F(AgainstX87, ConstantsAreTheX87Values) {
     EXPECT_EQ(kSoftOneMillionth.toLongDouble(), 1e-6L);
 }
 
-TEST_F(AgainstX87, TableOfPowersOfTenIsTheLibrary) {
-    for (int k = -kPowerTableLimit; k <= kPowerTableLimit; ++k)
-        EXPECT_EQ(asLongDouble(powerOfTen(k)), powerOfTenByLibrary(k)) << "10^" << k;
+// The tolerances of answer checking rest on these: exact as far as 10^27 fits
+// 64 bits, and beyond that the soft type's steps round as the x87 unit's do.
+TEST_F(AgainstX87, PowersOfTenAreExactAndTheSameInBothTypes) {
+    long double exact = 1;
+    for (int k = 0; k <= 27; ++k, exact *= 10)
+        EXPECT_EQ(asLongDouble(powerOfTen(k)), exact) << "10^" << k;
+    for (int k = -40; k <= 40; ++k) {
+        SoftExtended soft(1);
+        for (int i = 0; i < k; ++i)
+            soft = soft * SoftExtended(10);
+        for (int i = 0; i > k; --i)
+            soft = soft / SoftExtended(10);
+        EXPECT_EQ(soft.toLongDouble(), asLongDouble(powerOfTen(k))) << "10^" << k;
+    }
 }
 
 TEST_F(AgainstX87, TableOfWholeDegreesIsTheFormula) {

@@ -1,19 +1,18 @@
-// Prints the figure's tables of values from the x87 unit's C library, so that
+// Prints the figure's table of values from the x87 unit's C library, so that
 // every platform computes with the same values:
 //   strahlen-tables degrees > src/figure/whole_degrees_table.inc
-//   strahlen-tables powers  > src/figure/powers_of_ten_table.inc
 // Run it on a machine whose long double is the x87 type.
 #include "figure/reals.h"
 #include "figure/whole_degrees.h"
+#include "platform/floating_point.h"
 
-#include <cfenv>
 #include <cfloat>
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
     static_assert(LDBL_MANT_DIG == 64, "the tables are made with the x87 unit's long double");
-    std::fesetround(FE_TONEAREST);
+    strahlen::setUpFloatingPoint();
     const char* which = argc > 1 ? argv[1] : "";
     if (std::strcmp(which, "degrees") == 0) {
         std::printf("// cos and sin of d degrees for d = %d .. %d; made by strahlen-tables.\n",
@@ -24,13 +23,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (std::strcmp(which, "powers") == 0) {
-        std::printf("// std::pow(10.0L, k) for k = %d .. %d; made by strahlen-tables.\n",
-                    -strahlen::kPowerTableLimit, strahlen::kPowerTableLimit);
-        for (int k = -strahlen::kPowerTableLimit; k <= strahlen::kPowerTableLimit; ++k)
-            std::printf("%LaL, // %d\n", strahlen::powerOfTenByLibrary(k), k);
-        return 0;
-    }
-    std::fprintf(stderr, "usage: strahlen-tables degrees|powers\n");
+    std::fprintf(stderr, "usage: strahlen-tables degrees\n");
     return 2;
 }
