@@ -120,16 +120,11 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
         ++placements;
     } while (!allDetermined(*figure));
 
-    if (trace != nullptr) {
-        trace->type = s.type;
-        trace->built.emplace(*figure);
-        trace->placements = placements;
-    }
     s.angle = random.draw(360);
     figure->turn(s.angle);
     if (trace != nullptr) {
-        trace->angle = s.angle;
         trace->recipe = s;
+        trace->placements = placements;
     }
     return figure;
 }

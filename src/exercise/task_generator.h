@@ -35,10 +35,8 @@ struct Placement {
 Placement placementOf(std::int32_t type);
 
 // What a generated task looked like on the way, for the trace tool and tests.
+// The figure before the turn is buildTask(recipe, false).
 struct GeneratorTrace {
-    std::int32_t type = -1;
-    std::optional<TTriangle> built; // after the unknowns were chosen, before the turn
-    std::int32_t angle = 0;
     TaskRecipe recipe;
     std::int32_t placements = 0; // how often the unknowns were placed
 };

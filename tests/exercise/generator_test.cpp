@@ -25,8 +25,8 @@ TEST(Generator, WorkedExample) {
     auto t = generateTask(only(2, true), script.random(), &trace);
     EXPECT_EQ(script.taken(), kWorkedExample);
     EXPECT_EQ(script.remaining(), 0u);
-    EXPECT_EQ(trace.type, 2);
-    EXPECT_EQ(trace.angle, 90);
+    EXPECT_EQ(trace.recipe.type, 2);
+    EXPECT_EQ(trace.recipe.angle, 90);
 
     EXPECT_EQ(t->nbeam, 2);
     EXPECT_EQ(t->beam[1], 60);
@@ -43,8 +43,7 @@ TEST(Generator, WorkedExample) {
     TTriangle expected(60, nullptr);
     expected.addbeam(72, 80);
     expected.addfactor(0.25);
-    ASSERT_TRUE(trace.built.has_value());
-    EXPECT_EQ(trace.built->pt, expected.pt);
+    EXPECT_EQ(buildTask(trace.recipe, false)->pt, expected.pt);
     expected.turn(90);
     EXPECT_EQ(t->pt, expected.pt);
 }
@@ -171,13 +170,13 @@ TEST(Generator, EveryTaskHasTheShapeOfItsType) {
             RecordingRandom random(program);
             GeneratorTrace trace;
             auto t = generateTask(selection, random, &trace);
-            typesSeen.insert(trace.type);
+            typesSeen.insert(trace.recipe.type);
             const auto& d = random.draws();
             ASSERT_EQ(d.front().first, 5);
             ASSERT_EQ(d.back().first, 360);
 
-            ASSERT_EQ(t->nbeam, trace.type == 4 ? 3 : 2);
-            ASSERT_EQ(t->nfactor, trace.type == 3 ? 3 : 2);
+            ASSERT_EQ(t->nbeam, trace.recipe.type == 4 ? 3 : 2);
+            ASSERT_EQ(t->nfactor, trace.recipe.type == 3 ? 3 : 2);
             int zeros = 0, negatives = 0;
             for (int j = 0; j <= t->nfactor; ++j) {
                 zeros += t->factor[j] == 0;
@@ -197,7 +196,7 @@ TEST(Generator, EveryTaskHasTheShapeOfItsType) {
                 for (int c = 1; c <= 5; ++c)
                     unknowns += t->lbl[r][c] >= 'a' && t->lbl[r][c] <= 'd';
             const int expected[] = {1, 1, 2, 4, 4};
-            ASSERT_EQ(unknowns, expected[trace.type]);
+            ASSERT_EQ(unknowns, expected[trace.recipe.type]);
         }
         EXPECT_EQ(typesSeen.size(), 5u);
     }
@@ -211,7 +210,7 @@ TEST(Generator, SingleTypeStillDrawsWithBoundOne) {
             GeneratorTrace trace;
             generateTask(only(type, true), random, &trace);
             ASSERT_EQ(random.draws().front(), (std::pair{1, 0}));
-            ASSERT_EQ(trace.type, type);
+            ASSERT_EQ(trace.recipe.type, type);
         }
     }
 }

@@ -173,7 +173,7 @@ TEST_F(Presentation, EveryGeneratedTaskLabelsItsUnknownsInAnyWindow) {
         std::string loesung;
         presentTask(std::move(t), window, target_, loesung);
 
-        const auto& lbl = trace.built->lbl;
+        const auto lbl = buildTask(trace.recipe, false)->lbl;
         std::string letters;
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)

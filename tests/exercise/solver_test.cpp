@@ -184,7 +184,7 @@ TEST(Solver, UnfixedPlacementIsMadeAgainWithFurtherDraws) {
     const auto fig = generateTask(only(kZweiStrahlenDreiPar, true), script.random(), &trace);
     EXPECT_EQ(trace.placements, 2);
     EXPECT_EQ(script.remaining(), 0u);
-    EXPECT_EQ(trace.angle, 90);
+    EXPECT_EQ(trace.recipe.angle, 90);
     EXPECT_TRUE(Solution(*fig).complete());
 
     // The first placement alone, the task before the change: not solvable.

@@ -327,10 +327,7 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     GeneratorTrace gen;
     std::unique_ptr<TTriangle> figure;
     if (options.task) { // built from its number: nothing is drawn
-        gen.type = options.task->type;
         gen.recipe = *options.task;
-        gen.angle = options.task->angle;
-        gen.built.emplace(*buildTask(*options.task, false));
         figure = buildTask(*options.task);
     } else {
         figure = generateTask(selection, random, &gen);
@@ -348,8 +345,9 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     const auto& draws = random.draws();
     for (std::size_t i = 0; i < draws.size(); ++i)
         s << (i ? "," : "") << "[" << draws[i].first << "," << draws[i].second << "]";
-    s << "],\"type\":" << gen.type << ",\"built\":" << built(*gen.built);
-    s << ",\"turned\":{\"angle\":" << gen.angle << ",\"pt\":" << points(turned, nbeam) << "}";
+    s << "],\"type\":" << gen.recipe.type << ",\"built\":" << built(*buildTask(gen.recipe, false));
+    s << ",\"turned\":{\"angle\":" << gen.recipe.angle << ",\"pt\":" << points(turned, nbeam)
+      << "}";
     s << ",\"fitted\":{\"W\":" << pass.W << ",\"H\":" << pass.H
       << ",\"pt\":" << points(pass.fitted, pass.nbeam) << "}";
     s << ",\"ops\":[";
