@@ -56,6 +56,28 @@ bool anyOverlap(const std::vector<Box>& boxes) {
     return false;
 }
 
+// The points' markers and the arrows on the parallels (the three-point
+// polylines after the last marker), as boxes.
+std::vector<Box> marksOf(const std::vector<SurfaceOp>& ops) {
+    std::vector<Box> marks, arrows;
+    for (const SurfaceOp& op : ops)
+        if (op.kind == Kind::Rectangle) {
+            marks.push_back({op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1});
+            arrows.clear();
+        } else if (op.kind == Kind::Polyline && op.points.size() == 3) {
+            int x1 = op.points[0].x, y1 = op.points[0].y, x2 = x1, y2 = y1;
+            for (const TPoint& p : op.points) {
+                x1 = std::min(x1, p.x);
+                y1 = std::min(y1, p.y);
+                x2 = std::max(x2, p.x);
+                y2 = std::max(y2, p.y);
+            }
+            arrows.push_back({x1, y1, x2 - x1 + 1, y2 - y1 + 1});
+        }
+    marks.insert(marks.end(), arrows.begin(), arrows.end());
+    return marks;
+}
+
 // How far the box lies from the segment from a to b (0 where it touches it).
 double distance(const Box& box, TPoint a, TPoint b) {
     double best = 1e9;
@@ -136,6 +158,10 @@ TEST(SheetFigure, NoTwoTextsOverlapOverThousandsOfFiguresAndEveryTextStaysInItsC
                 }
             }
             ASSERT_FALSE(anyOverlap(boxes));
+            for (const Box& mark : marksOf(drawn.ops))
+                for (const Box& text : boxes)
+                    ASSERT_FALSE(overlaps(text, mark))
+                        << "text at " << text.x << "," << text.y << " over a marker or an arrow";
             EXPECT_EQ(drawn.sheet.loesung, window.loesung);
         }
     }
