@@ -138,6 +138,7 @@ export async function startPage() {
     }
     verdictLine.textContent = core.allRight() ? 'Alles richtig!' : '';
     hintButton.disabled = !core.hintAvailable();
+    if (core.allRight()) draw(); // without the hint's highlight
     showStatistics();
   }
 
@@ -159,12 +160,13 @@ export async function startPage() {
   function showStatistics() {
     loadStatistics();
     if (core.statisticsRevision() !== savedRevision) {
-      savedRevision = core.statisticsRevision();
+      // Over what the storage holds now: another tab's counts add up with these.
       try {
-        localStorage.setItem(STATISTICS_KEY, core.saveStatistics());
+        localStorage.setItem(STATISTICS_KEY, core.saveStatistics(localStorage.getItem(STATISTICS_KEY) || ''));
       } catch {
         // storage refused (private mode): the counts stay for this visit
       }
+      savedRevision = core.statisticsRevision();
     }
     const { session, overall } = core.statistics();
     const words = (c) => `${c[0]} auf Anhieb, ${c[1]} mit Hilfe, ${c[2]} aufgegeben`;
@@ -199,7 +201,6 @@ export async function startPage() {
     numberLine.textContent = `Aufgabe Nr. ${page.number}`;
     history.replaceState(null, '', `#aufgabe=${page.number}`);
     showFields();
-    showSteps();
     showStatistics();
   }
 
@@ -241,6 +242,14 @@ export async function startPage() {
     event.preventDefault();
     checkAnswers();
   }));
+  // Enter in a field after "Alles richtig!" goes on to the next task, as in
+  // the window.
+  $('antworten').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && event.target.tagName === 'INPUT' && core.allRight()) {
+      event.preventDefault();
+      startButton.click();
+    }
+  });
   stepsButton.addEventListener('click', handler(() => {
     const open = stepsPane.hidden;
     stepsPane.hidden = !open;

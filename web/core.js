@@ -129,8 +129,9 @@ export class Core {
     return this.withText(text, (p) => this.m._strahlen_stats_load(p)) === 1;
   }
 
-  saveStatistics() {
-    return this.m.UTF8ToString(this.m._strahlen_stats_save());
+  // The text to store over what the storage holds now (stored).
+  saveStatistics(stored) {
+    return this.withText(stored, (p) => this.m.UTF8ToString(this.m._strahlen_stats_save_over(p)));
   }
 
   statisticsRevision() {

@@ -230,7 +230,6 @@ void TForm1::buildExtras() {
     if (settings.contains(kStatistikKey))
         stats_.load(settings.value(kStatistikKey).toString().toStdString());
     storedRevision_ = stats_.revision();
-    written_ = stats_;
     if (settings.value(kUebenKey, false).toBool())
         setPractising(true);
 }
@@ -461,9 +460,7 @@ void TForm1::TippClick() {
     if (!hint)
         return;
     const Solution& sol = practice_->solution();
-    const Step& step = sol.steps()[hint->step];
-    view_.used.assign(step.uses, step.uses + step.nuses);
-    view_.sought = {step.finds};
+    view_ = hintView(sol.steps()[hint->step]);
     QStringList lines;
     for (const std::string& line : hintLines(sol, *hint, separator_))
         lines << QString::fromStdString(line);
@@ -486,21 +483,15 @@ void TForm1::LoesungswegClick() {
 void TForm1::storeStatistics() {
     if (stats_.revision() == storedRevision_)
         return;
-    QSettings settings;
     // A second window of the program may have counted tasks meanwhile: both
     // windows' counts add up.
-    Statistics stored;
-    if (!resetSinceWritten_ && settings.contains(kStatistikKey) &&
-        stored.load(settings.value(kStatistikKey).toString().toStdString()))
-        stats_.mergeOverall(stored, written_);
-    resetSinceWritten_ = false;
-    settings.setValue(kStatistikKey, QString::fromStdString(stats_.save()));
-    written_ = stats_;
+    QSettings settings;
+    const std::string stored = settings.value(kStatistikKey).toString().toStdString();
+    settings.setValue(kStatistikKey, QString::fromStdString(stats_.saveOver(stored)));
     storedRevision_ = stats_.revision();
 }
 
 void TForm1::resetStatistics() {
-    resetSinceWritten_ = true;
     stats_.reset();
     storeStatistics();
 }

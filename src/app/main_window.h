@@ -157,8 +157,6 @@ private:
     PracticeView view_;
     Statistics stats_;
     std::uint64_t storedRevision_ = 0;
-    Statistics written_;             // the overall counts as last read or written
-    bool resetSinceWritten_ = false; // then this window's zeros stand
     Qt::WindowStates beforeFullScreen_ = Qt::WindowMaximized;
     ProgramRandom ownRandom_{0};
     RandomSource* random_ = &ownRandom_;

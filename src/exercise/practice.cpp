@@ -43,6 +43,7 @@ void Statistics::record(std::int32_t type, Outcome outcome) {
 void Statistics::reset() {
     session_ = {};
     overall_ = {};
+    resetSinceWritten_ = true;
     ++revision_;
 }
 
@@ -64,19 +65,25 @@ Tally Statistics::overallTotal() const {
     return sum(overall_);
 }
 
-void Statistics::mergeOverall(const Statistics& stored, const Statistics& last) {
-    for (std::size_t t = 0; t < overall_.size(); ++t) {
-        Tally& mine = overall_[t];
-        const Tally &other = stored.overall_[t], &before = last.overall_[t];
-        // Never below zero, whatever the stored text holds.
-        const auto add = [](std::int32_t a, std::int32_t b, std::int32_t c) {
-            return std::max<std::int32_t>(0, a + b - c);
-        };
-        mine = {add(other.firstTry, mine.firstTry, before.firstTry),
-                add(other.withHints, mine.withHints, before.withHints),
-                add(other.givenUp, mine.givenUp, before.givenUp)};
+std::string Statistics::saveOver(std::string_view stored) {
+    Statistics other;
+    if (!resetSinceWritten_ && other.load(stored)) {
+        for (std::size_t t = 0; t < overall_.size(); ++t) {
+            Tally& mine = overall_[t];
+            const Tally &theirs = other.overall_[t], &before = written_[t];
+            // Never below zero, whatever the stored text holds.
+            const auto add = [](std::int32_t a, std::int32_t b, std::int32_t c) {
+                return std::max<std::int32_t>(0, a + b - c);
+            };
+            mine = {add(theirs.firstTry, mine.firstTry, before.firstTry),
+                    add(theirs.withHints, mine.withHints, before.withHints),
+                    add(theirs.givenUp, mine.givenUp, before.givenUp)};
+        }
+        ++revision_;
     }
-    ++revision_;
+    resetSinceWritten_ = false;
+    written_ = overall_;
+    return save();
 }
 
 std::string Statistics::save() const {
@@ -107,6 +114,7 @@ bool Statistics::load(std::string_view text) {
         ok = number(read[i].firstTry, ',') && number(read[i].withHints, ',') &&
              number(read[i].givenUp, i + 1 < read.size() ? ';' : 0);
     overall_ = ok ? read : std::array<Tally, kTaskTypeCount>{};
+    written_ = overall_;
     ++revision_;
     return ok;
 }
@@ -300,12 +308,6 @@ std::string listed(const std::vector<std::string>& names) {
 }
 
 } // namespace
-
-std::vector<Segment> stepSegments(const Step& step) {
-    std::vector<Segment> s(step.uses, step.uses + step.nuses);
-    s.push_back(step.finds);
-    return s;
-}
 
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
                                    const std::string& separator) {

@@ -55,10 +55,11 @@ public:
     // Replaces the overall counts; a text that is not of that form leaves them
     // at zero and gives false.
     bool load(std::string_view text);
-    // Another window may have counted since this one last read or wrote the
-    // overall counts (last): the stored counts plus what this one counted
-    // since then.
-    void mergeOverall(const Statistics& stored, const Statistics& last);
+    // The text to write over a store that other windows or browser tabs write
+    // too (stored: what it holds now): its counts plus what this one counted
+    // since it last read or wrote them, which the overall counts then are.
+    // After a reset this one's counts stand.
+    std::string saveOver(std::string_view stored);
 
     // Grows with every change, so that a front end stores only what changed.
     std::uint64_t revision() const { return revision_; }
@@ -67,6 +68,8 @@ private:
     std::array<Tally, kTaskTypeCount> session_{};
     std::array<Tally, kTaskTypeCount> overall_{};
     std::uint64_t revision_ = 0;
+    std::array<Tally, kTaskTypeCount> written_{}; // the overall counts as last read or written
+    bool resetSinceWritten_ = false;
 };
 
 // One answer field: the text it holds and the verdict of the last "Prüfen"
@@ -164,8 +167,5 @@ std::vector<std::string> workedSolution(const Solution& sol, const std::string& 
 // "1. Strahlensatz: a : 24 = 15 : 10", "a = 36".
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
                                    const std::string& separator);
-
-// The segments that a step needs, and the one it finds, for highlighting.
-std::vector<Segment> stepSegments(const Step& step);
 
 } // namespace strahlen

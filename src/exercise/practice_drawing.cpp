@@ -55,6 +55,10 @@ Box boxOf(const TTriangle& t) {
 
 } // namespace
 
+PracticeView hintView(const Step& step) {
+    return {{step.uses, step.uses + step.nuses}, {step.finds}, true};
+}
+
 std::pair<TPoint, TPoint> segmentEnds(const TTriangle& figure, const Segment& s) {
     if (s.kind == Segment::Kind::Ray)
         return {figure.rayPoint(s.ray, figure.factor[s.from]),

@@ -25,6 +25,9 @@ struct PracticeView {
     bool pointNames = true;
 };
 
+// What a hint on step shows: the segments it uses and the one it finds.
+PracticeView hintView(const Step& step);
+
 // The two ends of a segment in the figure's current frame.
 std::pair<TPoint, TPoint> segmentEnds(const TTriangle& figure, const Segment& s);
 

@@ -1,4 +1,5 @@
 #include "exercise/practice.h"
+#include "exercise/practice_drawing.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_words.h"
 #include "platform/random_source.h"
@@ -234,8 +235,9 @@ TEST(Practice, HintLinesGrowWithTheRung) {
     EXPECT_EQ(task.hint()->step, 1u);
 
     const Step& first = sol.steps()[0];
-    EXPECT_EQ(stepSegments(first),
-              (std::vector<Segment>{first.uses[0], first.uses[1], first.finds}));
+    const PracticeView view = hintView(first);
+    EXPECT_EQ(view.used, (std::vector<Segment>{first.uses[0], first.uses[1]}));
+    EXPECT_EQ(view.sought, (std::vector<Segment>{first.finds}));
 }
 
 TEST(Practice, WorkedSolutionAndTaskInWords) {
@@ -311,6 +313,32 @@ TEST(Statistics, UnreadableTextStartsFromZero) {
         EXPECT_FALSE(stats.load(text)) << text;
         EXPECT_EQ(stats.overallTotal(), Tally{}) << text;
     }
+}
+
+// Two windows or two browser tabs keep their counts in one store: each write
+// adds what that one counted since its last read or write to what is stored.
+TEST(Statistics, TwoWritersOfOneStoreAddUp) {
+    std::string store = "1;3,0,1;0,0,0;0,0,0;0,0,0;0,0,0";
+    Statistics first, second;
+    ASSERT_TRUE(first.load(store));
+    ASSERT_TRUE(second.load(store));
+    first.record(kErsterStrahlensatz, Outcome::FirstTry);
+    store = first.saveOver(store);
+    EXPECT_EQ(store, "1;4,0,1;0,0,0;0,0,0;0,0,0;0,0,0");
+    second.record(kErsterStrahlensatz, Outcome::FirstTry);
+    second.record(kZweiterStrahlensatz, Outcome::GivenUp);
+    store = second.saveOver(store);
+    EXPECT_EQ(store, "1;5,0,1;0,0,1;0,0,0;0,0,0;0,0,0");
+    EXPECT_EQ(second.overallTotal(), (Tally{5, 0, 2})); // it shows the other's count too
+    // Writing again without new counts changes nothing.
+    EXPECT_EQ(first.saveOver(store), store);
+
+    // After a reset this one's zeros stand, and counting goes on from there.
+    second.reset();
+    store = second.saveOver(store);
+    EXPECT_EQ(store, "1;0,0,0;0,0,0;0,0,0;0,0,0;0,0,0");
+    first.record(kErsterStrahlensatz, Outcome::WithHints);
+    EXPECT_EQ(first.saveOver(store), "1;0,1,0;0,0,0;0,0,0;0,0,0;0,0,0");
 }
 
 } // namespace

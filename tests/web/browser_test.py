@@ -125,6 +125,17 @@ class PageCase(unittest.TestCase):
         drawn = drawn_ops(elements, page["offset"])
         self.assertGreater(len([op for op in drawn if op["op"] == "text"]), 2, "labels drawn")
         self.assert_same_drawing(drawn, expected["ops"])
+        # The page's own centring, which the comparison takes off: the
+        # points' markers lie in the middle of the figure's area.
+        width, height = driver.execute_script(
+            "const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height];")
+        markers = [e for e in elements[1:] if e[0] == "rect" and e[5]]
+        left = min(e[1] for e in markers)
+        right = width - max(e[1] + e[3] for e in markers)
+        top = min(e[2] for e in markers)
+        bottom = height - max(e[2] + e[4] for e in markers)
+        self.assertLessEqual(abs(left - right), 2 * RATIO + 1, f"left {left}, right {right}")
+        self.assertLessEqual(abs(top - bottom), 2 * RATIO + 1, f"top {top}, bottom {bottom}")
         return expected
 
 
@@ -186,11 +197,13 @@ class ServedPage(PageCase):
         by_draws = self.check_current_task(d)
         page["draws"] = []
         self.assertEqual(trace_for(page)["ops"], by_draws["ops"])
-        # A mistyped number: the German message, and a task all the same.
+        # A mistyped number: the core's German message, and a task all the same.
         d.get(f"{self.server.url}#aufgabe=XXXX-XXXX-XX")
         wait_ready(d)
-        self.assertNotEqual(d.find_element(By.ID, "loesungszeile").text, "")
-        self.assertNotEqual(d.execute_script("return strahlenSeite.number"), "XXXX-XXXX-XX")
+        refused = subprocess.run([ARGS.trace, "--task", "XXXX-XXXX-XX"], capture_output=True, text=True)
+        self.assertEqual(d.find_element(By.ID, "loesungszeile").text,
+                         refused.stderr.splitlines()[0].split("--task: ", 1)[1])
+        self.check_current_task(d)
 
     def open_traced_task(self):
         """A "2 Strahlen, 3 Parallelen" task opened by its number: the trace's
@@ -230,6 +243,11 @@ class ServedPage(PageCase):
         for item, step in zip(shown, line["steps"]):
             self.assertTrue(item.endswith(step["text"]), f"{item!r} ends with {step['text']!r}")
             self.assertIn(step["rule"], item)
+        # Enter once more, all being right, goes on to the next task.
+        box.send_keys("\n")
+        self.assertNotEqual(d.execute_script("return strahlenSeite.number"), line["task"])
+        self.assertEqual(d.find_element(By.ID, "urteil").text, "")
+        self.check_current_task(d)
 
     def test_hints_climb_the_ladder_and_statistics_stay_in_the_browser(self):
         d = self.driver
@@ -260,6 +278,8 @@ class ServedPage(PageCase):
             box.find_element(By.TAG_NAME, "input").send_keys(answers[box.get_attribute("data-letter")])
         d.find_element(By.ID, "pruefen").click()
         self.assertEqual(d.find_element(By.ID, "urteil").text, "Alles richtig!")
+        lines = [e for e in d.execute_script(READ_FIGURE) if e[0] == "polyline"]
+        self.assertEqual([e for e in lines if e[2] != "#000000"], [], "the hint's highlight is gone")
         self.assertIn("Heute: 0 auf Anhieb, 1 mit Hilfe, 0 aufgegeben", d.find_element(By.ID, "statistik").text)
         stored = d.execute_script("return localStorage.getItem('strahlensaetze.statistik')")
         self.assertTrue(stored.startswith("1;"), stored)
@@ -269,6 +289,57 @@ class ServedPage(PageCase):
         text = d.find_element(By.ID, "statistik").text
         self.assertIn("Heute: 0 auf Anhieb, 0 mit Hilfe, 0 aufgegeben", text)
         self.assertIn("Insgesamt: 0 auf Anhieb, 1 mit Hilfe, 0 aufgegeben", text)
+
+    def test_what_a_task_counts_when_the_next_one_comes(self):
+        d = self.driver
+        for name, action, counts in (
+                ("only looked at", lambda: None, "0 auf Anhieb, 0 mit Hilfe, 0 aufgegeben"),
+                ("an answer typed", lambda: d.find_element(By.CSS_SELECTOR, "#felder input").send_keys("7"),
+                 "0 auf Anhieb, 0 mit Hilfe, 1 aufgegeben"),
+                ("a hint taken", lambda: d.find_element(By.ID, "tipp").click(),
+                 "0 auf Anhieb, 0 mit Hilfe, 1 aufgegeben"),
+                ("the solution shown", lambda: d.find_element(By.ID, "loesung").click(),
+                 "0 auf Anhieb, 0 mit Hilfe, 1 aufgegeben")):
+            with self.subTest(name):
+                self.open_traced_task()
+                d.execute_script("localStorage.clear()")
+                d.refresh()
+                wait_ready(d)
+                action()
+                d.find_element(By.ID, "start").click()
+                self.assertIn(f"Heute: {counts}.", d.find_element(By.ID, "statistik").text)
+
+    def test_two_tabs_add_up_their_counts(self):
+        d = self.driver
+        line, answers = self.open_traced_task()
+        d.execute_script("localStorage.clear()")
+        d.refresh()
+        wait_ready(d)
+        first = d.current_window_handle
+
+        def solve():
+            for box in d.find_elements(By.CSS_SELECTOR, "#felder .feld"):
+                box.find_element(By.TAG_NAME, "input").send_keys(answers[box.get_attribute("data-letter")])
+            d.find_element(By.ID, "pruefen").click()
+            self.assertEqual(d.find_element(By.ID, "urteil").text, "Alles richtig!")
+
+        # The second tab has read the (empty) counts before the first writes.
+        d.switch_to.new_window("tab")
+        d.get(f"{self.server.url}#aufgabe={line['task']}")
+        wait_ready(d)
+        second = d.current_window_handle
+        d.find_element(By.ID, "pruefen").click()
+        try:
+            d.switch_to.window(first)
+            solve()
+            d.switch_to.window(second)
+            solve()
+            self.assertIn("Insgesamt: 2 auf Anhieb", d.find_element(By.ID, "statistik").text)
+            self.assertEqual(d.execute_script("return localStorage.getItem('strahlensaetze.statistik')"),
+                             "1;0,0,0;0,0,0;0,0,0;2,0,0;0,0,0")
+        finally:
+            d.close()
+            d.switch_to.window(first)
 
     def test_layout_from_a_phone_to_full_hd(self):
         d = self.driver

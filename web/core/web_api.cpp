@@ -287,9 +287,10 @@ EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
 EMSCRIPTEN_KEEPALIVE int strahlen_stats_load(const char* text) {
     return state().stats.load(text) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save() {
+// The text to store over what local storage holds now (other tabs count too).
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored) {
     State& s = state();
-    s.text = s.stats.save();
+    s.text = s.stats.saveOver(stored);
     return s.text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE double strahlen_stats_revision() {
@@ -332,19 +333,17 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
     const FixedTextMetric fixed;
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
     try {
-        const std::optional<Hint> hint = s.practice ? s.practice->hint() : std::nullopt;
+        // A hint's highlight stays until every answer is right, as in the window.
+        const std::optional<Hint> hint =
+            s.practice && !s.practice->allRight() ? s.practice->hint() : std::nullopt;
         if (hint) {
             // The practice drawing: the step's segments highlighted and the
             // points named, the figure fitted into the area (width by height).
-            const Step& step = s.practice->solution().steps()[hint->step];
-            PracticeView view;
-            for (int u = 0; u < step.nuses; ++u)
-                view.used.push_back(step.uses[u]);
-            view.sought.push_back(step.finds);
+            const Solution& sol = s.practice->solution();
             // The area that the window's box and its margins take.
-            s.solution =
-                presentPractice(*s.task, width, height - 40 - panel,
-                                DrawingTarget{surface, s.separator}, s.practice->solution(), view);
+            s.solution = presentPractice(*s.task, width, height - 40 - panel,
+                                         DrawingTarget{surface, s.separator}, sol,
+                                         hintView(sol.steps()[hint->step]));
         } else {
             presentTask(std::make_unique<TTriangle>(*s.task), WindowSizes{width, height, panel},
                         DrawingTarget{surface, s.separator}, s.solution);
