@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --web-tests
 bash scripts/build.sh >/dev/null
 bash scripts/web.sh --no-serve >/dev/null
-exec /usr/bin/python3 bench/web_bench.py build-web/site "${STRAHLEN_BUILD_DIR:-build}/bench/strahlen_bench_raster" "$@"
+exec /usr/bin/python3 bench/web_bench.py "${STRAHLEN_WEB_BUILD_DIR:-build-web}/site" "${STRAHLEN_BUILD_DIR:-build}/bench/strahlen_bench_raster" "$@"

@@ -2,9 +2,6 @@
 # their JavaScript parts with node and need Debian's node-acorn, which a node
 # from elsewhere (not Debian's package) only finds through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# Emscripten's loader under node: this version tries fetch() on a file path
-# when node has fetch, which fails with "Failed to parse URL".
-strahlen_node=(node --no-experimental-fetch)
 
 # strahlen_configure_wasm DIR [cmake args]: configures DIR for WebAssembly.
 strahlen_configure_wasm() {

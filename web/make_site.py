@@ -57,7 +57,7 @@ def single_file(source, module_dir, icon):
 
     def replace_once(pattern, replacement):
         nonlocal html
-        html, n = re.subn(pattern, lambda _: replacement, html, count=1)
+        html, n = re.subn(pattern, lambda _: replacement, html, count=1, flags=re.S)
         if n != 1:
             sys.exit(f"make_site.py: index.html lacks {pattern}")
 
@@ -65,7 +65,7 @@ def single_file(source, module_dir, icon):
     replace_once(r'<link rel="manifest" href="manifest.webmanifest">\n', "")
     # The wasm comes inlined with the module's script, not fetched.
     replace_once(r'<link rel="preload" href="strahlen-core.wasm"[^>]*>\n', "")
-    html = re.sub(r"<script>\n  // The core compiles while.*?</script>\n", "", html, flags=re.S)
+    replace_once(r"<script>\n  // The core compiles while.*?</script>\n", "")
     replace_once(r'href="icon.svg"', f'href="{icon_uri}"')
     return page_html(html, glue, source)
 

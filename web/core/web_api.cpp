@@ -142,6 +142,14 @@ void record(const SurfaceOp& op, State& s) {
     }
 }
 
+// Lines joined with "\n", into the shared text.
+const char* lines(State& s, const std::vector<std::string>& all) {
+    s.text.clear();
+    for (const std::string& line : all)
+        s.text += line + "\n";
+    return s.text.c_str();
+}
+
 } // namespace
 
 extern "C" {
@@ -193,14 +201,6 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
     if (const PracticeTask* p = practiceOf(s))
         for (const AnswerField& f : p->fields())
             s.text += f.letter;
-    return s.text.c_str();
-}
-
-// Lines joined with "\n", into the shared text.
-const char* lines(State& s, const std::vector<std::string>& all) {
-    s.text.clear();
-    for (const std::string& line : all)
-        s.text += line + "\n";
     return s.text.c_str();
 }
 
