@@ -1,6 +1,7 @@
 #include "practice.h"
 
 #include <charconv>
+#include <utility>
 
 namespace strahlen {
 
@@ -133,20 +134,8 @@ PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats)
     shownRung_.assign(solution_.steps().size(), 0);
 }
 
-const Expected& PracticeTask::expected(char letter) {
-    // The range over every route is the costly part of a check; it never
-    // changes for a task.
-    const auto i = static_cast<std::size_t>(letter - 'a');
-    if (!expected_[i])
-        expected_[i] = solution_.expected(letter);
-    return *expected_[i];
-}
-
 AnswerField* PracticeTask::find(char letter) {
-    for (AnswerField& f : fields_)
-        if (f.letter == letter)
-            return &f;
-    return nullptr;
+    return const_cast<AnswerField*>(std::as_const(*this).field(letter));
 }
 
 const AnswerField* PracticeTask::field(char letter) const {
@@ -192,12 +181,11 @@ bool PracticeTask::check() {
             f.check.reset();
             continue;
         }
-        f.check = checkAnswer(f.text, expected(f.letter));
+        f.check = checkAnswer(f.text, solution_.expected(f.letter));
         missed = missed || f.check->verdict != Verdict::Richtig;
     }
     if (allRight())
-        settle(full && !fullTry_ && !hintUsed_ && !missed_ ? Outcome::FirstTry
-                                                           : Outcome::WithHints);
+        settle(full && !fullTry_ && !hint_ && !missed_ ? Outcome::FirstTry : Outcome::WithHints);
     fullTry_ = fullTry_ || full;
     missed_ = missed_ || missed;
     return true;
@@ -256,7 +244,6 @@ std::optional<Hint> PracticeTask::nextHint() {
     h.rung = ++shownRung_[*step];
     h.last = h.rung == 3 && !nextStep(needed, shownRung_).has_value();
     hint_ = h;
-    hintUsed_ = true;
     if (h.last)
         settle(Outcome::GivenUp);
     return h;

@@ -135,19 +135,16 @@ public:
 
 private:
     AnswerField* find(char letter);
-    const Expected& expected(char letter);
     void settle(Outcome outcome);
 
     TaskRecipe recipe_;
     Solution solution_;
     Statistics* stats_;
     std::vector<AnswerField> fields_;
-    std::array<std::optional<Expected>, 4> expected_; // per letter, once asked
-    std::vector<int> shownRung_;                      // per step, the highest rung shown
-    std::optional<Hint> hint_;
-    bool hintUsed_ = false;
-    bool missed_ = false;  // a try showed a verdict other than richtig
-    bool fullTry_ = false; // a try had every field filled
+    std::vector<int> shownRung_; // per step, the highest rung shown
+    std::optional<Hint> hint_;   // the last one shown; once set, a hint was used
+    bool missed_ = false;        // a try showed a verdict other than richtig
+    bool fullTry_ = false;       // a try had every field filled
     Outcome outcome_ = Outcome::Open;
 };
 

@@ -185,17 +185,55 @@ TEST(TaskNumber, MistypedCharactersAreCaught) {
 }
 
 TEST(TaskNumber, BadNumbersGiveGermanMessages) {
-    for (const char* bad : {"", "K7Q9", "K7Q9-ZT2X-4MM", "K7Q9-ZT2X-4U", "ZZZZ-ZZZZ-ZZ"}) {
+    const struct {
+        const char* number;
+        const char* says;
+    } cases[] = {
+        {"", "zehn Zeichen"},
+        {"K7Q9", "zehn Zeichen"},
+        {"K7Q9-ZT2X-4MM", "zehn Zeichen"},
+        {"K7Q9-ZT2X-4U", "„U“"},
+        {"ZZZZ-ZZZZ-ZZ", "vertippt"},
+        {"ZZZZ-ZZZZ-Z9", "keine Aufgabe"}, // checks out, but past the last task type
+    };
+    for (const auto& c : cases) {
         try {
-            parseTaskNumber(bad);
-            ADD_FAILURE() << bad << " was accepted";
+            parseTaskNumber(c.number);
+            ADD_FAILURE() << c.number << " was accepted";
         } catch (const TaskNumberError& e) {
-            const std::string message = e.what();
-            EXPECT_TRUE(message.find("Aufgabennummer") != std::string::npos ||
-                        message.find("Nummer") != std::string::npos)
-                << message;
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos)
+                << c.number << ": " << e.what();
         }
     }
+}
+
+// O and o are read as 0, I, i, L and l as 1, as people copy numbers by hand.
+TEST(TaskNumber, LettersThatLookLikeDigits) {
+    const TaskRecipe recipe = parseTaskNumber("0006-PXY1-Q3");
+    EXPECT_EQ(parseTaskNumber("ooo6 pxyl q3"), recipe);
+    EXPECT_EQ(parseTaskNumber("OOO6-PXYI-Q3"), recipe);
+    EXPECT_EQ(parseTaskNumber("0006-PXYi-Q3"), recipe);
+    EXPECT_EQ(parseTaskNumber("0006-PXYL-Q3"), recipe);
+}
+
+// The ends of the range of right answers, on the worked example (b = 45 from
+// 15, 54 and 18, a = 20): the shown numbers' roundings allow this much, and
+// no more.
+TEST(AnswerCheck, TheRangeEndsWhereTheShownNumbersEnd) {
+    const auto figure = buildTask(parseTaskNumber("0010-P2TV-AB"));
+    const Solution solution(*figure);
+    const struct {
+        char letter;
+        const char* answer;
+        Verdict verdict;
+    } cases[] = {
+        {'b', "44,6", Verdict::Falsch},  {'b', "44,7", Verdict::Richtig},
+        {'b', "45,3", Verdict::Richtig}, {'b', "45,4", Verdict::Falsch},
+        {'a', "19,8", Verdict::Falsch},  {'a', "19,9", Verdict::Richtig},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkAnswer(c.answer, solution.expected(c.letter)).verdict, c.verdict)
+            << c.letter << " = " << c.answer;
 }
 
 } // namespace

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint"},
                     Outcome::Open},
         OutcomeCase{"LeftUntouched", {"leave"}, Outcome::GivenUp},
-        OutcomeCase{"StillOpen", {"a=20", "check"}, Outcome::Open}),
+        OutcomeCase{"StillOpen", {"a=20", "check"}, Outcome::Open},
+        // "zu ungenau" is not yet right: the task stays open.
+        OutcomeCase{"CoarseIsNotRight", {"a=20", "b=50", "check"}, Outcome::Open}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Practice, EachFieldShowsItsVerdictAndAWrongAnswerCanBeCorrected) {

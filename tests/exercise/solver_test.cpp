@@ -1,5 +1,6 @@
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_number.h"
 #include "figure/number_text.h"
 #include "support/draws.h"
 
@@ -156,6 +157,10 @@ TEST(Solver, ReachesExactlyTheUnknownsThatTheShownLengthsFix) {
                 const Solution sol(*fig);
                 const bool fixed = Jacobian(*fig).allDetermined(sol);
                 EXPECT_EQ(sol.complete(), fixed) << "type " << type << " both sides " << bothSides;
+                // Nor does a task number open such a placement.
+                if (!fixed) {
+                    EXPECT_THROW(parseTaskNumber(taskNumber(recipe)), TaskNumberError);
+                }
                 undetermined += !fixed;
                 ++total;
             }
