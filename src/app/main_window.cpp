@@ -352,9 +352,8 @@ QByteArray TForm1::picture(Picture kind) const {
 void TForm1::savePicture(const std::string& path, Picture kind) const {
     const QByteArray bytes = picture(kind);
     AtomicFile file(path);
-    if (!file.write(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-        file.commit(); // reports the failed write
-    file.commit();
+    file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    file.commit(); // reports a failed write
 }
 
 std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = [](QWidget* parent,

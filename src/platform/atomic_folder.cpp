@@ -98,9 +98,8 @@ void AtomicFolder::discard() {
 void AtomicFolder::add(const std::string& name, const char* data, std::size_t size) {
     try {
         AtomicFile file(temporary_ + "/" + name);
-        if (!file.write(data, size))
-            file.commit(); // reports the failed write
-        file.commit();
+        file.write(data, size);
+        file.commit(); // reports a failed write
     } catch (const FileError& e) {
         // The message names the temporary folder; the user knows the target.
         const std::string why = e.what();

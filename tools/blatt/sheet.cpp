@@ -376,11 +376,9 @@ void writeQuiz(const SheetOptions& options, const std::vector<Exercise>& exercis
     }
     AtomicFile file(options.output);
     AtomicFileDevice device(file);
-    device.open(QIODevice::WriteOnly);
-    if (!writeMoodleQuiz(device, QStringLiteral("Strahlensätze Blatt-Nr. %1").arg(options.seed),
-                         questions))
-        file.commit(); // reports the failed write
-    file.commit();
+    writeMoodleQuiz(device, QStringLiteral("Strahlensätze Blatt-Nr. %1").arg(options.seed),
+                    questions);
+    file.commit(); // reports a failed write
 }
 
 void writePictures(const SheetOptions& options, const std::vector<Exercise>& exercises) {
