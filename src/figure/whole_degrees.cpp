@@ -10,7 +10,7 @@ namespace {
 
 // Made by strahlen-tables degrees from cosSinByFormula with the x87 unit's long
 // double; a test checks it against the formula wherever that is the native type.
-constexpr std::array<CosSin, 2 * kDegreeTableLimit + 1> kTable = {{
+constexpr std::array<CosSin, kDegreeTableLimit + 1> kTable = {{
 #include "whole_degrees_table.inc"
 }};
 
@@ -22,9 +22,9 @@ CosSin cosSinByFormula(std::int32_t d) {
 }
 
 CosSin cosSinOfDegrees(std::int32_t d) {
-    if (d < -kDegreeTableLimit || d > kDegreeTableLimit)
+    if (d < 0 || d > kDegreeTableLimit)
         return cosSinByFormula(d);
-    return kTable[static_cast<std::size_t>(d + kDegreeTableLimit)];
+    return kTable[static_cast<std::size_t>(d)];
 }
 
 } // namespace strahlen

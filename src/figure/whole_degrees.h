@@ -14,7 +14,7 @@ struct CosSin {
 // placed) all lie within this range, and the table covers it.
 inline constexpr std::int32_t kDegreeTableLimit = 360;
 
-// From the table for |d| <= kDegreeTableLimit, else from cosSinByFormula.
+// From the table for 0 <= d <= kDegreeTableLimit, else from cosSinByFormula.
 CosSin cosSinOfDegrees(std::int32_t d);
 
 // The formula the table was made from: r = d * pi * (1/180), with d * pi formed

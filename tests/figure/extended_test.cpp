@@ -188,7 +188,7 @@ TEST_F(AgainstX87, PowersOfTenAreExactAndTheSameInBothTypes) {
 }
 
 TEST_F(AgainstX87, TableOfWholeDegreesIsTheFormula) {
-    for (std::int32_t d = -kDegreeTableLimit; d <= kDegreeTableLimit; ++d) {
+    for (std::int32_t d = 0; d <= kDegreeTableLimit; ++d) {
         const CosSin formula = cosSinByFormula(d);
         const CosSin table = cosSinOfDegrees(d);
         char line[96];
