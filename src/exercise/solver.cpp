@@ -50,8 +50,9 @@ struct Instance {
 // tasks of that arrangement.
 struct Layout {
     int nbeam = 0, nfactor = 0, zero = 0;
-    std::vector<Segment> segments;   // by quantity id
-    std::vector<int> order;          // segment order: ray pieces ray by ray, then parallels
+    // By quantity id, which is also segment order: ray pieces ray by ray, then
+    // parallels.
+    std::vector<Segment> segments;
     std::vector<Instance> instances; // sorted simplest first, then by segment order
 
     int rayId[4][6][6]{}; // [ray][from][to]
@@ -59,10 +60,6 @@ struct Layout {
 
     int fromZ(int k, int i) const { return i > zero ? rayId[k][zero][i] : rayId[k][i][zero]; }
 };
-
-int segmentRank(const Layout& L, int q) {
-    return L.order[static_cast<std::size_t>(q)];
-}
 
 std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
     auto L = std::make_unique<Layout>();
@@ -85,9 +82,6 @@ std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
     }
     if (L->segments.size() > kMaxQuantities)
         throw std::invalid_argument("Figur zu groß für den Lösungsweg");
-    // Ray pieces and parallel pieces were numbered in segment order already.
-    for (std::size_t q = 0; q < L->segments.size(); ++q)
-        L->order.push_back(static_cast<int>(q));
 
     auto& out = L->instances;
     const auto add = [&](StepKind kind, Rule rule, int target, std::initializer_list<int> uses) {
@@ -173,9 +167,9 @@ std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
             }
 
     const auto key = [&](const Instance& in) {
-        std::array<int, 5> k{static_cast<int>(in.kind), segmentRank(*L, in.target), -1, -1, -1};
+        std::array<int, 5> k{static_cast<int>(in.kind), in.target, -1, -1, -1};
         for (int u = 0; u < in.nuses; ++u)
-            k[static_cast<std::size_t>(2 + u)] = segmentRank(*L, in.uses[u]);
+            k[static_cast<std::size_t>(2 + u)] = in.uses[u];
         return k;
     };
     std::stable_sort(out.begin(), out.end(),
