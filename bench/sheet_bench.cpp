@@ -23,7 +23,8 @@ SheetOptions hundred(const QTemporaryDir& dir, const char* name) {
 void run(benchmark::State& state, const SheetOptions& options) {
     for (auto _ : state) {
         ProgramRandom random(2026);
-        benchmark::DoNotOptimize(writeSheet(options, random));
+        writeSheet(options, random);
+        benchmark::ClobberMemory();
     }
 }
 

@@ -429,7 +429,7 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetOptions& options, Ran
     return groups;
 }
 
-std::vector<std::string> writeSheet(const SheetOptions& options, RandomSource& random) {
+void writeSheet(const SheetOptions& options, RandomSource& random) {
     if (options.count < 1 || options.count > kMaxExercises)
         throw std::invalid_argument("Anzahl der Aufgaben außerhalb von 1 bis " +
                                     std::to_string(kMaxExercises));
@@ -451,13 +451,6 @@ std::vector<std::string> writeSheet(const SheetOptions& options, RandomSource& r
         writeQuiz(options, groups[0]);
     else
         writePictures(options, groups[0]);
-
-    std::vector<std::string> solutions;
-    for (auto& group : groups)
-        for (Exercise& ex : group)
-            solutions.push_back(ex.loesung.empty() ? solutionLine(ex, options.separator)
-                                                   : ex.loesung);
-    return solutions;
 }
 
 namespace {

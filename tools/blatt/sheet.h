@@ -55,9 +55,8 @@ const char* instructionText(bool single);
 // solutions with the worked steps. A quiz or a folder of pictures holds group A.
 // Every output goes through an AtomicFile or an AtomicFolder: complete or not
 // at all, an existing file untouched by any failure, a folder only where none
-// is (FileError otherwise). Returns each exercise's solution text, group by
-// group.
-std::vector<std::string> writeSheet(const SheetOptions& options, RandomSource& random);
+// is (FileError otherwise).
+void writeSheet(const SheetOptions& options, RandomSource& random);
 
 // strahlen-blatt: parses the arguments and writes the sheet. Returns the exit
 // status: 0, 2 for a bad argument or a target that is refused or cannot be
