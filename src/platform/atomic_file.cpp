@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include "error_text.h"
+#include "path_check.h"
 
 #include <atomic>
 #include <cerrno>
@@ -13,17 +14,6 @@
 namespace strahlen {
 
 namespace {
-
-std::string quoted(const std::string& name) {
-    return "„" + name + "“";
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // What a file that is not a regular one is, for the refusal.
 const char* kindOf(mode_t mode) {
@@ -45,24 +35,9 @@ const char* kindOf(mode_t mode) {
                     "; geschrieben werden nur gewöhnliche Dateien");
 }
 
-[[noreturn]] void cannotWrite(const std::string& target, int error) {
-    throw FileError(quoted(target) + " ließ sich nicht schreiben: " + errorText(error));
-}
-
 // A new name: its folder must exist and be a folder.
 void checkFolder(const std::string& target, int lstatError) {
-    const std::string folder = folderOf(target);
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            throw FileError("Den Ordner " + quoted(folder) + " gibt es nicht");
-        if (errno == ENOTDIR)
-            throw FileError("Im Pfad " + quoted(folder) +
-                            " steht eine Datei, wo ein Ordner sein müsste");
-        cannotWrite(target, errno);
-    }
-    if (!S_ISDIR(st.st_mode))
-        throw FileError(quoted(folder) + " ist kein Ordner");
+    checkFolderOf(target);
     if (lstatError != ENOENT)
         cannotWrite(target, lstatError);
 }
@@ -173,11 +148,7 @@ void AtomicFile::commit() {
     committed_ = true;
     // The rename itself reaches the disk with the folder; a folder that cannot
     // be synced leaves a complete file all the same.
-    const int folder = ::open(folderOf(resolved_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolder(folderOf(resolved_));
 }
 
 } // namespace strahlen

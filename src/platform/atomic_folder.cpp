@@ -1,6 +1,6 @@
 #include "atomic_folder.h"
 
-#include "error_text.h"
+#include "path_check.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,24 +11,6 @@
 namespace strahlen {
 
 namespace {
-
-std::string quoted(const std::string& name) {
-    return "„" + name + "“";
-}
-
-[[noreturn]] void cannotWrite(const std::string& target, int error) {
-    throw FileError(quoted(target) + " ließ sich nicht schreiben: " + errorText(error));
-}
-
-// Flushes a folder's entries to the disk.
-int syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int error = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
-}
 
 // rename that never replaces: a folder that appeared meanwhile stays.
 int renameNew(const std::string& from, const std::string& to) {
@@ -61,17 +43,8 @@ AtomicFolder::AtomicFolder(const std::string& target) : target_(target) {
             quoted(name) +
             (S_ISDIR(st.st_mode) ? " ist ein Ordner, den es schon gibt" : " gibt es schon") +
             "; die Bilder kommen nur in einen neuen Ordner");
-    const std::size_t slash = name.find_last_of('/');
-    const std::string parent =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : name.substr(0, slash));
-    if (::stat(parent.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            throw FileError("Den Ordner " + quoted(parent) + " gibt es nicht");
-        cannotWrite(name, errno);
-    }
-    if (!S_ISDIR(st.st_mode))
-        throw FileError(quoted(parent) + " ist kein Ordner");
-    std::string pattern = parent + "/.strahlen-XXXXXX";
+    checkFolderOf(name);
+    std::string pattern = folderOf(name) + "/.strahlen-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         cannotWrite(name, errno);
     temporary_ = pattern;
@@ -124,8 +97,7 @@ void AtomicFolder::commit() {
         cannotWrite(target_, error);
     }
     committed_ = true;
-    const std::size_t slash = target_.find_last_of('/');
-    syncFolder(slash == std::string::npos ? "." : (slash == 0 ? "/" : target_.substr(0, slash)));
+    syncFolder(folderOf(target_));
 }
 
 } // namespace strahlen

@@ -78,5 +78,29 @@ TEST(AtomicFolder, NeverReplacesAFolderOfThatName) {
     EXPECT_EQ(namesIn(target), std::vector<std::string>{});
 }
 
+// A folder that cannot be made says why, in the words a single file's writer
+// uses.
+TEST(AtomicFolder, AMissingPlaceIsNamed) {
+    const TempFolder parent;
+    testing::writeFile(parent / "datei", "x");
+    const struct {
+        std::string target;
+        const char* says;
+    } cases[] = {
+        {parent / "fehlt/neu", "Den Ordner „"},
+        {parent / "datei/x/neu", "steht eine Datei, wo ein Ordner sein müsste"},
+        {parent / "datei/neu", "ist kein Ordner"},
+    };
+    for (const auto& c : cases) {
+        try {
+            AtomicFolder folder(c.target);
+            ADD_FAILURE() << c.target << " was made";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(namesIn(parent.path()), std::vector<std::string>{"datei"});
+}
+
 } // namespace
 } // namespace strahlen
