@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     strahlen::setUpFloatingPoint();
     const char* which = argc > 1 ? argv[1] : "";
     if (std::strcmp(which, "degrees") == 0) {
-        std::printf("// cos and sin of d degrees for d = %d .. %d; made by strahlen-tables.\n",
-                    0, strahlen::kDegreeTableLimit);
+        std::printf("// cos and sin of d degrees for d = %d .. %d; made by strahlen-tables.\n", 0,
+                    strahlen::kDegreeTableLimit);
         for (std::int32_t d = 0; d <= strahlen::kDegreeTableLimit; ++d) {
             const strahlen::CosSin cs = strahlen::cosSinByFormula(d);
             std::printf("{%a, %a}, // %d\n", cs.C, cs.S, d);
