@@ -99,8 +99,9 @@ std::string thisProgram() {
 }
 
 Run trace(const char* count) {
-    const std::string command =
-        "'" + thisProgram() + "' --peak-of '" STRAHLEN_TRACE_PROGRAM "' --seed 1 --count " + count;
+    const std::string command = std::string("'").append(thisProgram()) +
+                                "' --peak-of '" STRAHLEN_TRACE_PROGRAM "' --seed 1 --count " +
+                                count;
     const auto t0 = std::chrono::steady_clock::now();
     Run run;
     if (FILE* p = ::popen(command.c_str(), "r")) {

@@ -90,8 +90,12 @@ std::string Statistics::saveOver(std::string_view stored) {
 std::string Statistics::save() const {
     std::string s = "1";
     for (const Tally& t : overall_)
-        s += ";" + std::to_string(t.firstTry) + "," + std::to_string(t.withHints) + "," +
-             std::to_string(t.givenUp);
+        s.append(";")
+            .append(std::to_string(t.firstTry))
+            .append(",")
+            .append(std::to_string(t.withHints))
+            .append(",")
+            .append(std::to_string(t.givenUp));
     return s;
 }
 

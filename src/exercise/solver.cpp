@@ -442,7 +442,7 @@ std::string Solution::name(const Segment& s) const {
         return pointName(s.gap, s.parallel) + pointName(s.gap + 1, s.parallel);
     const int zero = zeroIndex(fig_);
     if (s.to == zero)
-        return "Z" + pointName(s.ray, s.from);
+        return std::string("Z").append(pointName(s.ray, s.from));
     // The end nearer to Z first: "ZA", "AA'", "A*A".
     const auto distance = [&](int j) { return std::fabs(fig_.factor[j]); };
     if (s.from == zero || distance(s.from) <= distance(s.to))

@@ -14,7 +14,7 @@ std::string numberText(long double v, const std::string& separator) {
     if (v == 0)
         return "0";
     if (v < 0)
-        return "-" + numberText(-v, separator);
+        return std::string("-").append(numberText(-v, separator));
 
     // First the 18 significant digits of the value, the last rounded to even:
     // "d.ddddddddddddddddde+XX".

@@ -67,7 +67,7 @@ protected:
         int j = 0;
         for (double f : factors)
             t.factor[j++] = f;
-        t.separator = ",";
+        t.separator.assign(1, ',');
         return t;
     }
 

@@ -220,13 +220,17 @@ std::string quoted(const std::string& s) {
 }
 
 std::string point(TPoint p) {
-    return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
+    return std::string("[")
+        .append(std::to_string(p.x))
+        .append(",")
+        .append(std::to_string(p.y))
+        .append("]");
 }
 
 std::string points(const IndexedArray<TPoint, 0, 5>& pt, std::int32_t nbeam) {
     std::string s = "[";
     for (std::int32_t k = 0; k <= nbeam; ++k)
-        s += (k ? "," : "") + point(pt[k]);
+        s.append(k ? "," : "").append(point(pt[k]));
     return s + "]";
 }
 
@@ -291,7 +295,7 @@ std::string steps(const Solution& sol, const std::string& separator) {
         const Step& st = sol.steps()[i];
         s += (i ? ",{" : "{") + std::string("\"finds\":") + segment(st.finds, sol) + ",\"uses\":[";
         for (int u = 0; u < st.nuses; ++u)
-            s += (u ? "," : "") + segment(st.uses[u], sol);
+            s.append(u ? "," : "").append(segment(st.uses[u], sol));
         s += "],\"rule\":" + quoted(ruleName(st.rule)) +
              ",\"text\":" + quoted(sol.text(st, separator)) +
              ",\"value\":" + real(static_cast<double>(st.value)) + "}";

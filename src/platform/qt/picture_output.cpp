@@ -9,7 +9,7 @@ namespace strahlen {
 SvgFont svgFontOf(const QFont& font) {
     SvgFont svg;
     const QString family = QFontInfo(font).family();
-    svg.family = "'" + family.toStdString() + "', sans-serif";
+    svg.family = std::string("'").append(family.toStdString()).append("', sans-serif");
     svg.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     svg.ascent = QFontMetrics(font).ascent();
     return svg;
