@@ -32,6 +32,8 @@ std::string errorText(int error) {
         return "Ein-/Ausgabefehler des Geräts";
     case EPIPE:
         return "der Empfänger hat die Verbindung geschlossen";
+    case EBADF: // here only a standard output that was closed, or opened for reading
+        return "die Standardausgabe ist geschlossen oder nur zum Lesen geöffnet";
     case EXDEV:
         return "Ziel und Zwischendatei liegen auf verschiedenen Dateisystemen";
     default:

@@ -1,6 +1,7 @@
 #include "fd_output.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace strahlen {
@@ -41,6 +42,17 @@ FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
 
 int FdOutputBuffer::sync() {
     return drain() ? 0 : -1;
+}
+
+void reserveStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open takes the lowest free number, which is fd: those below are open.
+        const int opened = ::open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd)
+            ::close(opened);
+    }
 }
 
 } // namespace strahlen

@@ -30,4 +30,11 @@ private:
     std::array<char, 64 * 1024> buffer_;
 };
 
+// Opens /dev/null, read-only, on each of the descriptors 0, 1 and 2 that is
+// closed. A file or an event channel that the program opens later then cannot
+// take the number and receive its output, and a write to a closed standard
+// output fails with EBADF, which errorText names, instead of going somewhere.
+// Call it first in main.
+void reserveStandardDescriptors();
+
 } // namespace strahlen

@@ -500,6 +500,47 @@ TEST(BlattOutput, NamesAreKeptAsBytesUpToTheLongest) {
     EXPECT_EQ(testing::namesIn(folder.path()), (std::vector<std::string>{longest, notUtf8}));
 }
 
+// The program as a shell runs it, with its standard output, and a test
+// folder as the working folder: the exit status and what stderr got.
+BlattRun blattProgram(const std::string& folder, const std::string& arguments) {
+    QProcess shell;
+    shell.setWorkingDirectory(QString::fromStdString(folder));
+    shell.start(QStringLiteral("/bin/bash"),
+                {QStringLiteral("-c"), QStringLiteral("\"%1\" %2")
+                                           .arg(QStringLiteral(STRAHLEN_BLATT_PROGRAM),
+                                                QString::fromStdString(arguments))});
+    if (!shell.waitForFinished(60000))
+        ADD_FAILURE() << "strahlen-blatt did not end: " << arguments;
+    const int status =
+        shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : 128 + SIGKILL;
+    return {status, shell.readAllStandardOutput().toStdString(),
+            shell.readAllStandardError().toStdString()};
+}
+
+// Standard output is checked as the files are: where it fails, status 1 and
+// the German reason, and never the signal of a closed pipe.
+TEST(BlattProgram, FailingStandardOutputEndsWithItsMessageAndStatusOne) {
+    const testing::TempFolder folder;
+    const std::string closed = "die Standardausgabe ist geschlossen oder nur zum Lesen geöffnet";
+    const struct {
+        const char* arguments;
+        std::string says;
+    } cases[] = {
+        {"--help >/dev/full", "kein Platz mehr auf dem Datenträger"},
+        {"--help >&-", closed},
+        {"--seed 1 --count 1 --output a.pdf >&-", closed},
+    };
+    for (const auto& c : cases) {
+        const BlattRun r = blattProgram(folder.path(), c.arguments);
+        EXPECT_EQ(r.status, 1) << c.arguments;
+        EXPECT_EQ(r.err, "strahlen-blatt: Die Ausgabe ließ sich nicht schreiben: " + c.says + "\n")
+            << c.arguments;
+    }
+    EXPECT_EQ(
+        blattProgram(folder.path(), "--help | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}").status,
+        0);
+}
+
 TEST_F(Blatt, HelpNamesTheOptions) {
     const BlattRun r = blatt({"--help"});
     EXPECT_EQ(r.status, 0);

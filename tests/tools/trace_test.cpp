@@ -320,13 +320,38 @@ int shell(const std::string& script) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(TraceProgram, ChecksStandardOutputAndEndsQuietlyAtAClosedPipe) {
+// Where standard output fails, the program ends with its German message and
+// status 1, never by a signal (a file-size limit raises SIGXFSZ) nor with a
+// message about something that Qt opened in the closed output's place.
+TEST(TraceProgram, FailingStandardOutputEndsWithItsMessageAndStatusOne) {
+    const testing::TempFolder folder;
+    const std::string program = "\"" + std::string(STRAHLEN_TRACE_PROGRAM) + "\"";
+    const std::string err = folder / "err";
+    const char* kClosed = "die Standardausgabe ist geschlossen oder nur zum Lesen geöffnet";
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {program + " --seed 1 --count 100 >/dev/full", "kein Platz mehr auf dem Datenträger"},
+        {program + " --help >/dev/full", "kein Platz mehr auf dem Datenträger"},
+        {"ulimit -f 1; " + program + " --seed 1 --count 100 >\"" + (folder / "out") + "\"",
+         "die Datei wird zu groß"},
+        {program + " --seed 1 >&-", kClosed},
+        {program + " --help >&-", kClosed},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shell(c.script + " 2>\"" + err + "\""), 1) << c.script;
+        EXPECT_EQ(testing::readFile(err),
+                  std::string("strahlen-trace: Die Ausgabe ließ sich nicht schreiben: ") + c.says +
+                      "\n")
+            << c.script;
+    }
+}
+
+TEST(TraceProgram, EndsQuietlyAtAClosedPipe) {
     const testing::TempFolder folder;
     const std::string program = STRAHLEN_TRACE_PROGRAM;
     const std::string err = folder / "err";
-    EXPECT_EQ(shell("\"" + program + "\" --seed 1 --count 100 >/dev/full 2>\"" + err + "\""), 1);
-    EXPECT_NE(testing::readFile(err).find("kein Platz mehr"), std::string::npos)
-        << testing::readFile(err);
     EXPECT_EQ(shell("\"" + program + "\" --seed 1 --count 1000000 2>\"" + err +
                     "\" | head -c 100 >/dev/null; exit ${PIPESTATUS[0]}"),
               0);

@@ -548,7 +548,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (help) {
         out << kUsage;
-        return 0;
+        return cli::finishOutput(out, err, "strahlen-blatt", 0);
     }
     switch (options.format) {
     case SheetFormat::Pdf:
@@ -580,7 +580,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (options.groups > 1)
         out << " in " << options.groups << " Gruppen";
     out << ": " << options.output << "\n";
-    return 0;
+    return cli::finishOutput(out, err, "strahlen-blatt", 0);
 }
 
 } // namespace strahlen

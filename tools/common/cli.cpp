@@ -1,7 +1,12 @@
 #include "cli.h"
 
+#include "platform/error_text.h"
+#include "platform/fd_output.h"
+
+#include <cerrno>
 #include <charconv>
 #include <limits>
+#include <ostream>
 
 namespace strahlen::cli {
 
@@ -55,6 +60,21 @@ TaskTypes parseTypes(const std::string& text) {
     for (std::int64_t type : parseIntegerList("--types", text, 0, kTaskTypeCount - 1))
         checked[static_cast<std::size_t>(type)] = true;
     return auswahl(checked);
+}
+
+int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status) {
+    out.flush();
+    if (out)
+        return status;
+    // Why out went bad: the errno that a checked descriptor buffer keeps, 0
+    // where the stream cannot tell.
+    const auto* buffer = dynamic_cast<const FdOutputBuffer*>(out.rdbuf());
+    const int error = buffer != nullptr ? buffer->error() : 0;
+    if (error == EPIPE) // | head
+        return status;
+    err << tool << ": Die Ausgabe ließ sich nicht schreiben"
+        << (error != 0 ? ": " + errorText(error) : std::string()) << "\n";
+    return status != 0 ? status : 1;
 }
 
 bool ArgReader::next() {

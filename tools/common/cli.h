@@ -3,6 +3,7 @@
 #include "exercise/task_selection.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,12 @@ UsageError unknownOption(const std::string& option);
 // --types: the task-type boxes that are checked, turned into the selection by
 // the dialog's rule.
 TaskTypes parseTypes(const std::string& text);
+
+// Flushes out and reports on err, after "tool: ", why it failed if it did. The
+// status to end with: status, or 1 where out failed and status was 0. A reader
+// that closed the pipe (EPIPE on an FdOutputBuffer) has all it wanted and is
+// no failure.
+int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status);
 
 // Walks an argument list: options with a value take it from the next argument
 // or after "=".

@@ -14,6 +14,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    strahlen::reserveStandardDescriptors(); // before Qt opens anything
     strahlen::setUpFloatingPoint();
     const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef STRAHLEN_TRACE_WITH_QT
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
     const strahlen::FixedTextMetric metric;
 #endif
     // Standard output with every write checked. A closed pipe then comes back as
-    // EPIPE, which ends the run quietly, instead of as a signal.
+    // EPIPE, which ends the run quietly, and a file-size limit as EFBIG, which
+    // is reported, instead of as signals.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     strahlen::FdOutputBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
     return strahlen::runTrace(args, out, std::cerr, metric);

@@ -6,12 +6,9 @@
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
 #include "platform/decimal_separator.h"
-#include "platform/error_text.h"
-#include "platform/fd_output.h"
 #include "platform/recording_surface.h"
 #include "platform/utf8.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -367,13 +364,6 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     return s.str();
 }
 
-// Why out went bad: the errno that a checked descriptor buffer keeps, 0 where
-// the stream cannot tell.
-int outputError(std::ostream& out) {
-    const auto* buffer = dynamic_cast<const FdOutputBuffer*>(out.rdbuf());
-    return buffer != nullptr ? buffer->error() : 0;
-}
-
 } // namespace
 
 int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -387,7 +377,7 @@ int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (options.help) {
         out << kUsage;
-        return 0;
+        return cli::finishOutput(out, err, "strahlen-trace", 0);
     }
 
     std::unique_ptr<RandomSource> source;
@@ -426,16 +416,7 @@ int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (status == 0 && !streaming)
         out << lines;
-    out.flush();
-    if (!out) {
-        const int error = outputError(out);
-        if (error == EPIPE) // the reader has all it wanted (| head)
-            return status;
-        err << "strahlen-trace: Die Ausgabe ließ sich nicht schreiben"
-            << (error != 0 ? ": " + errorText(error) : std::string()) << "\n";
-        return status != 0 ? status : 1;
-    }
-    return status;
+    return cli::finishOutput(out, err, "strahlen-trace", status);
 }
 
 } // namespace strahlen
