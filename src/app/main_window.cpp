@@ -314,6 +314,14 @@ void TForm1::updatePictureCommands() {
     BildKopieren1->setEnabled(shown_ && figure_.has_value());
 }
 
+QImage TForm1::windowImage() const {
+    if (!shown_ || !figure_)
+        return {};
+    std::string solution;
+    return rasterPicture(area_->size(), programFont(), surface_.scale(),
+                         [&](RasterSurface& raster) { drawCurrent(raster, solution); });
+}
+
 QByteArray TForm1::picture(Picture kind) const {
     if (!shown_ || !figure_)
         return {};
@@ -327,12 +335,8 @@ QByteArray TForm1::picture(Picture kind) const {
             recipe_ ? "Strahlensätze – Aufgabe Nr. " + taskNumber(*recipe_) : "Strahlensätze";
         return QByteArray::fromStdString(svg.surface().document(title));
     }
-    if (kind == Picture::Png) {
-        RasterSurface raster(size, programFont());
-        raster.setScale(surface_.scale());
-        drawCurrent(raster, solution);
-        return pngBytes(raster.image().copy(QRect(QPoint(0, 0), size)));
-    }
+    if (kind == Picture::Png)
+        return pngBytes(windowImage());
     // For print: the same drawing as vectors, three times the size.
     QImage image(size * 3, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -385,9 +389,8 @@ void TForm1::BildKopierenClick() {
     if (!shown_ || !figure_)
         return;
     auto* data = new QMimeData;
-    QImage image;
-    image.loadFromData(picture(Picture::Png), "PNG");
-    data->setImageData(image);
+    // The PNG's pixels, in as little memory, without writing and reading a PNG.
+    data->setImageData(compactImage(windowImage()));
     data->setData(QStringLiteral("image/svg+xml"), picture(Picture::Svg));
     QGuiApplication::clipboard()->setMimeData(data);
 }

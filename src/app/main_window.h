@@ -59,6 +59,8 @@ public:
     // SVG with its texts as texts. Empty when no figure is shown.
     enum class Picture { Png, PngTriple, Svg };
     QByteArray picture(Picture kind) const;
+    // The image of the PNG picture at the window's size, drawn again.
+    QImage windowImage() const;
     // Writes the picture to a file, whole or not at all; a German message if not.
     void savePicture(const std::string& path, Picture kind) const;
     // Asks where "Bild speichern…" writes and in which form; a test answers in

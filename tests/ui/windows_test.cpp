@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 #include "app/task_type_dialog.h"
 #include "platform/floating_point.h"
+#include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
 #include "support/locale.h"
 
 #include "support/draws.h"
+#include <QBuffer>
 #include <QClipboard>
 #include <QLocale>
 #include <QMimeData>
@@ -66,6 +68,26 @@ bool whiteBeyond(const QImage& image, QSize kept) {
             if ((x >= kept.width() || y >= kept.height()) && image.pixel(x, y) != 0xffffffff)
                 return false;
     return true;
+}
+
+// The PNG of an image as Qt's own conversions write it: one bit a pixel where
+// every pixel is black or white, else one byte where all is grey.
+QByteArray qtsOwnPng(const QImage& image) {
+    bool blackAndWhite = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blackAndWhite &= (image.pixel(x, y) | 0xff000000) == 0xff000000 ||
+                             (image.pixel(x, y) | 0xff000000) == 0xffffffff;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (blackAndWhite)
+        image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither).save(&buffer, "PNG");
+    else if (image.allGray())
+        image.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG");
+    else
+        image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -296,6 +318,7 @@ private slots:
         QImage png;
         QVERIFY(png.loadFromData(form1_->picture(TForm1::Picture::Png), "PNG"));
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), shown);
+        QVERIFY(form1_->picture(TForm1::Picture::Png) == qtsOwnPng(shown));
         QImage triple;
         QVERIFY(triple.loadFromData(form1_->picture(TForm1::Picture::PngTriple), "PNG"));
         QCOMPARE(triple.size(), area * 3);
@@ -312,13 +335,49 @@ private slots:
         form1_->BildKopieren1->trigger();
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr);
-        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), area);
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                 shown);
         QVERIFY(copied->data(QStringLiteral("image/svg+xml")).contains("<text"));
 
         runDialog(true); // "Aufgabentypen" clears the drawing: nothing left to save
         QVERIFY(!form1_->BildSpeichern1->isEnabled());
         QVERIFY(!form1_->BildKopieren1->isEnabled());
         QVERIFY(errors_.empty());
+    }
+
+    // The PNG is the one Qt's conversions give, byte for byte, whatever the
+    // width (the bits past a line's end) and whatever the alpha.
+    void pngBytesAreQtsOwnConversion_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRgb>("odd"); // one pixel of another colour, or 0 for none
+        QTest::addColumn<bool>("alpha");
+        for (int width : {1, 7, 8, 9, 15, 16, 17, 33})
+            QTest::addRow("black and white, %d wide", width) << width << QRgb{0} << false;
+        QTest::addRow("alpha ignored") << 13 << QRgb{0} << true;
+        QTest::addRow("one grey pixel") << 13 << QRgb{0xff808080} << false;
+        QTest::addRow("nearly white") << 12 << QRgb{0xfffffffe} << false;
+        QTest::addRow("nearly black") << 12 << QRgb{0xff000001} << false;
+        QTest::addRow("one red pixel") << 9 << QRgb{0xffc0152f} << false;
+    }
+    void pngBytesAreQtsOwnConversion() {
+        QFETCH(int, width);
+        QFETCH(QRgb, odd);
+        QFETCH(bool, alpha);
+        QImage image(width, 5, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        std::uint32_t draw = 2026; // a fixed pattern of black and white
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < width; ++x) {
+                draw = draw * 1103515245u + 12345u;
+                const QRgb rgb = (draw >> 16) & 1 ? 0x000000 : 0xffffff;
+                image.setPixel(x, y, rgb | (alpha ? ((draw >> 20) & 0xff) << 24 : 0xff000000));
+            }
+        if (odd != 0)
+            image.setPixel(width - 1, 4, odd); // the last pixel of all
+        QVERIFY(pngBytes(image) == qtsOwnPng(image));
+        QImage read;
+        QVERIFY(read.loadFromData(pngBytes(image), "PNG"));
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32),
+                 image.convertToFormat(QImage::Format_RGB32));
     }
 
     void savePictureWritesTheFileOrReportsWhy() {

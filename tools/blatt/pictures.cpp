@@ -25,11 +25,13 @@ SheetFigure drawPicture(std::unique_ptr<TTriangle> figure, const Solution& names
 
 QByteArray picturePng(std::unique_ptr<TTriangle> figure, const Solution& names,
                       const std::string& separator, SheetFigure* drawn, QSize size) {
-    RasterSurface surface(size, pictureFont());
-    SheetFigure f = drawPicture(std::move(figure), names, {surface, separator}, size);
+    SheetFigure f;
+    const QImage image = rasterPicture(size, pictureFont(), 100, [&](RasterSurface& surface) {
+        f = drawPicture(std::move(figure), names, {surface, separator}, size);
+    });
     if (drawn != nullptr)
         *drawn = std::move(f);
-    return pngBytes(surface.image());
+    return pngBytes(image);
 }
 
 std::string pictureSvg(std::unique_ptr<TTriangle> figure, const Solution& names,
