@@ -1,5 +1,7 @@
 #include "answer_check.h"
 
+#include "platform/utf8.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -188,7 +190,11 @@ ReadAnswer readAnswer(std::string_view text) {
     const Decimal n = readDecimal(trim(s.substr(0, slash)));
     const Decimal d = readDecimal(trim(s.substr(slash + 1)));
     if (!n.ok || !d.ok || n.decimals > 0 || d.decimals > 0) {
-        a.reason = "ein Bruch aus zwei ganzen Zahlen, etwa 65/3";
+        // Too many digits or a sign say more than the form of a fraction.
+        const std::string& why = !n.ok ? n.reason : d.reason;
+        const bool telling =
+            (!n.ok || !d.ok) && why != "keine Zahl" && why != "mehr als ein Komma oder Punkt";
+        a.reason = telling ? why : "ein Bruch aus zwei ganzen Zahlen, etwa 65/3";
         return a;
     }
     if (d.mantissa == 0) {
@@ -214,7 +220,7 @@ std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text)
             trim(piece.substr(0, eq == std::string_view::npos ? 0 : eq));
         if (eq == std::string_view::npos || letter.size() != 1 || letter[0] < 'a' ||
             letter[0] > 'z')
-            throw std::invalid_argument("„" + std::string(piece) +
+            throw std::invalid_argument("„" + shortened(piece) +
                                         "“ ist keine Antwort der Form Buchstabe=Zahl");
         for (const auto& [c, answer] : out)
             if (c == letter[0])

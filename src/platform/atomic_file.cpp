@@ -70,6 +70,7 @@ AtomicFile::AtomicFile(const std::string& target) : target_(target), resolved_(t
     // own short one.
     static std::atomic<unsigned> serial{0};
     const std::string folder = folderOf(resolved_);
+    refuseKernelFileSystem(target, folder);
     for (int attempt = 0; fd_ < 0; ++attempt) {
         char name[64];
         std::snprintf(name, sizeof name, "/.strahlen-%ld-%u.tmp", static_cast<long>(::getpid()),

@@ -44,6 +44,7 @@ AtomicFolder::AtomicFolder(const std::string& target) : target_(target) {
             (S_ISDIR(st.st_mode) ? " ist ein Ordner, den es schon gibt" : " gibt es schon") +
             "; die Bilder kommen nur in einen neuen Ordner");
     checkFolderOf(name);
+    refuseKernelFileSystem(name, folderOf(name));
     std::string pattern = folderOf(name) + "/.strahlen-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         cannotWrite(name, errno);

@@ -7,6 +7,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/vfs.h>
+#endif
 
 namespace strahlen {
 
@@ -38,6 +41,23 @@ void checkFolderOf(const std::string& target) {
     }
     if (!S_ISDIR(st.st_mode))
         throw FileError(quoted(folder) + " ist kein Ordner");
+}
+
+void refuseKernelFileSystem(const std::string& target, const std::string& folder) {
+#if defined(__linux__)
+    // The magic numbers of linux/magic.h: PROC_SUPER_MAGIC, SYSFS_MAGIC.
+    struct statfs fs {};
+    if (::statfs(folder.c_str(), &fs) != 0)
+        return; // the writing itself will say what is wrong
+    const char* where = fs.f_type == 0x9fa0 ? "/proc" : fs.f_type == 0x62656572 ? "/sys" : nullptr;
+    if (where != nullptr)
+        throw FileError(quoted(target) + " liegt in " + where +
+                        ", einem Dateisystem des Kernels; geschrieben werden nur gewöhnliche "
+                        "Dateien");
+#else
+    (void)target;
+    (void)folder;
+#endif
 }
 
 int syncFolder(const std::string& folder) {

@@ -10,6 +10,9 @@ std::string folderOf(const std::string& path);
 [[noreturn]] void cannotWrite(const std::string& target, int error); // FileError
 // The folder a new name goes into must exist and be a folder (FileError).
 void checkFolderOf(const std::string& target);
+// A folder in a file system of the kernel (/proc, /sys) takes no new files,
+// whatever its entries look like: FileError, naming target.
+void refuseKernelFileSystem(const std::string& target, const std::string& folder);
 // Flushes a folder's entries to the disk: 0 or the errno.
 int syncFolder(const std::string& folder);
 

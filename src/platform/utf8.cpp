@@ -1,5 +1,7 @@
 #include "utf8.h"
 
+#include <cstdio>
+
 namespace strahlen {
 
 std::size_t utf8CharacterLength(std::string_view text) {
@@ -37,6 +39,52 @@ std::size_t utf8CharacterLength(std::string_view text) {
     if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return 0;
     return length;
+}
+
+namespace {
+
+// Each character of text in turn, a byte that begins none as a character of
+// its own: its bytes, and whether they are well-formed.
+template <typename F> void eachCharacter(std::string_view text, F&& f) {
+    while (!text.empty()) {
+        const std::size_t n = utf8CharacterLength(text);
+        f(text.substr(0, n == 0 ? 1 : n), n != 0);
+        text.remove_prefix(n == 0 ? 1 : n);
+    }
+}
+
+} // namespace
+
+std::string printable(std::string_view text) {
+    std::string out;
+    eachCharacter(text, [&](std::string_view c, bool wellFormed) {
+        const auto first = static_cast<unsigned char>(c[0]);
+        char buf[8];
+        if (!wellFormed || first < 0x20 || first == 0x7F) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", first);
+            out += buf;
+        } else if (first == 0xC2 && static_cast<unsigned char>(c[1]) < 0xA0) { // C1
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned char>(c[1]));
+            out += buf;
+        } else {
+            out += c;
+        }
+    });
+    return out;
+}
+
+std::string shortened(std::string_view text, std::size_t limit) {
+    std::string out;
+    std::size_t characters = 0;
+    bool cut = false;
+    eachCharacter(text, [&](std::string_view c, bool) {
+        cut = cut || characters == limit;
+        if (!cut) {
+            out += printable(c);
+            ++characters;
+        }
+    });
+    return cut ? out + "…" : out;
 }
 
 } // namespace strahlen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace strahlen {
@@ -14,5 +15,14 @@ std::size_t utf8CharacterLength(std::string_view text);
 inline bool isOneUtf8Character(std::string_view text) {
     return !text.empty() && utf8CharacterLength(text) == text.size();
 }
+
+// text as a message may show it: each byte that is not part of a well-formed
+// UTF-8 character written \xFF, and each control character (C0, DEL and C1)
+// as \x0A or \u0085, so that neither a terminal nor a window gets raw bytes.
+std::string printable(std::string_view text);
+
+// printable(text), and where that has more than limit characters, its first
+// limit characters and "…": a value echoed in a message stays short.
+std::string shortened(std::string_view text, std::size_t limit = 40);
 
 } // namespace strahlen

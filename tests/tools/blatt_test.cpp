@@ -310,12 +310,24 @@ TEST_F(Blatt, BadArgumentsAndTargetsExitTwoAndWriteNothing) {
     QDir(dir_.path()).mkdir(QStringLiteral("sub"));
     const struct {
         std::vector<std::string> args;
-        const char* mentions;
+        std::string mentions;
     } cases[] = {
         {{"--frobnicate"}, "unbekannte Option"},
         {{"--count", "0"}, "--count"},
         {{"--count", "121"}, "--count"},
         {{"--count", "3x"}, "keine ganze Zahl"},
+        {{"--count", "9223372036854775808"},
+         "--count: 9223372036854775808 liegt außerhalb von 1 bis 120"},
+        {{"--output", "--count", "3"},
+         "--output braucht einen Wert, „--count“ ist die nächste "
+         "Option (ein Wert, der mit „--“ beginnt, steht nach „=“: "
+         "--output=--count)"},
+        {{"--pro-seite", "\xff\xfe"}, "nicht „\\xFF\\xFE“"},
+        {{"--format", std::string(3000, 'x')}, "nicht „" + std::string(40, 'x') + "…“"},
+        {{"--output", "/proc/self/mem"},
+         "„/proc/self/mem“ liegt in /proc, einem Dateisystem des "
+         "Kernels; geschrieben werden nur gewöhnliche Dateien"},
+        {{"--format", "svg", "--output", "/proc/self/bilder"}, "liegt in /proc"},
         {{"--seed", "-4"}, "--seed"},
         {{"--types", "7"}, "--types"},
         {{"--output", ""}, "--output"},
@@ -323,12 +335,14 @@ TEST_F(Blatt, BadArgumentsAndTargetsExitTwoAndWriteNothing) {
         {{"--output", path("nope/a.pdf").toStdString()}, "gibt es nicht"},
         {{"--output", path("file/a.pdf").toStdString()}, "kein Ordner"},
         {{"--output", path("sub").toStdString()}, "ist ein Ordner"},
-        {{"--output", "/proc/arbeitsblatt.pdf"}, "ließ sich nicht schreiben"},
+        {{"--output", "/proc/arbeitsblatt.pdf"}, "liegt in /proc"},
+        {{"--output", "/sys/arbeitsblatt.pdf"}, "liegt in /sys"},
     };
     for (const auto& c : cases) {
         const BlattRun r = blatt(c.args);
         EXPECT_EQ(r.status, 2) << c.args[0];
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 250u) << r.err;
         EXPECT_EQ(r.out, "");
     }
     EXPECT_EQ(files(), QStringList{QStringLiteral("file")});

@@ -1,6 +1,7 @@
 #include "trace.h"
 
 #include "platform/fd_output.h"
+#include "platform/utf8.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,15 @@ TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
                              "\"reasons\":{\"a\":\"keine Zahl\"}"),
               std::string::npos)
         << mixed.out;
+    // A fraction says what is wrong with its parts where that is more than
+    // its form.
+    const TraceRun fractions =
+        trace({"--task", "0010-P2TV-AB", "--answers", "a=1234567890123456789012/3; b=-90/2"});
+    ASSERT_EQ(fractions.status, 0) << fractions.err;
+    EXPECT_NE(fractions.out.find("\"reasons\":{\"a\":\"zu viele Ziffern\","
+                                 "\"b\":\"eine Länge ist nicht negativ\"}"),
+              std::string::npos)
+        << fractions.out;
 }
 
 TEST(Trace, TaskAndAnswerMisuseExitsTwoWithNothingOnStdout) {
@@ -132,7 +142,7 @@ TEST(Trace, ThreeCheckedTypesAreAllDrawn) {
 TEST(Trace, BadArgumentsExitTwoWithAMessageAndNothingOnStdout) {
     const struct {
         std::vector<std::string> args;
-        const char* mentions;
+        std::string mentions;
     } cases[] = {
         {{"--frobnicate"}, "unbekannte Option"},
         {{"--count", "0"}, "--count"},
@@ -141,7 +151,18 @@ TEST(Trace, BadArgumentsExitTwoWithAMessageAndNothingOnStdout) {
         {{"--types", "5"}, "--types"},
         {{"--types", "1,,2"}, "--types"},
         {{"--seed", "-1"}, "--seed"},
-        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "18446744073709551616"},
+         "--seed: 18446744073709551616 liegt außerhalb von 0 bis 18446744073709551615"},
+        {{"--count", "9223372036854775808"},
+         "--count: 9223372036854775808 liegt außerhalb von 1 bis 1000000"},
+        {{"--count", "--seed", "1"}, "--count braucht einen Wert, „--seed“ ist die nächste Option"},
+        // What is echoed is shown, not sent raw: bytes that are not UTF-8,
+        // control characters, and no more than the start of a long value.
+        {{"--count", "1\n2"}, "„1\\x0A2“ ist keine ganze Zahl"},
+        {{"--task", "\xff"}, "„\\xFF“"},
+        {{"--\x1b[31m"}, "„--\\x1B[31m“"},
+        {{"--answers", std::string(3000, 'x')},
+         "„" + std::string(40, 'x') + "…“ ist keine Antwort"},
         {{"--draws", "1,a"}, "--draws"},
         {{"--width", "12x"}, "--width"},
         {{"--separator", ""}, "--separator"},
@@ -153,6 +174,9 @@ TEST(Trace, BadArgumentsExitTwoWithAMessageAndNothingOnStdout) {
         EXPECT_EQ(r.status, 2) << c.args[0];
         EXPECT_EQ(r.out, "") << c.args[0];
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(printable(r.err.substr(0, r.err.find('\n'))) + r.err.substr(r.err.find('\n')),
+                  r.err);
+        EXPECT_LT(r.err.size(), 200u) << r.err;
     }
 }
 

@@ -511,7 +511,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             else if (opt == "--pro-seite") {
                 const std::string v = reader.value();
                 if (v != "2" && v != "4" && v != "6")
-                    throw cli::UsageError("--pro-seite: 2, 4 oder 6, nicht '" + v + "'");
+                    throw cli::UsageError("--pro-seite: 2, 4 oder 6, nicht " + cli::shown(v));
                 options.perPage = v[0] - '0';
             } else if (opt == "--loesungsweg")
                 options.workedSteps = true;
@@ -531,7 +531,8 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 else if (v == "png")
                     options.format = SheetFormat::Png;
                 else
-                    throw cli::UsageError("--format: pdf, moodle, svg oder png, nicht '" + v + "'");
+                    throw cli::UsageError("--format: pdf, moodle, svg oder png, nicht " +
+                                          cli::shown(v));
             } else if (opt == "--output") {
                 output = reader.value();
                 if (output->empty())
@@ -543,7 +544,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             throw cli::UsageError(
                 "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");
     } catch (const cli::UsageError& e) {
-        err << "strahlen-blatt: " << e.what() << "\nHilfe: strahlen-blatt --help\n";
+        cli::report(err, "strahlen-blatt", e.what(), true);
         return 2;
     }
     if (help) {
@@ -567,10 +568,10 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     try {
         writeSheet(options, random);
     } catch (const FileError& e) { // the target refused or not written
-        err << "strahlen-blatt: " << e.what() << "\n";
+        cli::report(err, "strahlen-blatt", e.what(), false);
         return 2;
     } catch (const std::exception& e) {
-        err << "strahlen-blatt: " << e.what() << "\n";
+        cli::report(err, "strahlen-blatt", e.what(), false);
         return 1;
     }
     const char* what = options.format == SheetFormat::Pdf      ? "Arbeitsblatt "

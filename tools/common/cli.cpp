@@ -2,6 +2,7 @@
 
 #include "platform/error_text.h"
 #include "platform/fd_output.h"
+#include "platform/utf8.h"
 
 #include <cerrno>
 #include <charconv>
@@ -10,17 +11,38 @@
 
 namespace strahlen::cli {
 
+namespace {
+
+// Whether text is written as a whole number, a sign and digits, however large.
+bool looksWhole(const std::string& text, bool sign) {
+    std::size_t at = sign && !text.empty() && text[0] == '-' ? 1 : 0;
+    if (at == text.size())
+        return false;
+    for (; at < text.size(); ++at)
+        if (text[at] < '0' || text[at] > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string shown(const std::string& value) {
+    return "„" + shortened(value) + "“";
+}
+
 std::int64_t parseInteger(const std::string& option, const std::string& text, std::int64_t min,
                           std::int64_t max) {
     std::int64_t value = 0;
     const char* begin = text.data();
     const char* end = begin + text.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        throw UsageError(option + ": „" + text + "“ ist keine ganze Zahl");
-    if (value < min || value > max)
-        throw UsageError(option + ": " + text + " liegt außerhalb von " + std::to_string(min) +
-                         " bis " + std::to_string(max));
+    // A number beyond the type's range is still a number, only out of range.
+    const bool outOfRange = ec == std::errc::result_out_of_range && looksWhole(text, true);
+    if (!outOfRange && (text.empty() || ec != std::errc() || ptr != end))
+        throw UsageError(option + ": " + shown(text) + " ist keine ganze Zahl");
+    if (outOfRange || value < min || value > max)
+        throw UsageError(option + ": " + shortened(text) + " liegt außerhalb von " +
+                         std::to_string(min) + " bis " + std::to_string(max));
     return value;
 }
 
@@ -29,9 +51,11 @@ std::uint64_t parseUnsigned(const std::string& option, const std::string& text) 
     const char* begin = text.data();
     const char* end = begin + text.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
+    const std::string range = "0 bis " + std::to_string(std::numeric_limits<std::uint64_t>::max());
+    if (looksWhole(text, true) && (ec == std::errc::result_out_of_range || text[0] == '-'))
+        throw UsageError(option + ": " + shortened(text) + " liegt außerhalb von " + range);
     if (text.empty() || ec != std::errc() || ptr != end)
-        throw UsageError(option + ": „" + text + "“ ist keine ganze Zahl von 0 bis " +
-                         std::to_string(std::numeric_limits<std::uint64_t>::max()));
+        throw UsageError(option + ": " + shown(text) + " ist keine ganze Zahl von " + range);
     return value;
 }
 
@@ -52,7 +76,7 @@ std::vector<std::int64_t> parseIntegerList(const std::string& option, const std:
 }
 
 UsageError unknownOption(const std::string& option) {
-    return UsageError("unbekannte Option „" + option + "“");
+    return UsageError("unbekannte Option " + shown(option));
 }
 
 TaskTypes parseTypes(const std::string& text) {
@@ -60,6 +84,12 @@ TaskTypes parseTypes(const std::string& text) {
     for (std::int64_t type : parseIntegerList("--types", text, 0, kTaskTypeCount - 1))
         checked[static_cast<std::size_t>(type)] = true;
     return auswahl(checked);
+}
+
+void report(std::ostream& err, const char* tool, const std::string& message, bool usage) {
+    err << tool << ": " << printable(message) << "\n";
+    if (usage)
+        err << "Hilfe: " << tool << " --help\n";
 }
 
 int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status) {
@@ -72,8 +102,10 @@ int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int sta
     const int error = buffer != nullptr ? buffer->error() : 0;
     if (error == EPIPE) // | head
         return status;
-    err << tool << ": Die Ausgabe ließ sich nicht schreiben"
-        << (error != 0 ? ": " + errorText(error) : std::string()) << "\n";
+    report(err, tool,
+           "Die Ausgabe ließ sich nicht schreiben" +
+               (error != 0 ? ": " + errorText(error) : std::string()),
+           false);
     return status != 0 ? status : 1;
 }
 
@@ -100,6 +132,14 @@ std::string ArgReader::value() {
     }
     if (index_ >= args_.size())
         throw UsageError(option_ + " braucht einen Wert");
+    // "--output --count 3" forgot the name; a value that does begin with two
+    // dashes can follow "=".
+    const std::string& next = args_[index_];
+    if (next.size() > 2 && next.rfind("--", 0) == 0)
+        throw UsageError(option_ + " braucht einen Wert, " + shown(next) +
+                         " ist die nächste Option (ein Wert, der mit „--“ beginnt, steht nach "
+                         "„=“: " +
+                         option_ + "=" + shortened(next) + ")");
     return args_[index_++];
 }
 

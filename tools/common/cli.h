@@ -17,6 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A value echoed in a message: quoted, shortened, with bytes that are not
+// UTF-8 and control characters written out.
+std::string shown(const std::string& value);
+
 // Whole decimal numbers, the whole text and nothing else, within the type's range.
 std::int64_t parseInteger(const std::string& option, const std::string& text, std::int64_t min,
                           std::int64_t max);
@@ -30,6 +34,10 @@ UsageError unknownOption(const std::string& option);
 // --types: the task-type boxes that are checked, turned into the selection by
 // the dialog's rule.
 TaskTypes parseTypes(const std::string& text);
+
+// Writes "tool: message" to err, the message made printable; a usage error
+// adds the line that points to the help.
+void report(std::ostream& err, const char* tool, const std::string& message, bool usage);
 
 // Flushes out and reports on err, after "tool: ", why it failed if it did. The
 // status to end with: status, or 1 where out failed and status was 0. A reader

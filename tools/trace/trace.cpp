@@ -372,7 +372,7 @@ int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostre
     try {
         options = parse(args);
     } catch (const cli::UsageError& e) {
-        err << "strahlen-trace: " << e.what() << "\nHilfe: strahlen-trace --help\n";
+        cli::report(err, "strahlen-trace", e.what(), true);
         return 2;
     }
     if (options.help) {
@@ -405,13 +405,13 @@ int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 lines += traceOne(options, random, textMetric);
         }
     } catch (const ScriptError& e) {
-        err << "strahlen-trace: " << e.what() << "\n";
+        cli::report(err, "strahlen-trace", e.what(), false);
         status = 2;
     } catch (const cli::UsageError& e) {
-        err << "strahlen-trace: " << e.what() << "\n";
+        cli::report(err, "strahlen-trace", e.what(), false);
         status = 2;
     } catch (const std::exception& e) {
-        err << "strahlen-trace: " << e.what() << "\n";
+        cli::report(err, "strahlen-trace", e.what(), false);
         status = 1;
     }
     if (status == 0 && !streaming)
