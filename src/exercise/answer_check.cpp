@@ -207,7 +207,8 @@ ReadAnswer readAnswer(std::string_view text) {
     return a;
 }
 
-std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text) {
+std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text,
+                                                          std::string_view separator) {
     std::vector<std::pair<char, std::string>> out;
     while (!text.empty()) {
         const std::size_t end = text.find(';');
@@ -225,7 +226,12 @@ std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text)
         for (const auto& [c, answer] : out)
             if (c == letter[0])
                 throw std::invalid_argument(std::string("Antwort für ") + c + " doppelt");
-        out.emplace_back(letter[0], std::string(trim(piece.substr(eq + 1))));
+        std::string answer(trim(piece.substr(eq + 1)));
+        if (!separator.empty() && separator != "," && separator != ".")
+            for (std::size_t at = answer.find(separator); at != std::string::npos;
+                 at = answer.find(separator, at + 1))
+                answer.replace(at, separator.size(), ".");
+        out.emplace_back(letter[0], std::move(answer));
     }
     if (out.empty())
         throw std::invalid_argument("keine Antworten");

@@ -56,7 +56,10 @@ AgreementBand agreementBand(const Fraction& exact, int digits);
 
 // A list of answers in the solution line's form, "a=36; b=12,5": letter=answer
 // pieces separated by ";". Raises std::invalid_argument (German) for another
-// form or a letter given twice; the answers themselves are not read here.
-std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text);
+// form or a letter given twice; the answers themselves are not read here,
+// except that a decimal separator other than "," and "." (the one the numbers
+// are shown with, "·" say) becomes "." in them, for readAnswer.
+std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text,
+                                                          std::string_view separator = ",");
 
 } // namespace strahlen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace strahlen {
 
@@ -11,5 +12,13 @@ namespace strahlen {
 // strahlen-blatt and strahlen-trace all read it here, at start, and hand it on
 // as a value; the window reads it again when Qt reports a locale change.
 std::string systemDecimalSeparator();
+
+// Why text cannot be the decimal separator of shown numbers, in German, or ""
+// where it can. A separator is one UTF-8 character, a punctuation mark or a
+// symbol (Unicode's general categories P and S, as Unicode 14.0 assigns them:
+// no digit, letter, space, control or format character, combining mark or
+// unassigned code point), other than the solution line's and the answer
+// list's own ";", "=" and "/" and the signs "+", "-" and "−".
+std::string separatorProblem(std::string_view text);
 
 } // namespace strahlen

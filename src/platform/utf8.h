@@ -16,6 +16,9 @@ inline bool isOneUtf8Character(std::string_view text) {
     return !text.empty() && utf8CharacterLength(text) == text.size();
 }
 
+// The code point of a well-formed UTF-8 character (utf8CharacterLength > 0).
+char32_t codePoint(std::string_view character);
+
 // text as a message may show it: each byte that is not part of a well-formed
 // UTF-8 character written \xFF, and each control character (C0, DEL and C1)
 // as \x0A or \u0085, so that neither a terminal nor a window gets raw bytes.

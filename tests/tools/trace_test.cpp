@@ -92,6 +92,20 @@ TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
                              "\"reasons\":{\"a\":\"keine Zahl\"}"),
               std::string::npos)
         << mixed.out;
+    // The numbers' own separator is read, as are "," and ".", wherever
+    // --separator stands.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--separator", "\xc2\xb7", "--answers",
+                                   "b=45\xc2\xb7"
+                                   "0; a=20.0"},
+          {"--answers", "b=45,0; a=20'0", "--separator", "'"}}) {
+        std::vector<std::string> all{"--task", "0010-P2TV-AB"};
+        all.insert(all.end(), args.begin(), args.end());
+        const TraceRun r = trace(all);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("\"check\":{\"b\":\"richtig\",\"a\":\"richtig\"}"), std::string::npos)
+            << r.out;
+    }
     // A fraction says what is wrong with its parts where that is more than
     // its form.
     const TraceRun fractions =
@@ -203,30 +217,69 @@ TEST(Trace, DrawListErrorsNamePositionValueAndBound) {
     EXPECT_NE(r.err.find("Zufallszahl 13"), std::string::npos) << r.err;
 }
 
-TEST(Trace, SeparatorMustBeOneWellFormedCharacter) {
+// A separator is one punctuation mark or symbol, of any script, and not one
+// that the solution line or the answers already use. "5" made "c=5657" of 56,7.
+TEST(Trace, SeparatorIsOnePunctuationMarkOrSymbol) {
     const struct {
         const char* separator;
-        bool accepted;
+        const char* refusal; // nullptr where it is taken
     } cases[] = {
-        {",", true},
-        {".", true},
-        {"\xd9\xab", true},          // U+066B, the Arabic decimal separator
-        {"\xf0\x9f\x99\x82", true},  // four bytes
-        {"\xff", false},             // no UTF-8 at all
-        {",.", false},               // two characters
-        {"\xc3", false},             // cut short
-        {"\xc0\xac", false},         // an overlong ","
-        {"\xed\xa0\x80", false},     // a surrogate
-        {"\xf4\x90\x80\x80", false}, // beyond U+10FFFF
+        {",", nullptr},
+        {".", nullptr},
+        {"\xc2\xb7", nullptr},         // U+00B7 the middle dot
+        {"\xd9\xab", nullptr},         // U+066B the Arabic decimal separator
+        {"\xe2\x8e\x96", nullptr},     // U+2396 the decimal separator key symbol
+        {"'", nullptr},                // as in 12'5, a symbol
+        {"\"", nullptr},               // JSON writes it escaped
+        {"\xf0\x9f\x99\x82", nullptr}, // four bytes, a symbol
+        {"5", "„5“ ist eine Ziffer"},
+        {"\xd9\xa3", "(U+0663) ist kein Satz- oder Sonderzeichen"}, // Arabic-Indic three
+        {"\xe2\x85\xab", "(U+216B)"},                               // Roman numeral twelve
+        {"\xc2\xbd", "(U+00BD)"},                                   // one half
+        {"a", "„a“ ist ein Buchstabe"},
+        {"\xc3\xa4", "(U+00E4)"},     // ä
+        {"\xc3\x9f", "(U+00DF)"},     // ß
+        {"\xce\xa9", "(U+03A9)"},     // Greek Omega
+        {"\xd1\x8f", "(U+044F)"},     // Cyrillic ya
+        {"\xd8\xa8", "(U+0628)"},     // Arabic beh
+        {"\xe0\xa4\x95", "(U+0915)"}, // Devanagari ka
+        {"\xe4\xb8\xad", "(U+4E2D)"}, // a Chinese character
+        {"\xea\xb0\x80", "(U+AC00)"}, // a Hangul syllable
+        {"\xc2\xaa", "(U+00AA)"},     // the feminine ordinal, a letter
+        {" ", "„ “ ist ein Leerzeichen"},
+        {"\xc2\xa0", "ist ein Leerzeichen"},     // no-break space
+        {"\xe2\x80\x89", "ist ein Leerzeichen"}, // thin space
+        {"\xe3\x80\x80", "ist ein Leerzeichen"}, // ideographic space
+        {"\t", "„\\x09“ ist ein Steuerzeichen"},
+        {"\x7f", "ist ein Steuerzeichen"},
+        {"\xc2\x85", "„\\u0085“ ist ein Steuerzeichen"},
+        {"\xe2\x80\x8b", "(U+200B)"},       // zero-width space, a format character
+        {"\xcc\x81", "(U+0301)"},           // a combining acute accent
+        {"\xee\x80\x80", "(U+E000)"},       // private use
+        {"\xf4\x8f\xbf\xbf", "(U+10FFFF)"}, // no character
+        {";", "trennt die Antworten der Lösungszeile"},
+        {"=", "zwischen Buchstabe und Zahl"},
+        {"/", "schreibt Brüche"},
+        {"-", "ist ein Vorzeichen"},
+        {"+", "ist ein Vorzeichen"},
+        {"\xe2\x88\x92", "ist ein Vorzeichen"}, // the minus sign
+        {"", "ist nicht genau ein Zeichen"},
+        {",.", "„,.“ ist nicht genau ein Zeichen"},
+        {"\xff", "„\\xFF“ ist nicht genau ein Zeichen"},     // no UTF-8 at all
+        {"\xc3", "ist nicht genau ein Zeichen"},             // cut short
+        {"\xc0\xac", "ist nicht genau ein Zeichen"},         // an overlong ","
+        {"\xed\xa0\x80", "ist nicht genau ein Zeichen"},     // a surrogate
+        {"\xf4\x90\x80\x80", "ist nicht genau ein Zeichen"}, // beyond U+10FFFF
     };
     for (const auto& c : cases) {
-        const TraceRun r =
-            trace({"--types", "2", "--draws", kWorkedDraws, "--separator", c.separator});
-        if (c.accepted) {
-            EXPECT_EQ(r.status, 0) << r.err;
+        const TraceRun r = trace({"--task", "0010-P2TV-AB", "--separator", c.separator});
+        const std::string name = ::testing::PrintToString(std::string(c.separator));
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(r.status, 0) << name << ": " << r.err;
         } else {
-            EXPECT_EQ(r.status, 2) << "accepted: " << ::testing::PrintToString(c.separator);
-            EXPECT_NE(r.err.find("--separator"), std::string::npos) << r.err;
+            EXPECT_EQ(r.status, 2) << "taken: " << name;
+            EXPECT_EQ(r.err.rfind("strahlen-trace: --separator: „", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(c.refusal), std::string::npos) << name << ": " << r.err;
             EXPECT_EQ(r.out, "");
         }
     }

@@ -71,6 +71,7 @@ Options parse(const std::vector<std::string>& args) {
     // Large windows are fine; the bound keeps the box arithmetic inside 32 bits.
     constexpr std::int64_t sizeLimit = 1'000'000;
 
+    std::optional<std::string> answers;
     cli::ArgReader reader(args);
     while (reader.next()) {
         const std::string& opt = reader.option();
@@ -104,10 +105,9 @@ Options parse(const std::vector<std::string>& args) {
         } else if (opt == "--fixed-metric") {
             o.fixedMetric = true;
         } else if (opt == "--separator") {
-            // Anything else would not be valid JSON, nor one separator.
             const std::string v = reader.value();
-            if (!isOneUtf8Character(v))
-                throw cli::UsageError("--separator braucht genau ein Zeichen (in UTF-8)");
+            if (const std::string problem = separatorProblem(v); !problem.empty())
+                throw cli::UsageError("--separator: " + problem);
             o.separator = v;
         } else if (opt == "--task") {
             try {
@@ -116,13 +116,17 @@ Options parse(const std::vector<std::string>& args) {
                 throw cli::UsageError(std::string("--task: ") + e.what());
             }
         } else if (opt == "--answers") {
-            try {
-                o.answers = parseAnswerList(reader.value());
-            } catch (const std::invalid_argument& e) {
-                throw cli::UsageError(std::string("--answers: ") + e.what());
-            }
+            answers = reader.value();
         } else {
             throw cli::unknownOption(opt);
+        }
+    }
+    // Read once the separator is known, wherever it stands.
+    if (answers) {
+        try {
+            o.answers = parseAnswerList(*answers, o.separator);
+        } catch (const std::invalid_argument& e) {
+            throw cli::UsageError(std::string("--answers: ") + e.what());
         }
     }
     if (o.draws && o.seed)
