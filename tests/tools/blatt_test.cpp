@@ -574,15 +574,23 @@ TEST_F(Blatt, NewOptionsRefuseWhatTheyCannotDo) {
         {{"--gruppen", "0"}, "--gruppen"},
         {{"--format", "docx"}, "--format"},
         {{"--format", "moodle", "--gruppen", "2"}, "nur für das PDF"},
+        // What shapes the PDF's pages means nothing in a quiz or pictures.
+        {{"--format", "moodle", "--pro-seite", "2"}, "--pro-seite gilt nur für das PDF"},
+        {{"--pro-seite", "6", "--format", "svg"}, "--pro-seite gilt nur für das PDF"},
+        {{"--format", "png", "--pro-seite", "4"}, "--pro-seite gilt nur für das PDF"},
+        {{"--format", "moodle", "--nur-ergebnisse"}, "--nur-ergebnisse gilt nur für das PDF"},
+        {{"--nur-ergebnisse", "--format", "png"}, "--nur-ergebnisse gilt nur für das PDF"},
+        {{"--format", "svg", "--loesungsweg"}, "--loesungsweg gilt nur für das PDF"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--output", path("x").toStdString()});
         const BlattRun r = blatt(args);
-        EXPECT_EQ(r.status, 2) << c.args[0];
+        EXPECT_EQ(r.status, 2) << c.args[0] << " " << c.args[1];
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     }
     EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // The exercise pages of a PDF, with the task numbers on them and the group

@@ -118,17 +118,28 @@ TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
 }
 
 TEST(Trace, TaskAndAnswerMisuseExitsTwoWithNothingOnStdout) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--task", "0010-P2TV-AC"},
-          {"--task", "0010-P2TV-AB", "--seed", "1"},
-          {"--task", "0010-P2TV-AB", "--count", "2"},
-          {"--task", "0010-P2TV-AB", "--answers", "c=4"},
-          {"--task", "0010-P2TV-AB", "--answers", "a 20"},
-          {"--seed", "1", "--count", "2", "--answers", "a=1"}}) {
-        const TraceRun r = trace(args);
-        EXPECT_EQ(r.status, 2) << args[1];
+    const char* alone = "--task steht allein, ohne --draws, --seed, --count, --types, --one-side "
+                        "und --both-sides";
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--task", "0010-P2TV-AC"}, "--task: "},
+        {{"--task", "0010-P2TV-AB", "--seed", "1"}, alone},
+        {{"--task", "0010-P2TV-AB", "--count", "2"}, alone},
+        // The number holds the whole task; a selection would choose nothing.
+        {{"--task", "0010-P2TV-AB", "--types", "2"}, alone},
+        {{"--task", "0010-P2TV-AB", "--one-side"}, alone},
+        {{"--both-sides", "--task", "0010-P2TV-AB"}, alone},
+        {{"--task", "0010-P2TV-AB", "--answers", "c=4"}, "keine Unbekannte c"},
+        {{"--task", "0010-P2TV-AB", "--answers", "a 20"}, "keine Antwort der Form"},
+        {{"--seed", "1", "--count", "2", "--answers", "a=1"}, "genau eine Aufgabe"},
+    };
+    for (const auto& c : cases) {
+        const TraceRun r = trace(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[1];
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err, "");
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     }
 }
 

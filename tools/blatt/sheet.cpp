@@ -491,6 +491,9 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::optional<std::uint64_t> seed;
     std::optional<std::string> output;
     bool help = false;
+    // Options that shape the PDF's pages, for the check against the format.
+    bool perPageGiven = false;
+    std::string stepsOption;
     try {
         cli::ArgReader reader(args);
         while (reader.next()) {
@@ -513,11 +516,11 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 if (v != "2" && v != "4" && v != "6")
                     throw cli::UsageError("--pro-seite: 2, 4 oder 6, nicht " + cli::shown(v));
                 options.perPage = v[0] - '0';
-            } else if (opt == "--loesungsweg")
-                options.workedSteps = true;
-            else if (opt == "--nur-ergebnisse")
-                options.workedSteps = false;
-            else if (opt == "--gruppen")
+                perPageGiven = true;
+            } else if (opt == "--loesungsweg" || opt == "--nur-ergebnisse") {
+                options.workedSteps = opt == "--loesungsweg";
+                stepsOption = opt;
+            } else if (opt == "--gruppen")
                 options.groups =
                     static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxGroups));
             else if (opt == "--format") {
@@ -540,9 +543,18 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             } else
                 throw cli::unknownOption(opt);
         }
-        if (options.groups > 1 && options.format != SheetFormat::Pdf)
-            throw cli::UsageError(
-                "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");
+        if (options.format != SheetFormat::Pdf) {
+            if (options.groups > 1)
+                throw cli::UsageError(
+                    "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");
+            if (perPageGiven)
+                throw cli::UsageError(
+                    "--pro-seite gilt nur für das PDF; ein Quiz und die Bilder haben keine Seiten");
+            if (!stepsOption.empty())
+                throw cli::UsageError(stepsOption +
+                                      " gilt nur für das PDF; ein Quiz gibt den Lösungsweg "
+                                      "immer als Rückmeldung, die Bilder haben keine Lösungen");
+        }
     } catch (const cli::UsageError& e) {
         cli::report(err, "strahlen-blatt", e.what(), true);
         return 2;

@@ -57,6 +57,7 @@ struct Options {
     std::optional<TaskRecipe> task;
     std::optional<std::vector<std::pair<char, std::string>>> answers;
     bool countGiven = false;
+    bool selectionGiven = false; // --types, --one-side or --both-sides
     bool fixedMetric = false;
     bool help = false;
 };
@@ -79,10 +80,13 @@ Options parse(const std::vector<std::string>& args) {
             o.help = true;
         } else if (opt == "--types") {
             o.selection.types = cli::parseTypes(reader.value());
+            o.selectionGiven = true;
         } else if (opt == "--both-sides") {
             o.selection.bothSides = true;
+            o.selectionGiven = true;
         } else if (opt == "--one-side") {
             o.selection.bothSides = false;
+            o.selectionGiven = true;
         } else if (opt == "--draws") {
             std::vector<std::int32_t> draws;
             for (std::int64_t v : cli::parseIntegerList(opt, reader.value(), i32min, i32max))
@@ -131,8 +135,11 @@ Options parse(const std::vector<std::string>& args) {
     }
     if (o.draws && o.seed)
         throw cli::UsageError("--draws und --seed schließen einander aus");
-    if (o.task && (o.draws || o.seed || o.countGiven))
-        throw cli::UsageError("--task steht allein, ohne --draws, --seed und --count");
+    // The number holds the whole task: a selection would choose nothing.
+    if (o.task && (o.draws || o.seed || o.countGiven || o.selectionGiven))
+        throw cli::UsageError(
+            "--task steht allein, ohne --draws, --seed, --count, --types, --one-side und "
+            "--both-sides");
     if (o.answers && !o.task && !o.draws && o.count != 1)
         throw cli::UsageError(
             "--answers braucht genau eine Aufgabe: --task, --draws oder --count 1");
