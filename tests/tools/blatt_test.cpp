@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -543,6 +544,8 @@ TEST(BlattProgram, FailingStandardOutputEndsWithItsMessageAndStatusOne) {
         {"--help >/dev/full", "kein Platz mehr auf dem Datenträger"},
         {"--help >&-", closed},
         {"--seed 1 --count 1 --output a.pdf >&-", closed},
+        {"--seed 1 --count 1 --output - >/dev/full", "kein Platz mehr auf dem Datenträger"},
+        {"--seed 1 --count 1 --format moodle --output - >&-", closed},
     };
     for (const auto& c : cases) {
         const BlattRun r = blattProgram(folder.path(), c.arguments);
@@ -553,6 +556,39 @@ TEST(BlattProgram, FailingStandardOutputEndsWithItsMessageAndStatusOne) {
     EXPECT_EQ(
         blattProgram(folder.path(), "--help | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}").status,
         0);
+}
+
+// "-" is standard output, for the PDF and the quiz: the same sheet as in a
+// file, and no file named "-". Pictures need a folder.
+TEST_F(Blatt, DashWritesThePdfOrTheQuizToStandardOutput) {
+    const bool dashBefore = QFileInfo::exists(QStringLiteral("-"));
+    const std::vector<std::string> sheet{"--seed", "4", "--count", "5", "--types", "0,2"};
+    for (const char* format : {"pdf", "moodle"}) {
+        std::vector<std::string> toFile = sheet, toOut = sheet;
+        toFile.insert(toFile.end(), {"--format", format, "--output", path("a").toStdString()});
+        toOut.insert(toOut.end(), {"--format", format, "--output", "-"});
+        ASSERT_EQ(blatt(toFile).status, 0);
+        const BlattRun r = blatt(toOut);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::string file = testing::readFile(path("a").toStdString());
+        if (std::string(format) == "moodle") {
+            EXPECT_EQ(r.out, file);
+        } else {
+            testing::writeFile(path("b").toStdString(), r.out);
+            EXPECT_EQ(sheetSolutions(path("b")), sheetSolutions(path("a")));
+            EXPECT_EQ(pages(path("b")), pages(path("a")));
+        }
+    }
+    for (const char* format : {"svg", "png"}) {
+        const BlattRun r = blatt({"--format", format, "--output", "-"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("nicht in die Standardausgabe"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    if (!dashBefore) {
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
+    }
 }
 
 TEST_F(Blatt, HelpNamesTheOptions) {

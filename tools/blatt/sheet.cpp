@@ -302,9 +302,48 @@ std::string solutionLine(const Exercise& ex, const std::string& separator) {
     return loesung;
 }
 
-void writePdf(const SheetOptions& options, std::vector<std::vector<Exercise>>& groups) {
+// A stream as a write-only QIODevice, for standard output. The stream keeps
+// its failure for the caller to report; the writer goes on as if all went
+// well, since what failed is the output, not the sheet.
+class StreamDevice final : public QIODevice {
+public:
+    explicit StreamDevice(std::ostream& out) : out_(out) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        out_.write(data, static_cast<std::streamsize>(size));
+        return size;
+    }
+
+private:
+    std::ostream& out_;
+};
+
+// Lets write fill the target: a file through an AtomicFile, committed once
+// write is done, or out for the name "-".
+template <typename Write>
+void writeTarget(const SheetOptions& options, std::ostream* out, Write&& write) {
+    if (options.output == "-") {
+        if (out == nullptr)
+            throw std::invalid_argument("kein Strom für die Standardausgabe");
+        StreamDevice device(*out);
+        write(device);
+        return;
+    }
     AtomicFile file(options.output);
     AtomicFileDevice device(file);
+    write(device);
+    // Until here an error leaves the target alone: the file's destructor
+    // removes the temporary file.
+    file.commit(); // reports a failed write
+}
+
+void writePdf(QIODevice& device, const SheetOptions& options,
+              std::vector<std::vector<Exercise>>& groups) {
     {
         QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -349,12 +388,10 @@ void writePdf(const SheetOptions& options, std::vector<std::vector<Exercise>>& g
         if (!sheet.finish())
             throw SheetError("Das PDF ließ sich nicht fertigstellen");
     }
-    // Until here an error leaves the target alone: the file's destructor
-    // removes the temporary file.
-    file.commit();
 }
 
-void writeQuiz(const SheetOptions& options, const std::vector<Exercise>& exercises) {
+void writeQuiz(QIODevice& device, const SheetOptions& options,
+               const std::vector<Exercise>& exercises) {
     const std::string& separator = options.separator;
     std::vector<QuizQuestion> questions;
     for (std::size_t i = 0; i < exercises.size(); ++i) {
@@ -374,11 +411,8 @@ void writeQuiz(const SheetOptions& options, const std::vector<Exercise>& exercis
         q.steps = ex.steps(separator);
         questions.push_back(std::move(q));
     }
-    AtomicFile file(options.output);
-    AtomicFileDevice device(file);
     writeMoodleQuiz(device, QStringLiteral("Strahlensätze Blatt-Nr. %1").arg(options.seed),
                     questions);
-    file.commit(); // reports a failed write
 }
 
 void writePictures(const SheetOptions& options, const std::vector<Exercise>& exercises) {
@@ -429,7 +463,7 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetOptions& options, Ran
     return groups;
 }
 
-void writeSheet(const SheetOptions& options, RandomSource& random) {
+void writeSheet(const SheetOptions& options, RandomSource& random, std::ostream* out) {
     if (options.count < 1 || options.count > kMaxExercises)
         throw std::invalid_argument("Anzahl der Aufgaben außerhalb von 1 bis " +
                                     std::to_string(kMaxExercises));
@@ -446,9 +480,10 @@ void writeSheet(const SheetOptions& options, RandomSource& random) {
         groups.push_back(std::move(group));
     }
     if (options.format == SheetFormat::Pdf)
-        writePdf(options, groups);
+        writeTarget(options, out, [&](QIODevice& device) { writePdf(device, options, groups); });
     else if (options.format == SheetFormat::Moodle)
-        writeQuiz(options, groups[0]);
+        writeTarget(options, out,
+                    [&](QIODevice& device) { writeQuiz(device, options, groups[0]); });
     else
         writePictures(options, groups[0]);
 }
@@ -478,7 +513,8 @@ Optionen ergibt dasselbe Blatt wieder.
   --format F          pdf (Vorgabe), moodle (Fragen als Moodle-XML), svg oder
                       png (je Aufgabe ein Bild in einem neuen Ordner)
   --output ZIEL       Datei oder neuer Ordner (Vorgabe arbeitsblatt.pdf,
-                      quiz.xml, aufgaben)
+                      quiz.xml, aufgaben); - für die Standardausgabe (pdf,
+                      moodle)
   --help              dieser Text
 )";
 
@@ -543,6 +579,10 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             } else
                 throw cli::unknownOption(opt);
         }
+        if (output == "-" &&
+            (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
+            throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
+                                  "in die Standardausgabe");
         if (options.format != SheetFormat::Pdf) {
             if (options.groups > 1)
                 throw cli::UsageError(
@@ -578,7 +618,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     options.seed = seed.value_or(ProgramRandom::seedFromClock());
     ProgramRandom random(options.seed);
     try {
-        writeSheet(options, random);
+        writeSheet(options, random, &out);
     } catch (const FileError& e) { // the target refused or not written
         cli::report(err, "strahlen-blatt", e.what(), false);
         return 2;
@@ -586,6 +626,8 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
         cli::report(err, "strahlen-blatt", e.what(), false);
         return 1;
     }
+    if (options.output == "-") // out holds the sheet itself
+        return cli::finishOutput(out, err, "strahlen-blatt", 0);
     const char* what = options.format == SheetFormat::Pdf      ? "Arbeitsblatt "
                        : options.format == SheetFormat::Moodle ? "Quiz zu Blatt "
                                                                : "Bilder zu Blatt ";

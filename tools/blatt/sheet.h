@@ -29,7 +29,7 @@ struct SheetOptions {
     bool workedSteps = true; // the solutions give the way, not only the results
     int groups = 1;          // 1..4: group A, B, ...
     SheetFormat format = SheetFormat::Pdf;
-    std::string output = "arbeitsblatt.pdf"; // bytes, as given
+    std::string output = "arbeitsblatt.pdf"; // bytes, as given; "-" standard output
     std::string separator = ".";             // decimal separator of the numbers
 };
 
@@ -55,8 +55,9 @@ const char* instructionText(bool single);
 // solutions with the worked steps. A quiz or a folder of pictures holds group A.
 // Every output goes through an AtomicFile or an AtomicFolder: complete or not
 // at all, an existing file untouched by any failure, a folder only where none
-// is (FileError otherwise).
-void writeSheet(const SheetOptions& options, RandomSource& random);
+// is (FileError otherwise). With the output "-" the PDF or the quiz goes to
+// out instead, whose failure the caller reports.
+void writeSheet(const SheetOptions& options, RandomSource& random, std::ostream* out = nullptr);
 
 // strahlen-blatt: parses the arguments and writes the sheet. Returns the exit
 // status: 0, 2 for a bad argument or a target that is refused or cannot be
