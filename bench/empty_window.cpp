@@ -1,10 +1,16 @@
-// The floors of the start-up benchmark: an empty Qt window, maximised like the
-// program's, that reports its first painted frame through the program's own
-// hook. With --text it also writes one line, so that Qt's font system starts
-// as it must for any window with a menu or a label.
+// The floors of the start-up benchmark, each maximised like the program's
+// window and reporting its first painted frame through the program's own hook:
+// an empty Qt window; with --text the same window writing one line, so that
+// Qt's font system starts; with --menu a main window with a menu bar and one
+// label in the program's font, the least that a window like the program's
+// needs (Qt Widgets, its style, the menu bar and a font).
 #include "app/first_frame.h"
+#include "platform/qt/program_font.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
 
@@ -26,11 +32,28 @@ private:
     bool text_;
 };
 
+int menuWindow() {
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Strahlensätze"));
+    window.setFont(strahlen::programFont());
+    window.menuBar()->addAction(QStringLiteral("Aufgabentypen"));
+    window.menuBar()->addMenu(QStringLiteral("&Extras"));
+    auto* label = new QLabel(QStringLiteral("Strahlensätze"), &window);
+    window.setCentralWidget(label);
+    window.setWindowState(Qt::WindowMaximized);
+    strahlen::reportFirstFrameAndQuit(label);
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    Empty window(argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--text"));
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("--menu"))
+        return menuWindow();
+    Empty window(mode == QLatin1String("--text"));
     window.setWindowTitle(QStringLiteral("Strahlensätze"));
     window.setWindowState(Qt::WindowMaximized);
     strahlen::reportFirstFrameAndQuit(&window);

@@ -31,6 +31,16 @@ private:
     std::function<void()> then_;
 };
 
+// Never inlined, so that a profiler can stop at it: bench/startup.sh counts
+// the instructions up to here with callgrind's --dump-before.
+[[gnu::noinline]] void firstFrameShown() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame-ns %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    QCoreApplication::quit();
+}
+
 } // namespace
 
 void afterFirstFrame(QWidget* widget, std::function<void()> then) {
@@ -38,13 +48,7 @@ void afterFirstFrame(QWidget* widget, std::function<void()> then) {
 }
 
 void reportFirstFrameAndQuit(QWidget* widget) {
-    afterFirstFrame(widget, [] {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::fprintf(stderr, "first-frame-ns %lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        QCoreApplication::quit();
-    });
+    afterFirstFrame(widget, firstFrameShown);
 }
 
 } // namespace strahlen

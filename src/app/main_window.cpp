@@ -115,10 +115,8 @@ TForm1::TForm1(QWidget* parent)
     row->setSpacing(0);
     area_ = new DrawingArea(surface_, client);
     area_->setAccessibleName(QStringLiteral("Figur"));
-    pane_ = new PracticePane(client);
-    pane_->hide();
     row->addWidget(area_, 1);
-    row->addWidget(pane_);
+    row_ = row; // the pane joins it when practice mode is first switched on
     Panel1 = new CaptionPanel(client);
     Panel1->setFixedHeight(kPanelHeight);
     Panel1->setAccessibleName(QStringLiteral("Lösungszeile"));
@@ -207,16 +205,6 @@ void TForm1::buildExtras() {
         dialog.exec();
     });
 
-    connect(pane_->Pruefen, &QPushButton::clicked, this,
-            [this] { guarded(&TForm1::PruefenClick); });
-    connect(pane_->Tipp, &QPushButton::clicked, this, [this] { guarded(&TForm1::TippClick); });
-    connect(pane_->Loesungsweg, &QPushButton::clicked, this,
-            [this] { guarded(&TForm1::LoesungswegClick); });
-    connect(pane_, &PracticePane::answerEdited, this, [this](char letter, const QString& text) {
-        if (practice_)
-            practice_->setAnswer(letter, text.toStdString());
-    });
-    connect(pane_, &PracticePane::enterPressed, this, [this] { guarded(&TForm1::enterInField); });
     area_->resized = [this] {
         if (practising() || refitOnResize_)
             redraw();
@@ -234,13 +222,34 @@ void TForm1::buildExtras() {
         setPractising(true);
 }
 
+void TForm1::buildPane() {
+    pane_ = new PracticePane(centralWidget());
+    pane_->hide();
+    row_->addWidget(pane_);
+    connect(pane_->Pruefen, &QPushButton::clicked, this,
+            [this] { guarded(&TForm1::PruefenClick); });
+    connect(pane_->Tipp, &QPushButton::clicked, this, [this] { guarded(&TForm1::TippClick); });
+    connect(pane_->Loesungsweg, &QPushButton::clicked, this,
+            [this] { guarded(&TForm1::LoesungswegClick); });
+    connect(pane_, &PracticePane::answerEdited, this, [this](char letter, const QString& text) {
+        if (practice_)
+            practice_->setAnswer(letter, text.toStdString());
+    });
+    connect(pane_, &PracticePane::enterPressed, this, [this] { guarded(&TForm1::enterInField); });
+}
+
 bool TForm1::practising() const {
     return Ueben1->isChecked();
 }
 
 void TForm1::setPractising(bool on) {
     Ueben1->setChecked(on);
-    pane_->setVisible(on);
+    // Built when first needed: the default mode never shows it, and building
+    // it would delay the first frame.
+    if (on && pane_ == nullptr)
+        buildPane();
+    if (pane_ != nullptr)
+        pane_->setVisible(on);
     // The area takes its new size now, so that it is drawn at that size.
     centralWidget()->layout()->activate();
     if (!on) {

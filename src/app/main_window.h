@@ -7,6 +7,7 @@
 #include "platform/qt/raster_surface.h"
 #include "platform/random_source.h"
 
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,6 +91,7 @@ public:
     // set it for the run only.
     bool practising() const;
     void setPractising(bool on);
+    // None until practice mode is first switched on.
     PracticePane* practicePane() const { return pane_; }
     const PracticeTask* practiceTask() const { return practice_ ? &*practice_ : nullptr; }
     const Statistics& statistics() const { return stats_; }
@@ -131,6 +133,7 @@ private:
     void guarded(void (TForm1::*handler)());
     WindowSizes sizes() const;
     void buildExtras();
+    void buildPane();
     // Puts a new task on screen, in the mode the window is in.
     void present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe);
     void beginPractice();
@@ -147,7 +150,8 @@ private:
     RasterSurface surface_;
     std::string separator_;
     DrawingArea* area_;
-    PracticePane* pane_;
+    QHBoxLayout* row_; // the area, and the pane beside it
+    PracticePane* pane_ = nullptr;
     std::optional<TTriangle> figure_; // the last task as generated, not fitted
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;

@@ -128,9 +128,20 @@ private slots:
         QVERIFY(form1_->Ueben1->isCheckable());
         QVERIFY(!form1_->Ueben1->isChecked());
         QVERIFY(form1_->Ueben1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis)));
-        QVERIFY(!form1_->practicePane()->isVisible());
-        QVERIFY(form1_->practicePane()->isHidden());
+        // The default mode does without the pane: it is built when practice
+        // mode is first switched on, beside the figure, and only hidden after.
+        QCOMPARE(form1_->practicePane(), nullptr);
         QCOMPARE(form1_->zoom(), 100);
+        form1_->setPractising(true);
+        PracticePane* pane = form1_->practicePane();
+        QVERIFY(pane != nullptr && pane->isVisible());
+        QCOMPARE(pane->parentWidget(), form1_->drawingArea()->parentWidget());
+        QCOMPARE(pane->geometry().left(), form1_->drawingArea()->geometry().right() + 1);
+        QCOMPARE(pane->geometry().top(), form1_->drawingArea()->geometry().top());
+        form1_->setPractising(false);
+        QCOMPARE(form1_->practicePane(), pane);
+        QVERIFY(pane->isHidden());
+        QCOMPARE(form1_->drawingArea()->width(), form1_->centralWidget()->width());
     }
 
     void keyboardReachesTheCommands() {

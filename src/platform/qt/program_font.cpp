@@ -1,23 +1,25 @@
 #include "program_font.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace strahlen {
 
 namespace {
 QString chooseFamily() {
+    // The installed families, not hasFamily(): that asks fontconfig for a
+    // missing family's aliases first, which costs more than the list.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& candidate :
          {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")})
-        if (QFontDatabase::hasFamily(candidate))
+        if (installed.contains(candidate, Qt::CaseInsensitive))
             return candidate;
     return QStringLiteral("DejaVu Sans");
 }
 } // namespace
 
 QFont programFont() {
-    // Asking the font database for a family that is not installed makes
-    // fontconfig try its aliases, a third of the program's start; the answer
-    // does not change while the program runs.
+    // Looked up once: the answer does not change while the program runs.
     static const QString family = chooseFamily();
     QFont font(family);
     font.setPixelSize(11);
