@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,11 +70,10 @@ AtomicFile::AtomicFile(const std::string& target) : target_(target), resolved_(t
     static std::atomic<unsigned> serial{0};
     const std::string folder = folderOf(resolved_);
     refuseKernelFileSystem(target, folder);
+    removeLeftovers(folder);
+    const std::string prefix = folder + "/" + temporaryPrefix();
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/.strahlen-%ld-%u.tmp", static_cast<long>(::getpid()),
-                      serial++);
-        temporary_ = folder + name;
+        temporary_ = prefix + std::to_string(serial++) + ".tmp";
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
             temporary_.clear();

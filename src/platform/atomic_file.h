@@ -20,10 +20,11 @@ public:
 // is refused before anything is written; a symbolic link is followed to the
 // regular file it names, which is replaced and keeps its mode. The data go to a
 // temporary file with a short name of its own in the target's folder (so a
-// target name of 255 bytes still leaves room), created with O_EXCL; every write
-// is checked, and commit syncs the file to the disk and renames it over the
-// target. Until commit succeeds the target stays as it was, and whatever fails
-// removes the temporary file.
+// target name of 255 bytes still leaves room), ".strahlen-PID-N.tmp", created
+// with O_EXCL; every write is checked, and commit syncs the file to the disk
+// and renames it over the target. Until commit succeeds the target stays as it
+// was, and whatever fails removes the temporary file. What a killed process
+// left in the folder is removed first (removeLeftovers in path_check.h).
 //
 // A file-size limit raises SIGXFSZ, which ends the process unless it is
 // ignored; programs that want the error instead ignore the signal.

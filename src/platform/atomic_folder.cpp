@@ -45,7 +45,9 @@ AtomicFolder::AtomicFolder(const std::string& target) : target_(target) {
             "; die Bilder kommen nur in einen neuen Ordner");
     checkFolderOf(name);
     refuseKernelFileSystem(name, folderOf(name));
-    std::string pattern = folderOf(name) + "/.strahlen-XXXXXX";
+    // Named with the PID, so that a later run can tell a killed one's folder.
+    removeLeftovers(folderOf(name));
+    std::string pattern = folderOf(name) + "/" + temporaryPrefix() + "XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         cannotWrite(name, errno);
     temporary_ = pattern;

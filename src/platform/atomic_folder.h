@@ -8,7 +8,8 @@
 namespace strahlen {
 
 // A new folder of files that ends up complete or not at all. The files go into
-// a temporary folder beside the target, each written as an AtomicFile (checked
+// a temporary folder beside the target, ".strahlen-PID-XXXXXX" (what a killed
+// process left there is removed first), each written as an AtomicFile (checked
 // writes, synced); commit syncs the folder and renames it to the target, which
 // must not exist: an existing folder or file of that name is refused before
 // anything is written, and a name that appears meanwhile is refused at the

@@ -1,14 +1,17 @@
 #include "platform/atomic_file.h"
+#include "platform/atomic_folder.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 
 namespace strahlen {
 namespace {
@@ -234,6 +237,80 @@ TEST(AtomicFile, FileSizeLimitLeavesTheOldFile) {
     EXPECT_NE(message.find("zu groß"), std::string::npos) << message;
     EXPECT_EQ(readFile(folder / "b.pdf"), "ALT");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"b.pdf"});
+}
+
+// A child that runs what and ends at once, as a SIGKILL would end it: no
+// destructor runs. Its PID, which no process has once it is waited for.
+pid_t killedChild(const std::function<void()>& what) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            what();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
+}
+
+// A run that was killed while writing leaves its temporaries; the next run
+// that writes beside them removes them, and only them: not those of a process
+// that still runs, of another user or of another name, and it follows no link.
+TEST(AtomicFile, TheNextRunRemovesWhatAKilledRunLeft) {
+    TempFolder folder;
+    writeFile(folder / "keep.txt", "meins");
+    const pid_t killed = killedChild([&] {
+        AtomicFile file(folder / "b.pdf");
+        file.write("HALB", 4);
+        AtomicFolder pictures(folder / "bilder");
+        pictures.add("aufgabe-01.svg", "<svg/>", 6);
+        ::_exit(0);
+    });
+    const std::string dead = ".strahlen-" + std::to_string(killed) + "-";
+    const auto left = namesIn(folder.path());
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0].substr(0, dead.size()), dead);
+    EXPECT_EQ(left[0].substr(left[0].size() - 4), ".tmp");
+    EXPECT_EQ(left[1].substr(0, dead.size()), dead) << "the folder's name carries the PID";
+    EXPECT_EQ(left[1].size(), dead.size() + 6);
+    const std::string leftFolder = left[1];
+
+    // What must stay, under names of the same pattern.
+    const std::vector<std::string> kept{
+        dead + "7.tmp",                                        // a link
+        dead + "zZ9aB1",                                       // a folder with a link in it
+        ".strahlen-" + std::to_string(::getpid()) + "-3.tmp",  // a process that runs
+        ".strahlen-" + std::to_string(::getpid()) + "-Ab12Cd", // its folder
+        ".strahlen-AbC123",                                    // no PID
+        dead + "x.tmp",                                        // another name
+        "keep.txt",
+    };
+    ASSERT_EQ(::symlink("keep.txt", (folder / kept[0]).c_str()), 0);
+    ASSERT_EQ(::mkdir((folder / kept[1]).c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((folder / "keep.txt").c_str(), (folder / (kept[1] + "/x")).c_str()), 0);
+    writeFile(folder / (kept[1] + "/aufgabe-01.svg"), "<svg/>");
+    writeFile(folder / kept[2], "");
+    ASSERT_EQ(::mkdir((folder / kept[3]).c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((folder / kept[4]).c_str(), 0700), 0);
+    writeFile(folder / kept[5], "");
+    std::vector<std::string> expected = kept;
+    // Another user's leftover, where this user may give a file away (root).
+    const std::string others = dead + "5.tmp";
+    writeFile(folder / others, "");
+    if (::chown((folder / others).c_str(), ::geteuid() + 1, ::getegid()) == 0)
+        expected.push_back(others);
+    else
+        ::unlink((folder / others).c_str());
+
+    EXPECT_EQ(put(folder / "c.pdf", "NEU"), "");
+    expected.push_back("c.pdf");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(folder.path()), expected);
+    EXPECT_EQ(readFile(folder / "keep.txt"), "meins");
+    EXPECT_EQ(namesIn(folder / kept[1]), std::vector<std::string>{"x"})
+        << "the user's own file goes, the link stays and so does the folder";
 }
 
 } // namespace

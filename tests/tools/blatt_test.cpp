@@ -464,6 +464,30 @@ TEST(BlattOutput, FileSizeLimitLeavesTheOldSheetAndExitsTwo) {
     std::signal(SIGXFSZ, savedSignal);
 }
 
+// A sheet that was killed while it wrote (SIGKILL leaves its temporaries in
+// about two runs of three) is tidied by the next run that writes beside it.
+TEST(BlattOutput, TheNextSheetRemovesWhatAKilledOneLeft) {
+    testing::TempFolder folder;
+    std::vector<std::string> written;
+    for (const char* format : {"pdf", "svg"}) {
+        QProcess ended; // a PID that no process has any more
+        ended.start(QStringLiteral("/bin/true"));
+        ASSERT_TRUE(ended.waitForStarted(60000));
+        const qint64 pid = ended.processId();
+        ASSERT_TRUE(ended.waitForFinished(60000));
+        const std::string dead = ".strahlen-" + std::to_string(pid) + "-";
+        testing::writeFile(folder / (dead + "0.tmp"), "%PDF-1.4 halb");
+        ASSERT_EQ(::mkdir((folder / (dead + "Xy12Zw")).c_str(), 0700), 0);
+        testing::writeFile(folder / (dead + "Xy12Zw/aufgabe-01.png"), "PNG");
+        testing::writeFile(folder / (dead + "Xy12Zw/" + dead + "1.tmp"), "PN");
+        const std::string target = folder / (std::string("neu.") + format);
+        const BlattRun r = blatt({"--seed", "1", "--format", format, "--output", target});
+        ASSERT_EQ(r.status, 0) << r.err;
+        written.push_back(std::string("neu.") + format);
+        EXPECT_EQ(testing::namesIn(folder.path()), written);
+    }
+}
+
 TEST(BlattOutput, OnlyRegularFilesAreWritten) {
     testing::TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0666), 0);
