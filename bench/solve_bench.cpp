@@ -63,6 +63,22 @@ void checkAllAnswers(benchmark::State& state) {
 }
 BENCHMARK(checkAllAnswers);
 
+// The number of a task, read beside generate/all_types: writing it down should
+// cost a small part of drawing the task.
+void taskNumberOf(benchmark::State& state) {
+    ProgramRandom random(2026);
+    std::vector<TaskRecipe> recipes;
+    for (int i = 0; i < 256; ++i) {
+        GeneratorTrace trace;
+        generateTask(allTypes(), random, &trace);
+        recipes.push_back(trace.recipe);
+    }
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(taskNumber(recipes[i++ % recipes.size()]));
+}
+BENCHMARK(taskNumberOf);
+
 void taskNumberRoundTrip(benchmark::State& state) {
     ProgramRandom random(2026);
     GeneratorTrace trace;

@@ -33,7 +33,7 @@ QString helpText() {
         "Übungsaufgaben zu den Strahlensätzen.\n"
         "\n"
         "  --ueben            startet im Übungsmodus: Antwortfelder, Prüfen, Tipps\n"
-        "  --aufgabe NUMMER   startet mit der Aufgabe dieser Nummer, z. B. 0010-P2TV-AB\n"
+        "  --aufgabe NUMMER   startet mit der Aufgabe dieser Nummer, z. B. X001-0P2T-VAJ\n"
         "  --help             zeigt diese Hilfe\n");
 }
 

@@ -15,29 +15,85 @@ constexpr int kBase = 32;
 constexpr int kDataSymbols = 9; // 45 bits
 constexpr int kRatios = 15;     // p/q with 1 <= p < q <= 6
 constexpr int kAngles = 360;
+constexpr std::int32_t kShortest = 10; // every side and distance is 10 or more
+constexpr std::int32_t kSides = 20;    // L1, L2, L3 and D1 below 30
+constexpr std::int32_t kGaps = 10;     // D2 below 20
+
+// Today's numbers: a version symbol, the nine symbols of the task and a check
+// symbol, "X001-0P2T-VAJ". The version is X: the numbers printed before it
+// begin with 0 to W at most (the five types fill 0.88 of 32^9), so a number
+// that lost or gained a symbol rarely passes for one of the other form. Data
+// past the five types and the versions Y and Z are free for later kinds.
+constexpr int kVersion = 29;
+constexpr std::size_t kNewSymbols = kDataSymbols + 2;
+constexpr std::size_t kOldSymbols = kDataSymbols + 1;
+
+// The most cells the unknown t of a type can choose from, whatever came before.
+std::array<std::int32_t, 4> placementRadices(std::int32_t type) {
+    const Placement p = placementOf(type);
+    std::array<std::int32_t, 4> radices{1, 1, 1, 1};
+    for (std::int32_t t = 0; t < p.count; ++t) {
+        // With two rows a column takes one unknown, so each uses up a column.
+        radices[static_cast<std::size_t>(t)] = p.rows * p.cols - (p.rows == 2 ? 2 : 1) * t;
+    }
+    return radices;
+}
 
 // Valid base triangles (L1, L2, D1) in order, and for each L2 the valid
 // (L3, D2) of a third ray: ranks instead of raw digits keep the number short.
+// The ranks are also indexed by the lengths, for writing a number.
 struct Tables {
     std::vector<std::array<std::int32_t, 3>> triangles;
     std::vector<std::uint64_t> thirdBefore; // per triangle: third rays of the triangles before it
     std::array<std::vector<std::array<std::int32_t, 2>>, 30> third;
     std::uint64_t thirdTotal = 0;
+    std::vector<std::int32_t> triangleRank; // by (L1, L2, D1); -1 for no triangle
+    std::vector<std::int32_t> thirdRank;    // by (L2, L3, D2); -1 for no triangle
+    std::array<std::uint64_t, kTaskTypeCount + 1> typeStart{};
+    std::array<std::array<std::int32_t, 4>, kTaskTypeCount> radices{};
 
-    Tables() {
+    Tables()
+        : triangleRank(static_cast<std::size_t>(kSides * kSides * kSides), -1),
+          thirdRank(static_cast<std::size_t>(kSides * kSides * kGaps), -1) {
         for (std::int32_t L2 = 10; L2 < 30; ++L2)
             for (std::int32_t L3 = 10; L3 < 30; ++L3)
                 for (std::int32_t D2 = 10; D2 < 20; ++D2)
-                    if (isTriangle(L2, L3, D2))
-                        third[static_cast<std::size_t>(L2)].push_back({L3, D2});
+                    if (isTriangle(L2, L3, D2)) {
+                        auto& list = third[static_cast<std::size_t>(L2)];
+                        thirdRank[thirdSlot(L2, L3, D2)] = static_cast<std::int32_t>(list.size());
+                        list.push_back({L3, D2});
+                    }
         for (std::int32_t L1 = 10; L1 < 30; ++L1)
             for (std::int32_t L2 = 10; L2 < 30; ++L2)
                 for (std::int32_t D1 = 10; D1 < 30; ++D1)
                     if (isTriangle(L1, L2, D1)) {
+                        triangleRank[triangleSlot(L1, L2, D1)] =
+                            static_cast<std::int32_t>(triangles.size());
                         triangles.push_back({L1, L2, D1});
                         thirdBefore.push_back(thirdTotal);
                         thirdTotal += third[static_cast<std::size_t>(L2)].size();
                     }
+        for (std::int32_t type = 0; type < kTaskTypeCount; ++type) {
+            const auto t = static_cast<std::size_t>(type);
+            radices[t] = placementRadices(type);
+            std::uint64_t count = type == kDreiStrahlenZweiPar ? thirdTotal : triangles.size();
+            count *= 2 * kRatios * (type == kZweiStrahlenDreiPar ? kRatios : 1) * kAngles;
+            for (std::int32_t r : radices[t])
+                count *= static_cast<std::uint64_t>(r);
+            typeStart[t + 1] = typeStart[t] + count;
+        }
+    }
+
+    static bool inRange(std::int32_t v, std::int32_t n) {
+        return v >= kShortest && v < kShortest + n;
+    }
+    static std::size_t triangleSlot(std::int32_t L1, std::int32_t L2, std::int32_t D1) {
+        return static_cast<std::size_t>(((L1 - kShortest) * kSides + L2 - kShortest) * kSides + D1 -
+                                        kShortest);
+    }
+    static std::size_t thirdSlot(std::int32_t L2, std::int32_t L3, std::int32_t D2) {
+        return static_cast<std::size_t>(((L2 - kShortest) * kSides + L3 - kShortest) * kGaps + D2 -
+                                        kShortest);
     }
 };
 
@@ -59,21 +115,12 @@ void ratioOf(std::int32_t index, std::int32_t& q, std::int32_t& p) {
     p = index + 1;
 }
 
-// The most cells the unknown t of a type can choose from, whatever came before.
-std::vector<std::int32_t> placementRadices(std::int32_t type) {
-    const Placement p = placementOf(type);
-    std::vector<std::int32_t> radices;
-    for (std::int32_t t = 0; t < p.count; ++t) {
-        // With two rows a column takes one unknown, so each uses up a column.
-        radices.push_back(p.rows * p.cols - (p.rows == 2 ? 2 : 1) * t);
-    }
-    return radices;
-}
-
-// The cells still open to the next unknown, in row-major order, as aufgabe's
-// budgets allow them.
-std::vector<TaskRecipe::Cell> openCells(const Placement& p, const TaskRecipe::Cell* placed, int n) {
-    std::vector<TaskRecipe::Cell> open;
+// Calls visit(cell, rank) for each cell still open to the next unknown after
+// the first n, in row-major order, as aufgabe's budgets allow them, until it
+// returns true.
+template <class Visit>
+void forOpenCells(const Placement& p, const TaskRecipe::Cell* placed, int n, Visit visit) {
+    int rank = 0;
     for (int r = 1; r <= p.rows; ++r)
         for (int c = 1; c <= p.cols; ++c) {
             int inRow = 0, inCol = 0;
@@ -83,34 +130,117 @@ std::vector<TaskRecipe::Cell> openCells(const Placement& p, const TaskRecipe::Ce
                 inRow += placed[i].row == r;
                 inCol += placed[i].col == c;
             }
-            if (!taken && inRow < p.cols - 1 && inCol < p.rows - 1)
-                open.push_back({static_cast<std::int8_t>(r), static_cast<std::int8_t>(c)});
+            if (!taken && inRow < p.cols - 1 && inCol < p.rows - 1 &&
+                visit(TaskRecipe::Cell{static_cast<std::int8_t>(r), static_cast<std::int8_t>(c)},
+                      rank++))
+                return;
         }
-    return open;
 }
 
-std::uint64_t geometryCount(std::int32_t type) {
+// The task's place among all tasks of the five types: what a number holds.
+std::uint64_t taskValue(const TaskRecipe& s) {
     const Tables& t = tables();
-    return type == kDreiStrahlenZweiPar ? t.thirdTotal : t.triangles.size();
+    const Placement p = placementOf(s.type);
+    const auto type = static_cast<std::size_t>(s.type);
+    const std::int32_t tri = Tables::inRange(s.L1, kSides) && Tables::inRange(s.L2, kSides) &&
+                                     Tables::inRange(s.D1, kSides)
+                                 ? t.triangleRank[Tables::triangleSlot(s.L1, s.L2, s.D1)]
+                                 : -1;
+    if (tri < 0)
+        throw std::invalid_argument("Aufgabe ohne gültiges Dreieck");
+    std::uint64_t x = static_cast<std::uint64_t>(tri);
+    if (s.type == kDreiStrahlenZweiPar) {
+        const std::int32_t k = Tables::inRange(s.L3, kSides) && Tables::inRange(s.D2, kGaps)
+                                   ? t.thirdRank[Tables::thirdSlot(s.L2, s.L3, s.D2)]
+                                   : -1;
+        if (k < 0)
+            throw std::invalid_argument("Aufgabe ohne gültigen dritten Strahl");
+        x = t.thirdBefore[static_cast<std::size_t>(tri)] + static_cast<std::uint64_t>(k);
+    }
+    x = x * 2 * kRatios +
+        static_cast<std::uint64_t>(ratioIndex(s.q, s.p < 0 ? -s.p : s.p) * 2 + (s.p < 0));
+    if (s.type == kZweiStrahlenDreiPar)
+        x = x * kRatios + static_cast<std::uint64_t>(ratioIndex(s.q2, s.p2));
+    for (int i = 0; i < p.count; ++i) {
+        int rank = -1;
+        forOpenCells(p, s.cells.data(), i, [&](TaskRecipe::Cell c, int k) {
+            rank = c == s.cells[static_cast<std::size_t>(i)] ? k : -1;
+            return rank >= 0;
+        });
+        if (rank < 0)
+            throw std::invalid_argument("Aufgabe mit unmöglicher Lage der Unbekannten");
+        x = x * static_cast<std::uint64_t>(t.radices[type][static_cast<std::size_t>(i)]) +
+            static_cast<std::uint64_t>(rank);
+    }
+    return x * kAngles + static_cast<std::uint64_t>(s.angle) + t.typeStart[type];
 }
 
-std::uint64_t placementCount(std::int32_t type) {
-    std::uint64_t n = 1;
-    for (std::int32_t r : placementRadices(type))
-        n *= static_cast<std::uint64_t>(r);
-    return n;
-}
+const TaskNumberError kNoTask("Zu dieser Nummer gibt es keine Aufgabe. Bitte die Nummer prüfen.");
 
-std::uint64_t typeCount(std::int32_t type) {
-    return geometryCount(type) * 2 * kRatios * (type == kZweiStrahlenDreiPar ? kRatios : 1) *
-           placementCount(type) * kAngles;
-}
+// The task at a place; only solvable tasks have a number.
+TaskRecipe taskAt(std::uint64_t x) {
+    const Tables& t = tables();
+    TaskRecipe s;
+    s.type = -1;
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        if (x < t.typeStart[static_cast<std::size_t>(type) + 1]) {
+            s.type = type;
+            x -= t.typeStart[static_cast<std::size_t>(type)];
+            break;
+        }
+    if (s.type < 0)
+        throw kNoTask; // room for later kinds
 
-std::uint64_t typeOffset(std::int32_t type) {
-    std::uint64_t offset = 0;
-    for (std::int32_t t = 0; t < type; ++t)
-        offset += typeCount(t);
-    return offset;
+    s.angle = static_cast<std::int32_t>(x % kAngles);
+    x /= kAngles;
+    const Placement p = placementOf(s.type);
+    const auto& radices = t.radices[static_cast<std::size_t>(s.type)];
+    std::array<std::int32_t, 4> choice{};
+    for (int i = p.count - 1; i >= 0; --i) {
+        const auto radix = static_cast<std::uint64_t>(radices[static_cast<std::size_t>(i)]);
+        choice[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(x % radix);
+        x /= radix;
+    }
+    for (int i = 0; i < p.count; ++i) {
+        bool found = false;
+        forOpenCells(p, s.cells.data(), i, [&](TaskRecipe::Cell c, int k) {
+            found = k == choice[static_cast<std::size_t>(i)];
+            if (found)
+                s.cells[static_cast<std::size_t>(i)] = c;
+            return found;
+        });
+        if (!found)
+            throw kNoTask;
+    }
+    if (s.type == kZweiStrahlenDreiPar) {
+        ratioOf(static_cast<std::int32_t>(x % kRatios), s.q2, s.p2);
+        x /= kRatios;
+    }
+    const auto ratio = static_cast<std::int32_t>(x % (2 * kRatios));
+    x /= 2 * kRatios;
+    ratioOf(ratio / 2, s.q, s.p);
+    if (ratio % 2 == 1)
+        s.p = -s.p;
+
+    std::uint64_t triIndex = x;
+    if (s.type == kDreiStrahlenZweiPar) {
+        const auto after = std::upper_bound(t.thirdBefore.begin(), t.thirdBefore.end(), x);
+        triIndex = static_cast<std::uint64_t>(after - t.thirdBefore.begin()) - 1;
+        const auto& tri = t.triangles[triIndex];
+        const auto& third = t.third[static_cast<std::size_t>(tri[1])];
+        const std::uint64_t k = x - t.thirdBefore[triIndex];
+        s.L3 = third[k][0];
+        s.D2 = third[k][1];
+    }
+    const auto& tri = t.triangles[triIndex];
+    s.L1 = tri[0];
+    s.L2 = tri[1];
+    s.D1 = tri[2];
+    if (s.type == kZweiStrahlenDreiPar && !ratiosApart(s.p, s.q, s.p2, s.q2))
+        throw kNoTask;
+    if (!allDetermined(*buildTask(s, false)))
+        throw kNoTask;
+    return s;
 }
 
 int symbolValue(char c) {
@@ -126,13 +256,14 @@ int symbolValue(char c) {
     return -1;
 }
 
-// Luhn's scheme over base 32: every single wrong character and most swaps of
-// two neighbours change the sum.
-int checkValue(const std::array<int, kDataSymbols>& digits) {
+// The check of the numbers printed before the version symbol: Luhn's scheme
+// over base 32. It catches every single wrong character, but not a swap of 0
+// and Z, since Z doubled adds up to Z again.
+int oldCheck(const int* data) {
     int sum = 0;
     bool twice = true;
     for (int i = kDataSymbols - 1; i >= 0; --i) {
-        int addend = digits[static_cast<std::size_t>(i)] * (twice ? 2 : 1);
+        int addend = data[i] * (twice ? 2 : 1);
         addend = addend / kBase + addend % kBase;
         sum += addend;
         twice = !twice;
@@ -140,59 +271,47 @@ int checkValue(const std::array<int, kDataSymbols>& digits) {
     return (kBase - sum % kBase) % kBase;
 }
 
-const TaskNumberError kNoTask("Zu dieser Nummer gibt es keine Aufgabe. Bitte die Nummer prüfen.");
+// x times the root α of x^5 + x^2 + 1, in GF(32), whose 31 powers are all
+// different.
+int timesRoot(int x) {
+    x <<= 1;
+    return x & kBase ? x ^ 0b100101 : x;
+}
+
+// Today's check: the symbols taken as elements of GF(32) with the weights
+// α^n, ..., α^1, and the check symbol, weight 1, makes the sum zero. A wrong
+// symbol e at weight w changes the sum by w·e, and swapping two different
+// symbols a and b at weights v and w by (v + w)(a + b); neither is zero, so
+// every single wrong character and every swap, of neighbours or not, is caught.
+int checkOf(const int* symbols, std::size_t n) {
+    int sum = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum = timesRoot(sum) ^ symbols[i];
+    return timesRoot(sum);
+}
 
 } // namespace
 
 std::string taskNumber(const TaskRecipe& s) {
-    const Tables& t = tables();
-    const auto tri = std::find(t.triangles.begin(), t.triangles.end(),
-                               std::array<std::int32_t, 3>{s.L1, s.L2, s.D1});
-    if (tri == t.triangles.end())
-        throw std::invalid_argument("Aufgabe ohne gültiges Dreieck");
-    const auto triIndex = static_cast<std::uint64_t>(tri - t.triangles.begin());
-    std::uint64_t x = triIndex;
-    if (s.type == kDreiStrahlenZweiPar) {
-        const auto& third = t.third[static_cast<std::size_t>(s.L2)];
-        const auto it =
-            std::find(third.begin(), third.end(), std::array<std::int32_t, 2>{s.L3, s.D2});
-        if (it == third.end())
-            throw std::invalid_argument("Aufgabe ohne gültigen dritten Strahl");
-        x = t.thirdBefore[triIndex] + static_cast<std::uint64_t>(it - third.begin());
-    }
-    x = x * 2 * kRatios +
-        static_cast<std::uint64_t>(ratioIndex(s.q, s.p < 0 ? -s.p : s.p) * 2 + (s.p < 0));
-    if (s.type == kZweiStrahlenDreiPar)
-        x = x * kRatios + static_cast<std::uint64_t>(ratioIndex(s.q2, s.p2));
-    const Placement p = placementOf(s.type);
-    const std::vector<std::int32_t> radices = placementRadices(s.type);
-    for (int i = 0; i < p.count; ++i) {
-        const auto open = openCells(p, s.cells.data(), i);
-        const auto it = std::find(open.begin(), open.end(), s.cells[static_cast<std::size_t>(i)]);
-        if (it == open.end())
-            throw std::invalid_argument("Aufgabe mit unmöglicher Lage der Unbekannten");
-        x = x * static_cast<std::uint64_t>(radices[static_cast<std::size_t>(i)]) +
-            static_cast<std::uint64_t>(it - open.begin());
-    }
-    x = (x * kAngles + static_cast<std::uint64_t>(s.angle)) + typeOffset(s.type);
-
-    std::array<int, kDataSymbols> digits{};
-    for (int i = kDataSymbols - 1; i >= 0; --i) {
-        digits[static_cast<std::size_t>(i)] = static_cast<int>(x % kBase);
+    std::uint64_t x = taskValue(s);
+    std::array<int, kNewSymbols> symbols{};
+    symbols[0] = kVersion;
+    for (std::size_t i = kDataSymbols; i >= 1; --i) {
+        symbols[i] = static_cast<int>(x % kBase);
         x /= kBase;
     }
+    symbols[kNewSymbols - 1] = checkOf(symbols.data(), kNewSymbols - 1);
     std::string out;
-    for (int i = 0; i < kDataSymbols; ++i) {
+    for (std::size_t i = 0; i < kNewSymbols; ++i) {
         if (i == 4 || i == 8)
             out += '-';
-        out += kSymbols[digits[static_cast<std::size_t>(i)]];
+        out += kSymbols[symbols[i]];
     }
-    out += kSymbols[checkValue(digits)];
     return out;
 }
 
 TaskRecipe parseTaskNumber(std::string_view text) {
-    // As it is copied from a sheet: "Nr. K7Q9-ZT2X-4M".
+    // As it is copied from a sheet: "Nr. X001-0P2T-VAJ".
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     // N and R are symbols of the number too, so "Nr" goes only with its dot.
@@ -231,77 +350,26 @@ TaskRecipe parseTaskNumber(std::string_view text) {
         }
         values.push_back(v);
     }
-    if (values.size() != kDataSymbols + 1)
-        throw TaskNumberError("Eine Aufgabennummer hat zehn Zeichen, zum Beispiel " +
-                              std::string("K7Q9-ZT2X-4M") + "; hier sind es " +
+    const TaskNumberError mistyped("Die Aufgabennummer stimmt nicht: ein Zeichen ist vertippt.");
+    const int* data = values.data();
+    if (values.size() == kNewSymbols) {
+        if (checkOf(values.data(), kNewSymbols - 1) != values.back())
+            throw mistyped;
+        if (values[0] != kVersion)
+            throw kNoTask; // a later version's number
+        ++data;
+    } else if (values.size() == kOldSymbols) {
+        if (oldCheck(values.data()) != values.back())
+            throw mistyped;
+    } else {
+        throw TaskNumberError("Eine Aufgabennummer hat elf Zeichen, zum Beispiel X001-0P2T-VAJ "
+                              "(ältere Nummern zehn); hier sind es " +
                               std::to_string(values.size()) + ".");
-    std::array<int, kDataSymbols> digits{};
-    std::copy_n(values.begin(), kDataSymbols, digits.begin());
-    if (checkValue(digits) != values.back())
-        throw TaskNumberError("Die Aufgabennummer stimmt nicht: ein Zeichen ist vertippt.");
-
+    }
     std::uint64_t x = 0;
-    for (int d : digits)
-        x = x * kBase + static_cast<std::uint64_t>(d);
-    TaskRecipe s;
-    s.type = -1;
-    for (std::int32_t type = 0; type < kTaskTypeCount; ++type) {
-        if (x < typeCount(type)) {
-            s.type = type;
-            break;
-        }
-        x -= typeCount(type);
-    }
-    if (s.type < 0)
-        throw kNoTask; // room for numbers of later versions
-
-    s.angle = static_cast<std::int32_t>(x % kAngles);
-    x /= kAngles;
-    const Placement p = placementOf(s.type);
-    const std::vector<std::int32_t> radices = placementRadices(s.type);
-    std::array<std::int32_t, 4> choice{};
-    for (int i = p.count - 1; i >= 0; --i) {
-        const auto radix = static_cast<std::uint64_t>(radices[static_cast<std::size_t>(i)]);
-        choice[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(x % radix);
-        x /= radix;
-    }
-    for (int i = 0; i < p.count; ++i) {
-        const auto open = openCells(p, s.cells.data(), i);
-        const auto c = static_cast<std::size_t>(choice[static_cast<std::size_t>(i)]);
-        if (c >= open.size())
-            throw kNoTask;
-        s.cells[static_cast<std::size_t>(i)] = open[c];
-    }
-    if (s.type == kZweiStrahlenDreiPar) {
-        ratioOf(static_cast<std::int32_t>(x % kRatios), s.q2, s.p2);
-        x /= kRatios;
-    }
-    const auto ratio = static_cast<std::int32_t>(x % (2 * kRatios));
-    x /= 2 * kRatios;
-    ratioOf(ratio / 2, s.q, s.p);
-    if (ratio % 2 == 1)
-        s.p = -s.p;
-
-    const Tables& t = tables();
-    std::uint64_t triIndex = x;
-    if (s.type == kDreiStrahlenZweiPar) {
-        const auto after = std::upper_bound(t.thirdBefore.begin(), t.thirdBefore.end(), x);
-        triIndex = static_cast<std::uint64_t>(after - t.thirdBefore.begin()) - 1;
-        const auto& tri = t.triangles[triIndex];
-        const auto& third = t.third[static_cast<std::size_t>(tri[1])];
-        const std::uint64_t k = x - t.thirdBefore[triIndex];
-        s.L3 = third[k][0];
-        s.D2 = third[k][1];
-    }
-    const auto& tri = t.triangles[triIndex];
-    s.L1 = tri[0];
-    s.L2 = tri[1];
-    s.D1 = tri[2];
-    if (s.type == kZweiStrahlenDreiPar && !ratiosApart(s.p, s.q, s.p2, s.q2))
-        throw kNoTask;
-    if (!allDetermined(*buildTask(s, false)))
-        throw kNoTask;
-    return s;
+    for (int i = 0; i < kDataSymbols; ++i)
+        x = x * kBase + static_cast<std::uint64_t>(data[i]);
+    return taskAt(x);
 }
 
 } // namespace strahlen

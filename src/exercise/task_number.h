@@ -8,11 +8,12 @@
 
 namespace strahlen {
 
-// A task number: ten characters in groups, "K7Q9-ZT2X-4M", that hold everything
-// that makes a task (type, side factors, ratios, the placement of the
-// unknowns, the angle) and end in a check character. Digits and capitals
-// without I, L, O and U, so it reads aloud without doubt; a mistyped character
-// is caught by the check.
+// A task number: eleven characters in groups, "X001-0P2T-VAJ", that hold
+// everything that makes a task (type, side factors, ratios, the placement of
+// the unknowns, the angle) behind a version character and end in a check
+// character. Digits and capitals without I, L, O and U, so it reads aloud
+// without doubt; a mistyped character or two swapped ones are caught by the
+// check.
 std::string taskNumber(const TaskRecipe& recipe);
 
 // A number that cannot be read; what() is a German message for the user.
@@ -22,7 +23,8 @@ public:
 };
 
 // The task of a number as a user types it: small letters, spaces and missing
-// dashes are fine, O reads as 0 and I or L as 1.
+// dashes are fine, O reads as 0 and I or L as 1. Numbers of ten characters,
+// as printed before the version character, open their tasks as they did.
 TaskRecipe parseTaskNumber(std::string_view text);
 
 } // namespace strahlen

@@ -663,7 +663,7 @@ struct SheetPages {
 SheetPages sheetPages(const QString& pdf) {
     SheetPages out;
     const QRegularExpression group(QStringLiteral("Gruppe [A-D]"));
-    const QRegularExpression number(QStringLiteral("Nr\\. ([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{2})"));
+    const QRegularExpression number(QStringLiteral("Nr\\. ([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{3})"));
     for (int p = 1; p <= pages(pdf); ++p) {
         const QString text = pageText(pdf, p);
         const auto g = group.match(text);

@@ -58,7 +58,7 @@ TEST(Trace, WorkedExamplePrintsItsDrawsTypeAndBuiltFigure) {
 TEST(Trace, WorkedExampleCarriesItsTaskNumberAndSteps) {
     const TraceRun r = trace({"--types", "2", "--draws", kWorkedDraws, "--separator", ","});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\"task\":\"0010-P2TV-AB\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"task\":\"X001-0P2T-VAJ\""), std::string::npos) << r.out;
     EXPECT_NE(
         r.out.find("\"steps\":[{\"finds\":{\"ray\":2,\"from\":0,\"to\":2},\"uses\":[{\"ray\":2,"
                    "\"from\":0,\"to\":1},{\"ray\":2,\"from\":1,\"to\":2}],\"rule\":\"Summe\","
@@ -71,12 +71,16 @@ TEST(Trace, WorkedExampleCarriesItsTaskNumberAndSteps) {
         std::string::npos)
         << r.out;
 
-    // The number alone makes the same task again, with no draws.
-    const TraceRun again = trace({"--task", "0010-P2TV-AB", "--separator", ","});
-    ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(again.out.substr(0, 12), "{\"draws\":[],");
+    // The number alone makes the same task again, with no draws; so does the
+    // number printed for it before the version character, and the line gives
+    // today's number.
     const auto tail = [](const std::string& line) { return line.substr(line.find("\"type\"")); };
-    EXPECT_EQ(tail(again.out), tail(r.out));
+    for (const char* number : {"X001-0P2T-VAJ", "0010-P2TV-AB"}) {
+        const TraceRun again = trace({"--task", number, "--separator", ","});
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out.substr(0, 12), "{\"draws\":[],");
+        EXPECT_EQ(tail(again.out), tail(r.out)) << number;
+    }
 }
 
 TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
@@ -125,6 +129,7 @@ TEST(Trace, TaskAndAnswerMisuseExitsTwoWithNothingOnStdout) {
         const char* mentions;
     } cases[] = {
         {{"--task", "0010-P2TV-AC"}, "--task: "},
+        {{"--task", "X001-0P2T-AVJ"}, "--task: "},
         {{"--task", "0010-P2TV-AB", "--seed", "1"}, alone},
         {{"--task", "0010-P2TV-AB", "--count", "2"}, alone},
         // The number holds the whole task; a selection would choose nothing.

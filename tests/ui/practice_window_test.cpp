@@ -329,6 +329,16 @@ private slots:
         QVERIFY(messages_[0].contains(QStringLiteral("Aufgabennummer")) ||
                 messages_[0].contains(QStringLiteral("Nummer")));
         QCOMPARE(form1_->loesung, loesung);
+
+        // A number printed before the version character opens its task as
+        // today's does, and the pane shows today's number.
+        for (const QString& typed :
+             {QStringLiteral("0010-P2TV-AB"), QStringLiteral("x001 0p2t vaj")}) {
+            QVERIFY(form1_->openTaskNumber(typed));
+            QCOMPARE(form1_->loesung, std::string("b=45; a=20; "));
+            QCOMPARE(form1_->practicePane()->TaskNumber->text(),
+                     QStringLiteral("Aufgabe Nr. X001-0P2T-VAJ"));
+        }
     }
 
     void statisticsAreCountedAndKeptAcrossARestart() {

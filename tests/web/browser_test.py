@@ -197,6 +197,13 @@ class ServedPage(PageCase):
         by_draws = self.check_current_task(d)
         page["draws"] = []
         self.assertEqual(trace_for(page)["ops"], by_draws["ops"])
+        # A number printed before the version character opens its task, and
+        # the page and its address then show that task's number of today.
+        d.get(f"{self.server.url}#aufgabe=0010-P2TV-AB")
+        wait_ready(d)
+        self.assertEqual(d.execute_script("return window.strahlenSeite")["number"], "X001-0P2T-VAJ")
+        self.assertEqual(d.execute_script("return location.hash"), "#aufgabe=X001-0P2T-VAJ")
+        self.assertEqual(self.check_current_task(d)["solution"], "b=45; a=20; ")
         # A mistyped number: the core's German message, and a task all the same.
         d.get(f"{self.server.url}#aufgabe=XXXX-XXXX-XX")
         wait_ready(d)

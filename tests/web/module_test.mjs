@@ -39,7 +39,8 @@ for (const run of runs) {
     const draws = core.draws();
     const { ops, solution } = core.present(width, height, panel, true);
     const same = type === expected.type && isDeepStrictEqual(draws, expected.draws.map((d) => d[1])) &&
-      isDeepStrictEqual(ops, expected.ops) && solution === expected.solution;
+      isDeepStrictEqual(ops, expected.ops) && solution === expected.solution &&
+      core.taskNumber() === expected.task;
     if (!same && differences++ < 3) {
       console.error(`${run.name}: task ${i + 1} differs`);
       console.error(`  native: ${JSON.stringify({ type: expected.type, ops: expected.ops, solution: expected.solution })}`);
@@ -58,5 +59,36 @@ for (const run of runs) {
   if (differences === 0) passed++;
   else failed++;
 }
+
+// A number opens the same task as in the native tools, in today's form and as
+// printed before its version character; a wrong one gives the same message.
+const traceTask = (number) => spawnSync(tracePath, [
+  '--task', number, '--separator', ',', '--fixed-metric', '--width', '601', '--height', '428', '--panel', '33',
+], { encoding: 'utf8' });
+let numbersDiffering = 0;
+const numbers = ['X001-0P2T-VAJ', '0010-P2TV-AB', '0011-YSRS-3Q', '2A70-ZFN1-QV', '000Z-0622-BZ', 'x0010p2tvaj',
+  'X001-0P2T-AVJ', 'Y001-0P2T-VA4', '0010-P2TV-AC', 'X001-0P2T-VA'];
+for (const number of numbers) {
+  const native = traceTask(number);
+  let wasm;
+  try {
+    core.fromNumber(number);
+    const { ops, solution } = core.present(601, 428, 33, true);
+    wasm = { ops, solution, task: core.taskNumber() };
+  } catch (error) {
+    wasm = { error: error.message };
+  }
+  const line = native.status === 0 ? JSON.parse(native.stdout) : null;
+  const expected = line ? { ops: line.ops, solution: line.solution, task: line.task }
+    : { error: native.stderr.split('\n')[0].split('--task: ', 2)[1] };
+  if (!isDeepStrictEqual(wasm, expected)) {
+    console.error(`task number ${number}: native ${JSON.stringify(expected).slice(0, 200)}`);
+    console.error(`  wasm ${JSON.stringify(wasm).slice(0, 200)}`);
+    numbersDiffering++;
+  }
+}
+console.log(`task numbers: ${numbers.length} opened, ${numbersDiffering} differing`);
+if (numbersDiffering === 0) passed++;
+else failed++;
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

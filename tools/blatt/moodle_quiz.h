@@ -14,7 +14,7 @@ namespace strahlen {
 // One exercise as a question of the learning platform's quiz: its figure as a
 // picture, the instruction, a numerical blank per unknown and the worked steps.
 struct QuizQuestion {
-    QString name;     // in the question bank: "Aufgabe 1 (K7Q9-ZT2X-4M)"
+    QString name;     // in the question bank: "Aufgabe 1 (X001-0P2T-VAJ)"
     QString idNumber; // the task number
     QString imageName;
     QByteArray png;

@@ -189,7 +189,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number) {
     }
 }
 
-// The current task's number, "K7Q9-ZT2X-4M".
+// The current task's number, "X001-0P2T-VAJ".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_task_number() {
     return state().number.c_str();
 }
