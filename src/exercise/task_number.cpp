@@ -22,8 +22,9 @@ constexpr std::int32_t kGaps = 10;     // D2 below 20
 // Today's numbers: a version symbol, the nine symbols of the task and a check
 // symbol, "X001-0P2T-VAJ". The version is X: the numbers printed before it
 // begin with 0 to W at most (the five types fill 0.88 of 32^9), so a number
-// that lost or gained a symbol rarely passes for one of the other form. Data
-// past the five types and the versions Y and Z are free for later kinds.
+// that lost or gained a symbol after its first is never taken for one of the
+// other form. Data past the five types and the versions Y and Z are free for
+// later kinds.
 constexpr int kVersion = 29;
 constexpr std::size_t kNewSymbols = kDataSymbols + 2;
 constexpr std::size_t kOldSymbols = kDataSymbols + 1;
