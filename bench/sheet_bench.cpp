@@ -1,6 +1,9 @@
 // Writing 100 exercises: the sheet as it was (six to a page, the solution
 // lines only), the sheet with worked solutions, and a quiz of 100 questions
-// with a picture each. Goal: each under half a second.
+// with a picture each. Goal: each under half a second. Then a test of four
+// groups of 25, beside its floor, the sheet of the same 100 exercises in one
+// group: the difference is the search for each group's variants; also for
+// "2 Strahlen, 3 Parallelen" alone, whose looks are the hardest to match.
 #include "sheet.h"
 
 #include <QTemporaryDir>
@@ -10,11 +13,12 @@ namespace {
 
 using namespace strahlen;
 
-SheetOptions hundred(const QTemporaryDir& dir, const char* name) {
+SheetOptions hundred(const QTemporaryDir& dir, const char* name, bool type3Only = false) {
     SheetOptions options;
-    std::array<bool, kTaskTypeCount> all{};
-    all.fill(true);
-    options.selection = {auswahl(all), true};
+    std::array<bool, kTaskTypeCount> types{};
+    types.fill(!type3Only);
+    types[kZweiStrahlenDreiPar] = true;
+    options.selection = {auswahl(types), true};
     options.count = 100;
     options.output = dir.filePath(QString::fromUtf8(name)).toStdString();
     return options;
@@ -50,5 +54,39 @@ void moodleQuizOf100(benchmark::State& state) {
     run(state, options);
 }
 BENCHMARK(moodleQuizOf100)->Unit(benchmark::kMillisecond);
+
+void sheetOf4GroupsOf25(benchmark::State& state, bool type3Only) {
+    QTemporaryDir dir;
+    SheetOptions options = hundred(dir, "arbeit.pdf", type3Only);
+    options.count = 25;
+    options.groups = 4;
+    options.seed = 2026; // the groups draw from streams of the sheet's number
+    run(state, options);
+}
+BENCHMARK_CAPTURE(sheetOf4GroupsOf25, all_types, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sheetOf4GroupsOf25, type3, true)->Unit(benchmark::kMillisecond);
+
+void sheetOf100Type3(benchmark::State& state) {
+    QTemporaryDir dir;
+    run(state, hundred(dir, "blatt.pdf", true));
+}
+BENCHMARK(sheetOf100Type3)->Unit(benchmark::kMillisecond);
+
+// The tasks alone, without the PDF: four groups of 25 beside 100 tasks in one.
+void tasks(benchmark::State& state, int count, int groups, bool type3Only) {
+    QTemporaryDir dir;
+    SheetOptions options = hundred(dir, "-", type3Only);
+    options.count = count;
+    options.groups = groups;
+    options.seed = 2026;
+    for (auto _ : state) {
+        ProgramRandom random(2026);
+        benchmark::DoNotOptimize(sheetTasks(options, random));
+    }
+}
+BENCHMARK_CAPTURE(tasks, of100_all_types, 100, 1, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tasks, of4GroupsOf25_all_types, 25, 4, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tasks, of100_type3, 100, 1, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(tasks, of4GroupsOf25_type3, 25, 4, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace

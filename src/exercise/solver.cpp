@@ -372,6 +372,7 @@ Solution::Solution(const TTriangle& fig) : fig_(fig) {
     for (Mask m = a.known; m != 0; m &= m - 1) {
         const int q = std::countr_zero(m);
         v[q] = shownNumber(exactLength(L.segments[static_cast<std::size_t>(q)]));
+        decimalLabels_ += floorOf(v[q]) != v[q]; // three digits: no length reaches 1E3
     }
     steps_.reserve(plan.steps.size());
     for (const Instance* in : plan.steps) {
@@ -479,14 +480,18 @@ std::string Solution::equation(const Step& step, const std::string& separator) c
     return {};
 }
 
+bool Solution::approximate(const Step& step) const {
+    // Equal shown values are equal texts: both are the three digits.
+    return letterOf(step.finds) != 0 &&
+           shownNumber(step.value) != shownNumber(exactLength(step.finds));
+}
+
 std::string Solution::result(const Step& step, const std::string& separator) const {
     const std::string x = name(step.finds);
     const std::string worked = numberText(step.value, separator);
-    if (letterOf(step.finds) != 0) {
-        const std::string exact = numberText(exactLength(step.finds), separator);
-        if (exact != worked)
-            return x + " ≈ " + worked + "; mit den genauen Längen " + exact;
-    }
+    if (approximate(step))
+        return x + " ≈ " + worked + "; mit den genauen Längen " +
+               numberText(exactLength(step.finds), separator);
     return x + " = " + worked;
 }
 

@@ -96,6 +96,11 @@ public:
     // The step's result alone: "a = 36", or "a ≈ 16,6; mit den genauen Längen
     // 16,7" where the shown numbers lead a digit away from the exact length.
     std::string result(const Step& step, const std::string& separator) const;
+    // Whether result() writes the step with "≈": it finds an unknown, and the
+    // shown numbers lead a digit away from the exact length.
+    bool approximate(const Step& step) const;
+    // How many of the shown lengths are written with a decimal separator.
+    int decimalLabels() const { return decimalLabels_; }
 
     // The range that a correct computation from the shown numbers can give for
     // an unknown: each shown number anywhere within its rounding, hull over
@@ -122,6 +127,7 @@ private:
     TTriangle fig_;
     mutable std::vector<Range> ranges_; // per letter, made on the first question
     bool complete_ = false;
+    int decimalLabels_ = 0;
     std::vector<Step> steps_;
     std::vector<Unknown> unknowns_;
 };

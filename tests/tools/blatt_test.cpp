@@ -898,6 +898,58 @@ std::vector<std::string> windowLabels(const std::string& number) {
     return testing::textsOf(surface);
 }
 
+// Exercise n of every group looks like group A's: as many labels written with
+// the decimal separator, and as many steps that end in "≈ …; mit den genauen
+// Längen …". Read back from the PDF: the task numbers and the solution pages.
+TEST_F(Blatt, EveryGroupShowsAsManyDecimalsAndRoundedStepsAsGroupA) {
+    const struct {
+        std::vector<std::string> args;
+        std::size_t groups;
+    } cases[] = {// Group A whole numbers only, group B once 43,3 / 26,7 / 5,33 and two "≈".
+                 {{"--seed", "2026", "--types", "2,3"}, 2},
+                 {{"--seed", "5", "--count", "12", "--types", "3"}, 4},
+                 {{"--seed", "77", "--count", "10", "--types", "0,1,2,3,4", "--one-side"}, 3}};
+    const std::string separator = systemDecimalSeparator();
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--gruppen", std::to_string(c.groups), "--output",
+                                 path("gruppen.pdf").toStdString()});
+        SCOPED_TRACE(args[1]);
+        ASSERT_EQ(blatt(args).status, 0);
+        const SheetPages sheet = sheetPages(path("gruppen.pdf"));
+        const std::size_t n = sheet.numbers.size() / c.groups;
+
+        // The "≈" in each solution's lines, up to the next solution.
+        const QString text =
+            run(kPdftotext, {QStringLiteral("-layout"), path("gruppen.pdf"), QStringLiteral("-")});
+        const QRegularExpression start(QStringLiteral("Aufgabe \\d+:"));
+        std::vector<qsizetype> rounded;
+        for (auto it = start.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            const auto next = start.match(text, m.capturedEnd());
+            const qsizetype end = next.hasMatch() ? next.capturedStart() : text.size();
+            rounded.push_back(
+                text.mid(m.capturedEnd(), end - m.capturedEnd()).count(QStringLiteral("≈")));
+        }
+        ASSERT_EQ(rounded.size(), sheet.numbers.size());
+
+        std::vector<std::ptrdiff_t> decimals;
+        for (const std::string& number : sheet.numbers) {
+            const auto labels = windowLabels(number);
+            decimals.push_back(std::count_if(labels.begin(), labels.end(), [&](const auto& l) {
+                return l.find(separator) != std::string::npos;
+            }));
+        }
+        for (std::size_t g = 1; g < c.groups; ++g)
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string where =
+                    std::string("group ") + char('A' + g) + ", exercise " + std::to_string(i + 1);
+                EXPECT_EQ(decimals[g * n + i], decimals[i]) << where;
+                EXPECT_EQ(rounded[g * n + i], rounded[i]) << where;
+            }
+    }
+}
+
 TEST_F(Blatt, SvgPicturesHoldTheLabelsAsTextsAndPngPicturesAreImages) {
     const std::vector<std::string> selection{"--seed", "6", "--count", "5", "--types", "0,1,2,3,4"};
     for (const char* format : {"svg", "png"}) {

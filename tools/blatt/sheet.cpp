@@ -509,7 +509,8 @@ Optionen ergibt dasselbe Blatt wieder.
   --loesungsweg       Lösungen mit dem Lösungsweg (Vorgabe)
   --nur-ergebnisse    Lösungen nur als Ergebniszeile
   --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1):
-                      dieselben Aufgabentypen, andere Zahlen
+                      dieselben Aufgabentypen, andere Zahlen, ebenso viele
+                      Dezimalzahlen und gerundete Schritte
   --format F          pdf (Vorgabe), moodle (Fragen als Moodle-XML), svg oder
                       png (je Aufgabe ein Bild in einem neuen Ordner)
   --output ZIEL       Datei oder neuer Ordner (Vorgabe arbeitsblatt.pdf,

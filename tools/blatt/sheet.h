@@ -20,7 +20,8 @@ enum class SheetFormat { Pdf, Moodle, Svg, Png };
 // What a worksheet is made of: the exercises are the generator's tasks from one
 // stream seeded with seed, in order, exactly as strahlen-trace --seed makes them.
 // Further groups of a test take the same types and places of the unknowns with
-// other numbers, from streams that the same seed fixes.
+// other numbers that look alike (variantOf), from streams that the same seed
+// fixes.
 struct SheetOptions {
     TaskSelection selection;
     std::uint64_t seed = 0;
