@@ -61,7 +61,9 @@ export async function startPage() {
     page.solution = solution;
   }
 
+  // The overall counts, and today's with their date, each in a key of its own.
   const STATISTICS_KEY = 'strahlensaetze.statistik';
+  const TODAY_KEY = 'strahlensaetze.heute';
   const numberLine = $('nummer');
   const hintButton = $('tipp');
   const hintText = $('tipptext');
@@ -73,16 +75,43 @@ export async function startPage() {
     core.resetStatistics();
     showStatistics();
   });
+  const storeNote = document.createElement('span');
+  storeNote.className = 'hinweis';
+  storeNote.id = 'statistik-hinweis';
+  // "Heute" ends at the device's local midnight. The browser tests set the
+  // clock (strahlenUhr, a function giving a Date) before the page starts.
+  const clock = typeof globalThis.strahlenUhr === 'function' ? globalThis.strahlenUhr : () => new Date();
+  const localDate = () => {
+    const now = clock();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+  };
+  const stored = (key) => {
+    try {
+      return localStorage.getItem(key) || '';
+    } catch {
+      return ''; // no storage here: counts for this visit only
+    }
+  };
+  // Over what the key holds now: another tab's counts add up with these. A
+  // text that the core cannot take (a later version's, or unreadable) stays.
+  const store = (key, today) => {
+    const text = core.saveStatistics(stored(key), today);
+    if (text === null) return;
+    try {
+      localStorage.setItem(key, text);
+    } catch {
+      // storage refused (private mode): the counts stay for this visit
+    }
+  };
   // The counts kept in this browser, read after the first figure is drawn and
   // before anything can settle a task.
   let savedRevision = null;
   function loadStatistics() {
     if (savedRevision !== null) return;
-    try {
-      core.loadStatistics(localStorage.getItem(STATISTICS_KEY) || '');
-    } catch {
-      // no storage here: counts for this visit only
-    }
+    core.setToday(localDate());
+    core.loadStatistics(stored(STATISTICS_KEY));
+    core.loadTodayStatistics(stored(TODAY_KEY));
     savedRevision = core.statisticsRevision();
   }
   // A control's handler, with the kept counts read first.
@@ -159,18 +188,17 @@ export async function startPage() {
   // The counts of settled tasks, kept in this browser only when they change.
   function showStatistics() {
     loadStatistics();
+    core.setToday(localDate()); // past midnight "Heute" starts again
     if (core.statisticsRevision() !== savedRevision) {
-      // Over what the storage holds now: another tab's counts add up with these.
-      try {
-        localStorage.setItem(STATISTICS_KEY, core.saveStatistics(localStorage.getItem(STATISTICS_KEY) || ''));
-      } catch {
-        // storage refused (private mode): the counts stay for this visit
-      }
+      store(STATISTICS_KEY, false);
+      store(TODAY_KEY, true);
       savedRevision = core.statisticsRevision();
     }
-    const { session, overall } = core.statistics();
+    const { today, overall } = core.statistics();
     const words = (c) => `${c[0]} auf Anhieb, ${c[1]} mit Hilfe, ${c[2]} aufgegeben`;
-    statisticsLine.replaceChildren(`Heute: ${words(session)}. Insgesamt: ${words(overall)}.`, resetButton);
+    storeNote.textContent = core.statisticsMessage();
+    statisticsLine.replaceChildren(`Heute: ${words(today)}. Insgesamt: ${words(overall)}.`, resetButton,
+      ...(storeNote.textContent ? [storeNote] : []));
   }
 
   function showSteps() {

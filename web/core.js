@@ -124,14 +124,28 @@ export class Core {
     return this.m._strahlen_hint_available() === 1;
   }
 
-  // The statistics as the text kept in local storage.
+  // The statistics: the overall counts, and today's with their date (the
+  // device's local date, "2026-03-14"), each as the text its local-storage key
+  // keeps.
   loadStatistics(text) {
-    return this.withText(text, (p) => this.m._strahlen_stats_load(p)) === 1;
+    this.withText(text, (p) => this.m._strahlen_stats_load(p));
   }
 
-  // The text to store over what the storage holds now (stored).
-  saveStatistics(stored) {
-    return this.withText(stored, (p) => this.m.UTF8ToString(this.m._strahlen_stats_save_over(p)));
+  setToday(date) {
+    this.withText(date, (p) => this.m._strahlen_stats_today(p));
+  }
+
+  loadTodayStatistics(text) {
+    this.withText(text, (p) => this.m._strahlen_stats_load_today(p));
+  }
+
+  // The text to store over what the storage holds now (stored), or null where
+  // the stored text must stay as it is (a later version's, or unreadable).
+  saveStatistics(stored, today = false) {
+    return this.withText(stored, (p) => {
+      const text = this.m._strahlen_stats_save_over(p, today ? 1 : 0);
+      return text ? this.m.UTF8ToString(text) : null;
+    });
   }
 
   statisticsRevision() {
@@ -142,11 +156,16 @@ export class Core {
     this.m._strahlen_stats_reset();
   }
 
-  // { session: [first try, with hints, given up], overall: [...] }
+  // { today: [first try, with hints, given up], overall: [...] }, as decimal
+  // texts: the counts go beyond what a number holds exactly.
   statistics() {
-    const at = this.m._strahlen_stats_counts() >> 2;
-    const c = Array.from(this.m.HEAP32.subarray(at, at + 6));
-    return { session: c.slice(0, 3), overall: c.slice(3) };
+    const [today, overall] = this.m.UTF8ToString(this.m._strahlen_stats_counts()).split(';');
+    return { today: today.split(','), overall: overall.split(',') };
+  }
+
+  // '' or the message that the stored statistics were left as they are.
+  statisticsMessage() {
+    return this.m.UTF8ToString(this.m._strahlen_stats_message());
   }
 
   // The next task of the page's stream; returns its type.

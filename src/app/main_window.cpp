@@ -51,6 +51,16 @@ const QString kUebenKey = QStringLiteral("ueben");
 const QString kZoomKey = QStringLiteral("zoom");
 const QString kStatistikKey = QStringLiteral("statistik");
 
+// The stored statistics text. A value edited by hand with commas outside
+// quotes reads as a list: joined again, it is what was written, and it is not
+// taken for an empty store.
+std::string storedStatistics(const QSettings& settings) {
+    const QVariant value = settings.value(kStatistikKey);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(',')).toStdString();
+    return value.toString().toStdString();
+}
+
 // The same key twice on one command would make it ambiguous, and then it
 // triggers nothing.
 QList<QKeySequence> distinctKeys(const QList<QKeySequence>& keys) {
@@ -216,7 +226,7 @@ void TForm1::buildExtras() {
     if (std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps))
         surface_.setScale(zoom);
     if (settings.contains(kStatistikKey))
-        stats_.load(settings.value(kStatistikKey).toString().toStdString());
+        stats_.load(storedStatistics(settings));
     storedRevision_ = stats_.revision();
     if (settings.value(kUebenKey, false).toBool())
         setPractising(true);
@@ -496,9 +506,11 @@ void TForm1::storeStatistics() {
         return;
     // A second window of the program may have counted tasks meanwhile: both
     // windows' counts add up.
+    // A text of a later version, or one that cannot be read, stays as it is
+    // (the statistics dialog says so).
     QSettings settings;
-    const std::string stored = settings.value(kStatistikKey).toString().toStdString();
-    settings.setValue(kStatistikKey, QString::fromStdString(stats_.saveOver(stored)));
+    if (const std::optional<std::string> text = stats_.saveOver(storedStatistics(settings)))
+        settings.setValue(kStatistikKey, QString::fromStdString(*text));
     storedRevision_ = stats_.revision();
 }
 

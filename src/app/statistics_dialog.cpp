@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -51,6 +52,11 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
     Table->setVerticalHeaderLabels(rows);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(Table);
+    // Why the counts will not be kept, where the stored ones were left alone.
+    Message = new QLabel(this);
+    Message->setWordWrap(true);
+    Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Message);
 
     auto* buttons = new QHBoxLayout;
     Reset = new QPushButton(QStringLiteral("Zurücksetzen"), this);
@@ -87,7 +93,7 @@ void StatisticsDialog::fitTable() {
 
 void StatisticsDialog::refresh() {
     const auto put = [this](int row, const Tally& session, const Tally& overall) {
-        const std::int32_t values[] = {session.firstTry, session.withHints, session.givenUp,
+        const std::int64_t values[] = {session.firstTry, session.withHints, session.givenUp,
                                        overall.firstTry, overall.withHints, overall.givenUp};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(QString::number(values[c]));
@@ -98,6 +104,9 @@ void StatisticsDialog::refresh() {
     for (std::int32_t t = 0; t < kTaskTypeCount; ++t)
         put(t, stats_.session(t), stats_.overall(t));
     put(kTaskTypeCount, stats_.sessionTotal(), stats_.overallTotal());
+    const QString message = QString::fromStdString(stats_.storeMessage());
+    Message->setText(message);
+    Message->setVisible(!message.isEmpty());
 }
 
 } // namespace strahlen

@@ -3,6 +3,7 @@
 #include "exercise/practice.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -21,6 +22,7 @@ public:
                      QWidget* parent = nullptr);
 
     QTableWidget* Table;
+    QLabel* Message; // shown where the stored statistics were left as they were
     QPushButton* Reset;
     QPushButton* Close;
 

@@ -5,6 +5,7 @@
 // front end (the Qt window, the browser page) shows the same behaviour.
 
 #include "answer_check.h"
+#include "practice_statistics.h"
 #include "solver.h"
 #include "task_generator.h"
 
@@ -16,61 +17,6 @@
 #include <vector>
 
 namespace strahlen {
-
-// How a task ended for the statistics. Open until it is settled; once settled
-// it stays.
-//  - FirstTry: every answer richtig at the first "Prüfen" that had every field
-//    filled, with no hint before and no earlier verdict other than richtig;
-//  - WithHints: every answer richtig later, or after a hint;
-//  - GivenUp: the solution line, the worked solution or the ladder's last rung
-//    shown, or the task left, before every answer was richtig.
-enum class Outcome : std::uint8_t { Open, FirstTry, WithHints, GivenUp };
-
-// The three counts of one task type, or of all.
-struct Tally {
-    std::int32_t firstTry = 0;
-    std::int32_t withHints = 0;
-    std::int32_t givenUp = 0;
-
-    std::int32_t total() const { return firstTry + withHints + givenUp; }
-    friend bool operator==(const Tally&, const Tally&) = default;
-};
-
-// Settled tasks per task type, for this session and over all sessions. The
-// overall counts travel as a short text (save, load) that the window keeps in
-// its settings and the browser page in its local storage.
-class Statistics {
-public:
-    void record(std::int32_t type, Outcome outcome);
-    void reset(); // session and overall
-
-    const Tally& session(std::int32_t type) const;
-    const Tally& overall(std::int32_t type) const;
-    Tally sessionTotal() const;
-    Tally overallTotal() const;
-
-    // "1;f,h,g;f,h,g;f,h,g;f,h,g;f,h,g": a version, then the overall counts per
-    // task type 0..4.
-    std::string save() const;
-    // Replaces the overall counts; a text that is not of that form leaves them
-    // at zero and gives false.
-    bool load(std::string_view text);
-    // The text to write over a store that other windows or browser tabs write
-    // too (stored: what it holds now): its counts plus what this one counted
-    // since it last read or wrote them, which the overall counts then are.
-    // After a reset this one's counts stand.
-    std::string saveOver(std::string_view stored);
-
-    // Grows with every change, so that a front end stores only what changed.
-    std::uint64_t revision() const { return revision_; }
-
-private:
-    std::array<Tally, kTaskTypeCount> session_{};
-    std::array<Tally, kTaskTypeCount> overall_{};
-    std::uint64_t revision_ = 0;
-    std::array<Tally, kTaskTypeCount> written_{}; // the overall counts as last read or written
-    bool resetSinceWritten_ = false;
-};
 
 // One answer field: the text it holds and the verdict of the last "Prüfen"
 // that saw this text (none once the text changes).

@@ -5,6 +5,7 @@
 #include "platform/random_source.h"
 
 #include "support/draws.h"
+#include "support/tally.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@
 #include <vector>
 
 namespace strahlen {
-
-// Readable failures; found by argument-dependent lookup, so outside the
-// anonymous namespace.
-void PrintTo(const Tally& t, std::ostream* out) {
-    *out << "{" << t.firstTry << ", " << t.withHints << ", " << t.givenUp << "}";
-}
-void PrintTo(Outcome o, std::ostream* out) {
-    static const char* const names[] = {"Open", "FirstTry", "WithHints", "GivenUp"};
-    *out << names[static_cast<int>(o)];
-}
 
 namespace {
 
@@ -276,71 +267,6 @@ TEST(Practice, TaskInWordsNamesTheFarSideAndThirdRay) {
         return;
     }
     FAIL() << "no task beyond the centre drawn";
-}
-
-TEST(Statistics, CountsPerTypeAndSessionAndKeepsTheOverallAsText) {
-    Statistics stats;
-    stats.record(kErsterStrahlensatz, Outcome::FirstTry);
-    stats.record(kErsterStrahlensatz, Outcome::FirstTry);
-    stats.record(kZweiStrahlenDreiPar, Outcome::GivenUp);
-    stats.record(kDreiStrahlenZweiPar, Outcome::WithHints);
-    stats.record(kDreiStrahlenZweiPar, Outcome::Open); // not settled: nothing
-    EXPECT_EQ(stats.session(kErsterStrahlensatz), (Tally{2, 0, 0}));
-    EXPECT_EQ(stats.sessionTotal(), (Tally{2, 1, 1}));
-    EXPECT_EQ(stats.save(), "1;2,0,0;0,0,0;0,0,0;0,0,1;0,1,0");
-
-    // The next run starts a new session on the stored overall counts.
-    Statistics next;
-    const std::uint64_t before = next.revision();
-    ASSERT_TRUE(next.load(stats.save()));
-    EXPECT_EQ(next.overallTotal(), (Tally{2, 1, 1}));
-    EXPECT_EQ(next.sessionTotal(), Tally{});
-    next.record(kErsterStrahlensatz, Outcome::WithHints);
-    EXPECT_EQ(next.overall(kErsterStrahlensatz), (Tally{2, 1, 0}));
-    EXPECT_EQ(next.session(kErsterStrahlensatz), (Tally{0, 1, 0}));
-    EXPECT_GT(next.revision(), before);
-
-    next.reset();
-    EXPECT_EQ(next.overallTotal(), Tally{});
-    EXPECT_EQ(next.sessionTotal(), Tally{});
-    EXPECT_EQ(next.save(), "1;0,0,0;0,0,0;0,0,0;0,0,0;0,0,0");
-}
-
-TEST(Statistics, UnreadableTextStartsFromZero) {
-    for (const char* text : {"", "2;0,0,0;0,0,0;0,0,0;0,0,0;0,0,0", "1;1,2,3", "1;1,2,3;x",
-                             "1;1,2,3;0,0,0;0,0,0;0,0,0;0,0,0;", "1;-1,0,0;0,0,0;0,0,0;0,0,0;0,0,0",
-                             "1;1,2,3;0,0,0;0,0,0;0,0,0;0,0,0 "}) {
-        Statistics stats;
-        stats.record(kZweiterStrahlensatz, Outcome::FirstTry);
-        EXPECT_FALSE(stats.load(text)) << text;
-        EXPECT_EQ(stats.overallTotal(), Tally{}) << text;
-    }
-}
-
-// Two windows or two browser tabs keep their counts in one store: each write
-// adds what that one counted since its last read or write to what is stored.
-TEST(Statistics, TwoWritersOfOneStoreAddUp) {
-    std::string store = "1;3,0,1;0,0,0;0,0,0;0,0,0;0,0,0";
-    Statistics first, second;
-    ASSERT_TRUE(first.load(store));
-    ASSERT_TRUE(second.load(store));
-    first.record(kErsterStrahlensatz, Outcome::FirstTry);
-    store = first.saveOver(store);
-    EXPECT_EQ(store, "1;4,0,1;0,0,0;0,0,0;0,0,0;0,0,0");
-    second.record(kErsterStrahlensatz, Outcome::FirstTry);
-    second.record(kZweiterStrahlensatz, Outcome::GivenUp);
-    store = second.saveOver(store);
-    EXPECT_EQ(store, "1;5,0,1;0,0,1;0,0,0;0,0,0;0,0,0");
-    EXPECT_EQ(second.overallTotal(), (Tally{5, 0, 2})); // it shows the other's count too
-    // Writing again without new counts changes nothing.
-    EXPECT_EQ(first.saveOver(store), store);
-
-    // After a reset this one's zeros stand, and counting goes on from there.
-    second.reset();
-    store = second.saveOver(store);
-    EXPECT_EQ(store, "1;0,0,0;0,0,0;0,0,0;0,0,0;0,0,0");
-    first.record(kErsterStrahlensatz, Outcome::WithHints);
-    EXPECT_EQ(first.saveOver(store), "1;0,1,0;0,0,0;0,0,0;0,0,0;0,0,0");
 }
 
 } // namespace

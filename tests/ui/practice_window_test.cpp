@@ -489,8 +489,9 @@ private slots:
         type('b', QStringLiteral("45"));
         form1_->practicePane()->Pruefen->click(); // first try
         QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString(),
-                 QStringLiteral("1;0,0,0;0,0,0;1,0,0;0,0,0;0,0,0"));
-        // Meanwhile a second window counted two first tries and one given up.
+                 QStringLiteral("2;0=0,0,0;1=0,0,0;2=1,0,0;3=0,0,0;4=0,0,0"));
+        // Meanwhile a window of an older version counted two first tries and
+        // one given up.
         QSettings().setValue(QStringLiteral("statistik"),
                              QStringLiteral("1;0,0,1;0,0,0;3,0,0;0,0,0;0,0,0"));
         ProgramRandom random(4);
@@ -499,7 +500,7 @@ private slots:
         const std::int32_t type = form1_->practiceTask()->type();
         form1_->Button2->click(); // given up
         Statistics expected;
-        QVERIFY(expected.load("1;0,0,1;0,0,0;3,0,0;0,0,0;0,0,0"));
+        QCOMPARE(expected.load("1;0,0,1;0,0,0;3,0,0;0,0,0;0,0,0"), StoredText::Readable);
         expected.record(type, Outcome::GivenUp);
         QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString().toStdString(),
                  expected.save());
@@ -508,7 +509,39 @@ private slots:
         // A reset clears the other window's counts too.
         form1_->resetStatistics();
         QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString(),
-                 QStringLiteral("1;0,0,0;0,0,0;0,0,0;0,0,0;0,0,0"));
+                 QStringLiteral("2;0=0,0,0;1=0,0,0;2=0,0,0;3=0,0,0;4=0,0,0"));
+    }
+
+    void aStoreThatCannotBeTakenStaysAndTheDialogSaysSo() {
+        // A later version's text, one that cannot be read, and one edited by
+        // hand that the settings read as a list.
+        const QVariant kept[] = {QStringLiteral("3;0=5,0,0;neu=1"),
+                                 QStringLiteral("1;0,0,-1;0,0,0;0,0,0;0,0,0;0,0,0"),
+                                 QStringList{QStringLiteral("2;0=1"), QStringLiteral("0")}};
+        for (const QVariant& stored : kept) {
+            cleanup();
+            QSettings().setValue(QStringLiteral("statistik"), stored);
+            makeWindows();
+            practiseWorkedExample();
+            type('a', QStringLiteral("20"));
+            type('b', QStringLiteral("45"));
+            form1_->practicePane()->Pruefen->click();
+            QCOMPARE(QSettings().value(QStringLiteral("statistik")), stored);
+            // Counted in memory, and said once, in the statistics dialog.
+            QCOMPARE(form1_->statistics().overallTotal(), (Tally{1, 0, 0}));
+            StatisticsDialog dialog(form1_->statistics(), [this] { form1_->resetStatistics(); });
+            QVERIFY(!dialog.Message->isHidden());
+            QVERIFY2(dialog.Message->text().contains(QStringLiteral("wurde nicht verändert")),
+                     qPrintable(dialog.Message->text()));
+            QCOMPARE(dialog.Table->item(kTaskTypeCount, 3)->text(), QStringLiteral("1"));
+            QVERIFY(messages_.empty());
+        }
+        // Where the store is taken, the dialog says nothing of it.
+        cleanup();
+        QSettings().clear();
+        makeWindows();
+        StatisticsDialog dialog(form1_->statistics(), [] {});
+        QVERIFY(dialog.Message->isHidden());
     }
 
     void practiceModeAndZoomAreRemembered() {

@@ -43,8 +43,27 @@ return [...document.querySelectorAll('#figur > g > *')].map((e) => {
 """
 
 
+def set_clock(driver, day=14, hour=12, minute=0):
+    """The page's clock (strahlenUhr) stands at that local time of March 2026
+    from the next document on, so that no test reads the real clock; returns
+    the script's id for Page.removeScriptToEvaluateOnNewDocument. The tab's
+    time zone is Berlin's (UTC+1 then), so a day that ended at midnight in UTC
+    instead would show."""
+    source = (f"globalThis.strahlenUhrZeit = new Date(2026, 2, {day}, {hour}, {minute}).getTime();"
+              "globalThis.strahlenUhr = () => new Date(globalThis.strahlenUhrZeit);")
+    return driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})["identifier"]
+
+
+def set_zone_and_clock(driver):
+    """A new tab's time zone and clock, as set_clock says."""
+    driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": "Europe/Berlin"})
+    set_clock(driver)
+
+
 def start_browser(profile, width=1024, height=768):
-    return headless.start(profile, width, height, RATIO, ["--allow-file-access-from-files"])
+    driver = headless.start(profile, width, height, RATIO, ["--allow-file-access-from-files"])
+    set_zone_and_clock(driver)
+    return driver
 
 
 wait_ready = headless.wait_ready
@@ -217,6 +236,7 @@ class ServedPage(PageCase):
         line for it and its answers by letter."""
         line = json.loads(subprocess.run([ARGS.trace, "--seed", "11", "--types", "3", "--separator", ","],
                                          check=True, capture_output=True, text=True).stdout)
+        self.driver.get("about:blank")  # a fresh page, also where the address is the same
         self.driver.get(f"{self.server.url}#aufgabe={line['task']}")
         wait_ready(self.driver)
         return line, dict(piece.split("=") for piece in line["solution"].split("; ") if piece)
@@ -289,13 +309,78 @@ class ServedPage(PageCase):
         self.assertEqual([e for e in lines if e[2] != "#000000"], [], "the hint's highlight is gone")
         self.assertIn("Heute: 0 auf Anhieb, 1 mit Hilfe, 0 aufgegeben", d.find_element(By.ID, "statistik").text)
         stored = d.execute_script("return localStorage.getItem('strahlensaetze.statistik')")
-        self.assertTrue(stored.startswith("1;"), stored)
-        # A new visit: the overall count stays, the session starts again.
+        self.assertEqual(stored, "2;0=0,0,0;1=0,0,0;2=0,0,0;3=0,1,0;4=0,0,0")
+        # A new visit on the same day: both counts stay.
         d.refresh()
         wait_ready(d)
         text = d.find_element(By.ID, "statistik").text
-        self.assertIn("Heute: 0 auf Anhieb, 0 mit Hilfe, 0 aufgegeben", text)
+        self.assertIn("Heute: 0 auf Anhieb, 1 mit Hilfe, 0 aufgegeben", text)
         self.assertIn("Insgesamt: 0 auf Anhieb, 1 mit Hilfe, 0 aufgegeben", text)
+
+    def solve(self, answers):
+        d = self.driver
+        for box in d.find_elements(By.CSS_SELECTOR, "#felder .feld"):
+            box.find_element(By.TAG_NAME, "input").send_keys(answers[box.get_attribute("data-letter")])
+        d.find_element(By.ID, "pruefen").click()
+        self.assertEqual(d.find_element(By.ID, "urteil").text, "Alles richtig!")
+
+    def statistics_line(self):
+        return self.driver.find_element(By.ID, "statistik").text
+
+    def test_today_lasts_until_local_midnight_across_reloads(self):
+        d = self.driver
+        line, answers = self.open_traced_task()
+        d.execute_script("localStorage.clear()")
+        clock = set_clock(d, 14, 23, 50)
+        try:
+            d.refresh()
+            wait_ready(d)
+            self.solve(answers)
+            self.assertIn("Heute: 1 auf Anhieb, 0 mit Hilfe, 0 aufgegeben. Insgesamt: 1 auf Anhieb",
+                          self.statistics_line())
+            self.assertEqual(d.execute_script("return localStorage.getItem('strahlensaetze.heute')"),
+                             "2;tag=2026-03-14;0=0,0,0;1=0,0,0;2=0,0,0;3=1,0,0;4=0,0,0")
+            d.refresh()
+            wait_ready(d)
+            self.assertIn("Heute: 1 auf Anhieb", self.statistics_line())
+            # 00:10 in Berlin, still the 14th in UTC: a new day all the same,
+            # in the open page and after a reload.
+            d.execute_script("strahlenUhrZeit = new Date(2026, 2, 15, 0, 10).getTime()")
+            d.find_element(By.ID, "start").click()
+            self.assertIn("Heute: 0 auf Anhieb, 0 mit Hilfe, 0 aufgegeben. Insgesamt: 1 auf Anhieb",
+                          self.statistics_line())
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": clock})
+            clock = set_clock(d, 15, 0, 10)
+            d.refresh()
+            wait_ready(d)
+            self.assertIn("Heute: 0 auf Anhieb, 0 mit Hilfe, 0 aufgegeben. Insgesamt: 1 auf Anhieb",
+                          self.statistics_line())
+        finally:
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": clock})
+
+    def test_a_store_it_cannot_take_stays_as_it_is_and_the_page_says_so(self):
+        d = self.driver
+        line, answers = self.open_traced_task()
+        put = "localStorage.clear(); localStorage.setItem('strahlensaetze.statistik', arguments[0])"
+        get = "return localStorage.getItem('strahlensaetze.statistik')"
+        later = "3;0=5,0,0;neu=1"
+        d.execute_script(put, later)
+        d.refresh()
+        wait_ready(d)
+        self.solve(answers)
+        self.assertEqual(d.execute_script(get), later)
+        self.assertIn("Insgesamt: 1 auf Anhieb", self.statistics_line())
+        notes = d.find_elements(By.ID, "statistik-hinweis")
+        self.assertEqual(len(notes), 1)
+        self.assertIn("wurde nicht verändert", notes[0].text)
+        # A count beyond 32 bits is read, shown whole, and written on.
+        d.execute_script(put, "1;9999999999,0,0;0,0,0;0,0,0;0,0,0;0,0,0")
+        d.refresh()
+        wait_ready(d)
+        self.solve(answers)
+        self.assertIn("Insgesamt: 10000000000 auf Anhieb", self.statistics_line())
+        self.assertEqual(d.execute_script(get), "2;0=9999999999,0,0;1=0,0,0;2=0,0,0;3=1,0,0;4=0,0,0")
+        self.assertEqual(d.find_elements(By.ID, "statistik-hinweis"), [])
 
     def test_what_a_task_counts_when_the_next_one_comes(self):
         d = self.driver
@@ -332,6 +417,7 @@ class ServedPage(PageCase):
 
         # The second tab has read the (empty) counts before the first writes.
         d.switch_to.new_window("tab")
+        set_zone_and_clock(d)
         d.get(f"{self.server.url}#aufgabe={line['task']}")
         wait_ready(d)
         second = d.current_window_handle
@@ -341,9 +427,12 @@ class ServedPage(PageCase):
             solve()
             d.switch_to.window(second)
             solve()
-            self.assertIn("Insgesamt: 2 auf Anhieb", d.find_element(By.ID, "statistik").text)
+            self.assertIn("Heute: 2 auf Anhieb, 0 mit Hilfe, 0 aufgegeben. Insgesamt: 2 auf Anhieb",
+                          d.find_element(By.ID, "statistik").text)
             self.assertEqual(d.execute_script("return localStorage.getItem('strahlensaetze.statistik')"),
-                             "1;0,0,0;0,0,0;0,0,0;2,0,0;0,0,0")
+                             "2;0=0,0,0;1=0,0,0;2=0,0,0;3=2,0,0;4=0,0,0")
+            self.assertEqual(d.execute_script("return localStorage.getItem('strahlensaetze.heute')"),
+                             "2;tag=2026-03-14;0=0,0,0;1=0,0,0;2=0,0,0;3=2,0,0;4=0,0,0")
         finally:
             d.close()
             d.switch_to.window(first)

@@ -283,14 +283,27 @@ EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
     return p && p->hintAvailable() ? 1 : 0;
 }
 
-// The statistics: the overall counts as the text that local storage keeps.
+// The statistics: the overall counts, and today's with their date, each as
+// the text that its local-storage key keeps.
 EMSCRIPTEN_KEEPALIVE int strahlen_stats_load(const char* text) {
-    return state().stats.load(text) ? 1 : 0;
+    return static_cast<int>(state().stats.load(text));
 }
-// The text to store over what local storage holds now (other tabs count too).
-EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored) {
+// The device's local date ("2026-03-14"): a new one starts today's counts at zero.
+EMSCRIPTEN_KEEPALIVE void strahlen_stats_today(const char* date) {
+    state().stats.setToday(date);
+}
+EMSCRIPTEN_KEEPALIVE int strahlen_stats_load_today(const char* text) {
+    return static_cast<int>(state().stats.loadToday(text));
+}
+// The text to store over what local storage holds now (other tabs count too);
+// null where the stored text must stay as it is.
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored, int today) {
     State& s = state();
-    s.text = s.stats.saveOver(stored);
+    const std::optional<std::string> text =
+        today ? s.stats.saveTodayOver(stored) : s.stats.saveOver(stored);
+    if (!text)
+        return nullptr;
+    s.text = *text;
     return s.text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE double strahlen_stats_revision() {
@@ -299,15 +312,18 @@ EMSCRIPTEN_KEEPALIVE double strahlen_stats_revision() {
 EMSCRIPTEN_KEEPALIVE void strahlen_stats_reset() {
     state().stats.reset();
 }
-// The six counts: session first try, with hints, given up, then overall.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* strahlen_stats_counts() {
-    static std::int32_t counts[6];
-    const Tally a = state().stats.sessionTotal();
-    const Tally b = state().stats.overallTotal();
-    const std::int32_t all[6] = {a.firstTry, a.withHints, a.givenUp,
-                                 b.firstTry, b.withHints, b.givenUp};
-    std::copy(all, all + 6, counts);
-    return counts;
+// Today's and the overall counts, first try, with hints, given up, as decimal
+// text (they go beyond what a JavaScript number holds exactly): "1,0,2;5,3,9".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_counts() {
+    State& s = state();
+    s.text = tallyText(s.stats.todayTotal()) + ";" + tallyText(s.stats.overallTotal());
+    return s.text.c_str();
+}
+// "" or the message that the stored statistics were left as they are.
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_message() {
+    State& s = state();
+    s.text = s.stats.storeMessage();
+    return s.text.c_str();
 }
 
 // "," or "." for the shown numbers.

@@ -1,0 +1,337 @@
+#include "practice_statistics.h"
+
+#include <charconv>
+#include <limits>
+
+namespace strahlen {
+
+namespace {
+
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+
+// The version this program writes; older ones are read, later ones left alone.
+constexpr std::uint64_t kVersion = 2;
+
+// Counts are never negative: a sum that would pass the largest value stops there.
+std::int64_t plus(std::int64_t a, std::int64_t b) {
+    return b > kMost - a ? kMost : a + b;
+}
+
+bool validType(std::int32_t type) {
+    return type >= 0 && type < kTaskTypeCount;
+}
+
+std::size_t slot(std::int32_t type) {
+    return static_cast<std::size_t>(type);
+}
+
+const Tally& tallyOf(const std::array<Tally, kTaskTypeCount>& tallies, std::int32_t type) {
+    static const Tally none;
+    return validType(type) ? tallies[slot(type)] : none;
+}
+
+Tally sum(const std::array<Tally, kTaskTypeCount>& tallies) {
+    Tally t;
+    for (const Tally& one : tallies)
+        t += one;
+    return t;
+}
+
+void count(Tally& t, Outcome outcome) {
+    std::int64_t& n = outcome == Outcome::FirstTry    ? t.firstTry
+                      : outcome == Outcome::WithHints ? t.withHints
+                                                      : t.givenUp;
+    n = plus(n, 1);
+}
+
+bool space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && space(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> split(std::string_view s, char at) {
+    std::vector<std::string_view> parts;
+    for (std::size_t end; (end = s.find(at)) != std::string_view::npos; s.remove_prefix(end + 1))
+        parts.push_back(s.substr(0, end));
+    parts.push_back(s);
+    return parts;
+}
+
+bool digits(std::string_view s) {
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// A decimal count from 0 to 2^63 - 1, with space around it.
+bool readCount(std::string_view s, std::int64_t& out) {
+    s = trimmed(s);
+    if (!digits(s))
+        return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && end == s.data() + s.size();
+}
+
+// "first try, with hints, given up".
+bool readTally(std::string_view s, Tally& t) {
+    const std::vector<std::string_view> n = split(s, ',');
+    return n.size() == 3 && readCount(n[0], t.firstTry) && readCount(n[1], t.withHints) &&
+           readCount(n[2], t.givenUp);
+}
+
+// The task type whose counts a version-2 key names, or -1.
+std::int32_t typeKey(std::string_view key) {
+    for (std::int32_t t = 0; t < kTaskTypeCount; ++t)
+        if (key == std::to_string(t))
+            return t;
+    return -1;
+}
+
+struct Parsed {
+    StoredText kind = StoredText::Readable;
+    std::array<Tally, kTaskTypeCount> counts{};
+    std::vector<std::string> kept;
+    std::string date;
+};
+
+Parsed notRead(StoredText kind) {
+    Parsed p;
+    p.kind = kind;
+    return p;
+}
+
+// Version 1: "1;f,h,g;f,h,g;f,h,g;f,h,g;f,h,g", the counts of types 0..4 by
+// position. Groups beyond them are kept under their position's number.
+Parsed readVersion1(const std::vector<std::string_view>& groups) {
+    Parsed p;
+    if (groups.size() < 1 + p.counts.size())
+        return notRead(StoredText::Unreadable);
+    for (std::size_t i = 0; i < p.counts.size(); ++i)
+        if (!readTally(groups[1 + i], p.counts[i]))
+            return notRead(StoredText::Unreadable);
+    for (std::size_t i = p.counts.size(); i + 1 < groups.size(); ++i)
+        if (const std::string_view g = trimmed(groups[1 + i]); !g.empty())
+            p.kept.push_back(std::to_string(i) + "=" + std::string(g));
+    return p;
+}
+
+// Version 2: "2;key=value;…" in any order; see the README.
+Parsed readVersion2(const std::vector<std::string_view>& groups) {
+    Parsed p;
+    std::vector<std::string_view> seen;
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const std::string_view g = trimmed(groups[i]);
+        if (g.empty())
+            continue;
+        const std::size_t eq = g.find('=');
+        if (eq == std::string_view::npos)
+            return notRead(StoredText::Unreadable);
+        const std::string_view key = trimmed(g.substr(0, eq));
+        const std::string_view value = trimmed(g.substr(eq + 1));
+        bool plain = !key.empty();
+        for (char c : key)
+            plain = plain && !space(c);
+        for (std::string_view k : seen)
+            plain = plain && k != key;
+        if (!plain)
+            return notRead(StoredText::Unreadable);
+        seen.push_back(key);
+        if (key == "tag") {
+            p.date = std::string(value);
+            for (char c : value)
+                if (space(c))
+                    return notRead(StoredText::Unreadable);
+            if (p.date.empty())
+                return notRead(StoredText::Unreadable);
+        } else if (const std::int32_t type = typeKey(key); type >= 0) {
+            if (!readTally(value, p.counts[slot(type)]))
+                return notRead(StoredText::Unreadable);
+        } else {
+            p.kept.push_back(std::string(key) + "=" + std::string(value));
+        }
+    }
+    return p;
+}
+
+// dated: the text belongs in a store of one day's counts.
+Parsed parse(std::string_view text, bool dated) {
+    if (trimmed(text).empty())
+        return {}; // nothing stored yet
+    const std::vector<std::string_view> groups = split(text, ';');
+    const std::string_view v = trimmed(groups[0]);
+    std::uint64_t version = 0;
+    if (!digits(v))
+        return notRead(StoredText::Unreadable);
+    if (std::from_chars(v.data(), v.data() + v.size(), version).ec != std::errc{} ||
+        version > kVersion)
+        return notRead(StoredText::Later);
+    Parsed p = version == 1   ? readVersion1(groups)
+               : version == 2 ? readVersion2(groups)
+                              : notRead(StoredText::Unreadable);
+    // One day's counts where all of them belong would be taken for all.
+    if (!dated && !p.date.empty())
+        return notRead(StoredText::Unreadable);
+    return p;
+}
+
+} // namespace
+
+Tally& Tally::operator+=(const Tally& other) {
+    firstTry = plus(firstTry, other.firstTry);
+    withHints = plus(withHints, other.withHints);
+    givenUp = plus(givenUp, other.givenUp);
+    return *this;
+}
+
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) at -O3 where a short
+// literal goes in front of a temporary string.
+std::string tallyText(const Tally& t) {
+    std::string s = std::to_string(t.firstTry);
+    s.append(",").append(std::to_string(t.withHints)).append(",");
+    return s.append(std::to_string(t.givenUp));
+}
+
+std::int64_t Tally::total() const {
+    return plus(plus(firstTry, withHints), givenUp);
+}
+
+void StoredCounts::setDate(std::string_view date) {
+    if (date == date_)
+        return;
+    date_ = std::string(date);
+    empty(false);
+}
+
+void StoredCounts::add(std::int32_t type, Outcome outcome) {
+    if (!validType(type) || outcome == Outcome::Open)
+        return;
+    count(counts_[slot(type)], outcome);
+    count(pending_[slot(type)], outcome);
+}
+
+void StoredCounts::clear() {
+    empty(true);
+}
+
+void StoredCounts::empty(bool cleared) {
+    counts_ = {};
+    pending_ = {};
+    kept_.clear();
+    cleared_ = cleared;
+}
+
+const Tally& StoredCounts::of(std::int32_t type) const {
+    return tallyOf(counts_, type);
+}
+
+Tally StoredCounts::total() const {
+    return sum(counts_);
+}
+
+StoredText StoredCounts::load(std::string_view text) {
+    Parsed p = parse(text, !date_.empty());
+    stored_ = p.kind;
+    empty(false);
+    // Another day's counts are not today's.
+    if (p.kind == StoredText::Readable && p.date == date_) {
+        counts_ = p.counts;
+        kept_ = std::move(p.kept);
+    }
+    return stored_;
+}
+
+std::optional<std::string> StoredCounts::saveOver(std::string_view stored) {
+    Parsed p = parse(stored, !date_.empty());
+    stored_ = p.kind;
+    if (p.kind != StoredText::Readable)
+        return std::nullopt;
+    // Over another day's text, and after a clear, this one's counts stand.
+    if (!cleared_ && p.date == date_) {
+        counts_ = p.counts;
+        for (std::size_t t = 0; t < counts_.size(); ++t)
+            counts_[t] += pending_[t];
+        kept_ = std::move(p.kept);
+    }
+    pending_ = {};
+    cleared_ = false;
+    return save();
+}
+
+std::string StoredCounts::save() const {
+    std::string s = std::to_string(kVersion);
+    if (!date_.empty())
+        s.append(";tag=").append(date_);
+    for (std::size_t t = 0; t < counts_.size(); ++t)
+        s.append(";").append(std::to_string(t)).append("=").append(tallyText(counts_[t]));
+    for (const std::string& group : kept_)
+        s.append(";").append(group);
+    return s;
+}
+
+void Statistics::record(std::int32_t type, Outcome outcome) {
+    if (!validType(type) || outcome == Outcome::Open)
+        return;
+    count(session_[slot(type)], outcome);
+    overall_.add(type, outcome);
+    today_.add(type, outcome);
+    ++revision_;
+}
+
+void Statistics::reset() {
+    session_ = {};
+    overall_.clear();
+    today_.clear();
+    ++revision_;
+}
+
+const Tally& Statistics::session(std::int32_t type) const {
+    return tallyOf(session_, type);
+}
+
+Tally Statistics::sessionTotal() const {
+    return sum(session_);
+}
+
+StoredText Statistics::load(StoredCounts& store, std::string_view text) {
+    ++revision_;
+    return store.load(text);
+}
+
+std::optional<std::string> Statistics::saveOver(StoredCounts& store, std::string_view stored) {
+    std::optional<std::string> text = store.saveOver(stored);
+    if (text)
+        ++revision_; // the other writers' counts have come in
+    return text;
+}
+
+void Statistics::setToday(std::string_view date) {
+    if (date == today_.date())
+        return;
+    today_.setDate(date);
+    ++revision_;
+}
+
+std::string Statistics::storeMessage() const {
+    const auto state = [this] {
+        return overall_.stored() != StoredText::Readable ? overall_.stored() : today_.stored();
+    }();
+    const char* why = state == StoredText::Later ? "stammt von einer neueren Version des Programms"
+                      : state == StoredText::Unreadable ? "ist nicht lesbar"
+                                                        : nullptr;
+    if (why == nullptr)
+        return {};
+    return std::string("Die gespeicherte Statistik ") + why +
+           " und wurde nicht verändert. Gezählt wird nur in dieser Sitzung.";
+}
+
+} // namespace strahlen
