@@ -57,8 +57,8 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent) {
     TaskNumber = new QLabel(this);
     TaskNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TaskNumber->setAccessibleName(QStringLiteral("Aufgabennummer"));
-    Precision = new QLabel(QStringLiteral("Antworten %1, zum Beispiel 21,7 oder 65/3.")
-                               .arg(QString::fromUtf8(kPrecisionNote)),
+    Precision = new QLabel(QStringLiteral("Antworten %1, auch Brüche wie 65/3.")
+                               .arg(QString::fromStdString(precisionNote())),
                            this);
     Precision->setWordWrap(true);
     Precision->setAccessibleName(QStringLiteral("Genauigkeit"));

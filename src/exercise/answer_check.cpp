@@ -126,8 +126,15 @@ Rounded roundTo(const Fraction& r, int n) {
     return out;
 }
 
-Rounded down(Rounded r) { // the lower neighbour of a half that went up
-    --r.digits;
+// The lower neighbour of a half that went up to n digits; from 10^k it is
+// 99.9 * 10^(k-2) (n = 3), not 90 * 10^(k-2).
+Rounded down(Rounded r, int n) {
+    if (r.digits == power10(n - 1)) {
+        r.digits = power10(n) - 1;
+        --r.e;
+    } else {
+        --r.digits;
+    }
     return r;
 }
 
@@ -135,21 +142,24 @@ Rounded down(Rounded r) { // the lower neighbour of a half that went up
 bool agrees(const Fraction& v, const Fraction& exact, int n) {
     const Rounded e = roundTo(exact, n);
     const Rounded a = roundTo(v, n);
-    return a == e || (e.half && a == down(e));
+    return a == e || (e.half && a == down(e, n));
+}
+
+Fraction valueOf(const Rounded& r, int n) {
+    const int k = r.e - n; // the value is digits * 10^k
+    const std::int64_t digits = static_cast<std::int64_t>(r.digits);
+    return k >= 0 ? Fraction::of(digits * power10(k), 1) : Fraction::of(digits, power10(-k));
 }
 
 } // namespace
 
-AgreementBand agreementBand(const Fraction& exact, int digits) {
-    const Rounded r = roundTo(exact, digits);
-    const long double unit = std::pow(10.0L, r.e - digits);
-    const long double value = static_cast<long double>(r.digits) * unit;
-    // Just below a power of ten the digits are a tenth as wide.
-    const long double below = r.digits == power10(digits - 1) ? unit / 20 : unit / 2;
-    AgreementBand band{value - below, value + unit / 2};
-    if (r.half)
-        band.lo -= unit;
-    return band;
+std::vector<Fraction> coarseValues(const Fraction& exact) {
+    if (exact.num <= 0)
+        return {};
+    const Rounded r = roundTo(exact, 2);
+    if (!r.half)
+        return {valueOf(r, 2)};
+    return {valueOf(down(r, 2), 2), valueOf(r, 2)};
 }
 
 ReadAnswer readAnswer(std::string_view text) {
@@ -252,8 +262,7 @@ const char* verdictWord(Verdict v) {
     return "";
 }
 
-Check checkAnswer(std::string_view text, const Expected& expected) {
-    const ReadAnswer a = readAnswer(text);
+Check judgeAnswer(const ReadAnswer& a, const Expected& expected) {
     if (!a.ok)
         return {Verdict::NichtLesbar, a.reason};
     const Fraction& v = a.value;
@@ -273,9 +282,18 @@ Check checkAnswer(std::string_view text, const Expected& expected) {
         if (value >= expected.lo - half && value <= expected.hi + half)
             return {Verdict::Richtig, {}};
     }
-    if (v.num > 0 && a.digits < 3 && agrees(v, expected.exact, a.digits))
-        return {Verdict::ZuUngenau, {}};
+    // Rounded too early: the working was right, the answer has too few digits.
+    // Any other coarse number ("20" for 18, "100" for 145) is not a rounding
+    // of the length, and closer ones ("19") are wrong too.
+    if (a.digits < 3)
+        for (const Fraction& c : coarseValues(expected.exact))
+            if (v == c)
+                return {Verdict::ZuUngenau, {}};
     return {Verdict::Falsch, {}};
+}
+
+Check checkAnswer(std::string_view text, const Expected& expected) {
+    return judgeAnswer(readAnswer(text), expected);
 }
 
 } // namespace strahlen

@@ -42,17 +42,19 @@ struct Check {
 // Right: the answer agrees with the exact length to three significant digits
 // (either neighbour of an exact half), or lies within the range from the
 // shown numbers, widened by half a unit of its own third digit (also when
-// fewer digits are written). Too coarse: fewer digits, but the exact length
-// rounded to them. Wrong otherwise.
+// fewer digits are written). Too coarse: not right, fewer than three
+// significant digits written, and the value of the exact length rounded to
+// two digits (coarseValues). Wrong otherwise.
 Check checkAnswer(std::string_view text, const Expected& expected);
+// The same verdict on an answer already read: checkAnswer is readAnswer, then
+// this.
+Check judgeAnswer(const ReadAnswer& answer, const Expected& expected);
 
-// The values that agree with exact at digits significant digits, as the
-// checking counts agreement: lo <= v < hi, either neighbour of an exact half
-// included. For a quiz that judges numbers by a range.
-struct AgreementBand {
-    long double lo = 0, hi = 0;
-};
-AgreementBand agreementBand(const Fraction& exact, int digits);
+// The exact length rounded to two significant digits: one value, or both
+// neighbours where it lies exactly halfway (14,5 gives 14 and 15). An answer
+// with fewer than three digits and one of these values is "zu ungenau" unless
+// it is right.
+std::vector<Fraction> coarseValues(const Fraction& exact);
 
 // A list of answers in the solution line's form, "a=36; b=12,5": letter=answer
 // pieces separated by ";". Raises std::invalid_argument (German) for another

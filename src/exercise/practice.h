@@ -94,8 +94,15 @@ private:
     Outcome outcome_ = Outcome::Open;
 };
 
-// The precision that answers are judged at, said beside the fields.
-inline constexpr const char* kPrecisionNote = "auf drei Stellen genau";
+// The precision that answers are judged at, in every front end's words:
+// significant digits, since "Stellen" reads as decimal places. The examples
+// are German texts and keep their commas.
+inline constexpr const char* kPrecisionWords = "auf drei geltende Ziffern genau";
+inline constexpr const char* kPrecisionExamples = "21,7 · 8,67 · 162";
+// Beside the fields: "auf drei geltende Ziffern genau (21,7 · 8,67 · 162)".
+inline std::string precisionNote() {
+    return std::string(kPrecisionWords) + " (" + kPrecisionExamples + ")";
+}
 
 // A field's verdict in words: "richtig", "zu ungenau", "falsch",
 // "nicht lesbar: keine Zahl".

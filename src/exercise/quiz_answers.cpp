@@ -1,53 +1,142 @@
 #include "quiz_answers.h"
 
+#include "figure/number_text.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace strahlen {
 
 namespace {
 
-QuizAnswer between(long double lo, long double hi, int percent, Verdict verdict) {
-    return {percent, (lo + hi) / 2, (hi - lo) / 2, verdict};
+// A number with three significant digits, m * 10^(e-3) with 100 <= m <= 999.
+struct GridPoint {
+    std::int64_t m = 100;
+    int e = 0;
+    friend bool operator==(const GridPoint&, const GridPoint&) = default;
+};
+
+GridPoint next(GridPoint p) {
+    return p.m == 999 ? GridPoint{100, p.e + 1} : GridPoint{p.m + 1, p.e};
 }
 
-// The decimal exponent e with 10^(e-1) <= v < 10^e.
-int exponentOf(long double v) {
-    return static_cast<int>(std::floor(std::log10(v))) + 1;
+GridPoint previous(GridPoint p) {
+    return p.m == 100 ? GridPoint{999, p.e - 1} : GridPoint{p.m - 1, p.e};
+}
+
+std::int64_t power10(int n) {
+    std::int64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+Fraction fractionOf(GridPoint p) {
+    return p.e >= 3 ? Fraction::of(p.m * power10(p.e - 3), 1) : Fraction::of(p.m, power10(3 - p.e));
+}
+
+long double valueOf(GridPoint p) {
+    const Fraction f = fractionOf(p);
+    return static_cast<long double>(f.num) / static_cast<long double>(f.den);
+}
+
+// Where the numbers that round to p end: halfway to the next one.
+long double upperEdge(GridPoint p) {
+    return (valueOf(p) + valueOf(next(p))) / 2;
+}
+
+long double lowerEdge(GridPoint p) {
+    return upperEdge(previous(p));
+}
+
+// The point nearest to v > 0 (a neighbour will do where v is not exact).
+GridPoint nearest(long double v) {
+    GridPoint p;
+    p.e = static_cast<int>(std::floor(std::log10(v))) + 1;
+    const long double m = std::round(v * std::pow(10.0L, 3 - p.e));
+    p.m = std::clamp(static_cast<std::int64_t>(m), std::int64_t{100}, std::int64_t{999});
+    return p;
+}
+
+bool right(GridPoint p, const Expected& expected) {
+    ReadAnswer a;
+    a.ok = true;
+    a.value = fractionOf(p);
+    a.digits = 3;
+    return judgeAnswer(a, expected).verdict == Verdict::Richtig;
+}
+
+QuizAnswer between(long double lo, long double hi, int percent, Verdict verdict) {
+    return {percent, (lo + hi) / 2, (hi - lo) / 2, verdict};
 }
 
 } // namespace
 
 std::vector<QuizAnswer> quizAnswers(const Expected& expected) {
     std::vector<QuizAnswer> answers;
-    const AgreementBand exact = agreementBand(expected.exact, 3);
-    answers.push_back(between(exact.lo, exact.hi, 100, Verdict::Richtig));
+    const Extended exact = expected.exact.value();
+    if (!(exact > 0))
+        return answers;
 
+    // The solution line's number, and the numbers that round to it.
+    const GridPoint shown = nearest(asLongDouble(shownNumber(exact)));
+    const long double v = valueOf(shown);
+    answers.push_back(
+        {100, v, std::min(v - lowerEdge(shown), upperEdge(shown) - v), Verdict::Richtig});
+
+    // Every number that can be right lies within a few of the length and the
+    // range from the shown numbers: the range is widened by half a unit of the
+    // answer's third digit, which reaches the next power of ten at most.
+    long double lo = asLongDouble(exact), hi = lo;
     if (expected.lo <= expected.hi && expected.lo > 0) {
-        // The quiz's ranges need no more than long double, whatever the
-        // checking computes in.
-        const long double expectedLo = asLongDouble(expected.lo);
-        const long double expectedHi = asLongDouble(expected.hi);
-        // Widened by half a unit of the answer's own third digit, which is a
-        // tenth as wide below a power of ten and ten times as wide above one.
-        const int eLo = exponentOf(expectedLo), eHi = exponentOf(expectedHi);
-        const long double halfLo = 0.5L * std::pow(10.0L, eLo - 3);
-        const long double halfHi = 0.5L * std::pow(10.0L, eHi - 3);
-        const long double floorLo = std::pow(10.0L, eLo - 1), ceilHi = std::pow(10.0L, eHi);
-        long double lo = expectedLo - halfLo;
-        if (lo < floorLo)
-            lo = std::min(floorLo, expectedLo - halfLo / 10);
-        long double hi = expectedHi + halfHi;
-        if (hi >= ceilHi)
-            hi = expectedHi + 10 * halfHi;
-        // Both ends belong to the range; a hair more keeps them in after the
-        // quiz's own rounding.
-        const long double hair = hi * 1e-9L;
-        if (lo < exact.lo || hi > exact.hi)
-            answers.push_back(between(lo - hair, hi + hair, 100, Verdict::Richtig));
+        lo = std::min(lo, asLongDouble(expected.lo));
+        hi = std::max(hi, asLongDouble(expected.hi));
     }
+    constexpr int kMargin = 8;
+    GridPoint first = nearest(lo), last = nearest(hi);
+    for (int i = 0; i < kMargin; ++i) {
+        first = previous(first);
+        last = next(last);
+    }
+    // Each run of right numbers gets one answer, reaching halfway to the
+    // wrong neighbours on either side.
+    const QuizAnswer& best = answers.front();
+    std::vector<QuizAnswer> runs;
+    const auto addRun = [&](GridPoint start, GridPoint end) {
+        const QuizAnswer run = between(lowerEdge(start), upperEdge(end), 100, Verdict::Richtig);
+        if (run.value - run.tolerance < best.value - best.tolerance ||
+            run.value + run.tolerance > best.value + best.tolerance)
+            runs.push_back(run);
+    };
+    std::optional<GridPoint> start;
+    for (GridPoint p = first;; p = next(p)) {
+        const bool r = right(p, expected);
+        if (r && !start)
+            start = p;
+        if (!r && start) {
+            addRun(*start, previous(p));
+            start.reset();
+        }
+        if (p == last) {
+            if (start)
+                addRun(*start, p);
+            break;
+        }
+    }
+    answers.insert(answers.end(), runs.begin(), runs.end());
 
-    const AgreementBand coarse = agreementBand(expected.exact, 2);
-    answers.push_back(between(coarse.lo, coarse.hi, 50, Verdict::ZuUngenau));
+    // Rounded too early: the two-digit values themselves, where they are not
+    // right already.
+    for (const Fraction& c : coarseValues(expected.exact)) {
+        ReadAnswer a;
+        a.ok = true;
+        a.value = c;
+        a.digits = 2;
+        if (judgeAnswer(a, expected).verdict == Verdict::ZuUngenau)
+            answers.push_back({50, asLongDouble(c.value()), 0, Verdict::ZuUngenau});
+    }
     return answers;
 }
 

@@ -14,13 +14,15 @@ struct QuizAnswer {
     Verdict verdict = Verdict::Richtig;
 };
 
-// The answers that judge an unknown as the answer checking does, as far as a
-// quiz that compares numbers with ranges can: the exact length to three
-// significant digits, and the range that the shown numbers allow widened by
-// half a unit of the third digit, both right; then the exact length to two
-// digits, too coarse, for half the marks. A quiz takes the first answer that
-// matches, so the order matters. It sees values, not the digits written: "47"
-// and "47,0" are the same number to it.
+// The answers that grade an unknown as the answer checking judges it, for a
+// quiz that takes the first answer whose range holds the number typed. Every
+// number with three significant digits near the length gets the marks of its
+// verdict: full where it is right, none where it is wrong. The solution line's
+// number comes first, as the quiz shows the first answer as the right one.
+// Half marks go to the exact length rounded to two digits (both neighbours of
+// an exact half), with no tolerance. A number with more digits is graded as
+// its rounding to three digits. The quiz sees values, not the digits written:
+// "18,0" earns what "18" earns.
 std::vector<QuizAnswer> quizAnswers(const Expected& expected);
 
 } // namespace strahlen

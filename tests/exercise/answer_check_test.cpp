@@ -35,7 +35,8 @@ TEST_P(AnswerCheck, JudgesTheAnswer) {
     EXPECT_EQ(result.reason.empty(), c.verdict != Verdict::NichtLesbar);
 }
 
-const Fraction k36{36, 1}, k4725{189, 4}, k653{65, 3}, k45{45, 1}, k1667{50, 3};
+const Fraction k36{36, 1}, k4725{189, 4}, k653{65, 3}, k45{45, 1}, k1667{50, 3}, k18{18, 1},
+    k145{145, 1}, k162{162, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnswerCheck,
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"HalfDown", "47,2", k4725, 47.24L, 47.26L, Verdict::Richtig},
         CheckCase{"HalfUp", "47,3", k4725, 47.24L, 47.26L, Verdict::Richtig},
         CheckCase{"HalfTooCoarse", "47", k4725, 47.24L, 47.26L, Verdict::ZuUngenau},
-        CheckCase{"OneDigitTooCoarse", "50", k4725, 47.24L, 47.26L, Verdict::ZuUngenau},
+        CheckCase{"OneDigitNotTheRounding", "50", k4725, 47.24L, 47.26L, Verdict::Falsch},
         CheckCase{"ThreeDigitsWrong", "47,0", k4725, 47.24L, 47.26L, Verdict::Falsch},
         CheckCase{"WholeExact", "45", k45, 44.9L, 45.1L, Verdict::Richtig},
         CheckCase{"WholeWithDecimal", "45,0", k45, 44.9L, 45.1L, Verdict::Richtig},
@@ -60,6 +61,40 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"RoundedDataTrailingZeroDropped", "8,4", Fraction{25, 3}, 8.30L, 8.42L,
                   Verdict::Richtig},
         CheckCase{"CoarseButWrong", "48", k4725, 47.24L, 47.26L, Verdict::Falsch},
+        // Too coarse only where the answer is the length rounded to two digits.
+        CheckCase{"RoundedToTwo", "18", Fraction{92, 5}, 18.35L, 18.45L, Verdict::ZuUngenau},
+        CheckCase{"RoundedToTwoWithZero", "160", k162, 161.5L, 162.5L, Verdict::ZuUngenau},
+        CheckCase{"RoundedToTwoThreeWritten", "18,0", Fraction{92, 5}, 18.35L, 18.45L,
+                  Verdict::Falsch},
+        CheckCase{"RoundedToOne", "20", k18, 17.9L, 18.1L, Verdict::Falsch},
+        CheckCase{"CloserButWrong", "19", k18, 17.9L, 18.1L, Verdict::Falsch},
+        CheckCase{"RoundedToOneAtAHalf", "30", Fraction{25, 1}, 24.9L, 25.1L, Verdict::Falsch},
+        CheckCase{"RoundedToOneHundred", "100", k145, 144.5L, 145.5L, Verdict::Falsch},
+        CheckCase{"HalfAtTwoDown", "140", k145, 144.5L, 145.5L, Verdict::ZuUngenau},
+        CheckCase{"HalfAtTwoUp", "150", k145, 144.5L, 145.5L, Verdict::ZuUngenau},
+        CheckCase{"RoundedToOneUp", "200", k162, 161.5L, 162.5L, Verdict::Falsch},
+        CheckCase{"RoundedToOneDown", "60", Fraction{63, 1}, 62.9L, 63.1L, Verdict::Falsch},
+        CheckCase{"ThreeDigitsNearTheRounding", "159", k162, 161.5L, 162.5L, Verdict::Falsch},
+        CheckCase{"TwoDigitsOfAnotherDecade", "16", k162, 161.5L, 162.5L, Verdict::Falsch},
+        CheckCase{"HalfwayAtTwoBothNeighbours", "19", Fraction{39, 2}, 19.4L, 19.6L,
+                  Verdict::ZuUngenau},
+        CheckCase{"HalfwayAtTwoUpper", "20", Fraction{39, 2}, 19.4L, 19.6L, Verdict::ZuUngenau},
+        CheckCase{"FourDigitsNearTheRounding", "20,28", Fraction{39, 2}, 19.4L, 19.6L,
+                  Verdict::Falsch},
+        // Coarse, but within the shown numbers' range: right, not too coarse.
+        CheckCase{"CoarseButInTheRange", "18", Fraction{451, 25}, 17.95L, 18.1L, Verdict::Richtig},
+        // A half just below a power of ten: the lower neighbour is 99,9 and 9,9,
+        // not 90 and 9 (no range, the agreement alone).
+        CheckCase{"HalfBelowAPowerOfTenDown", "99,9", Fraction{1999, 20}, 1.0L, 0.0L,
+                  Verdict::Richtig},
+        CheckCase{"HalfBelowAPowerOfTenUp", "100,0", Fraction{1999, 20}, 1.0L, 0.0L,
+                  Verdict::Richtig},
+        CheckCase{"HalfBelowTenAtTwoDown", "9,9", Fraction{199, 20}, 1.0L, 0.0L,
+                  Verdict::ZuUngenau},
+        CheckCase{"HalfBelowTenAtTwoUp", "10", Fraction{199, 20}, 1.0L, 0.0L, Verdict::ZuUngenau},
+        CheckCase{"HalfBelowTenNotNine", "9", Fraction{199, 20}, 1.0L, 0.0L, Verdict::Falsch},
+        CheckCase{"FractionIsNeverTooCoarse", "18/1", Fraction{92, 5}, 18.35L, 18.45L,
+                  Verdict::Falsch},
         CheckCase{"Junk", "abc", k36, 35.9L, 36.1L, Verdict::NichtLesbar},
         CheckCase{"OtherUnit", "36 mm", k36, 35.9L, 36.1L, Verdict::NichtLesbar},
         CheckCase{"Empty", "  ", k36, 35.9L, 36.1L, Verdict::NichtLesbar},

@@ -224,8 +224,10 @@ TEST_F(Blatt, PageOneHoldsTheNameLineAndTheInstructionOnce) {
         const char* types;
         const char* instruction;
     } cases[] = {
-        {"0,1", "Berechne die mit einem Buchstaben bezeichnete Streckenlänge."},
-        {"0,2", "Berechne die mit Buchstaben bezeichneten Streckenlängen."},
+        {"0,1", "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. Gib das Ergebnis "
+                "auf drei geltende Ziffern genau an (z. B. 21,7 · 8,67 · 162)."},
+        {"0,2", "Berechne die mit Buchstaben bezeichneten Streckenlängen. Gib die Ergebnisse "
+                "auf drei geltende Ziffern genau an (z. B. 21,7 · 8,67 · 162)."},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(blatt({"--seed", "3", "--count", "8", "--types", c.types, "--output",
@@ -233,7 +235,7 @@ TEST_F(Blatt, PageOneHoldsTheNameLineAndTheInstructionOnce) {
                       .status,
                   0);
         const QString first = pageText(path("a.pdf"), 1).simplified();
-        for (const char* word : {"Name:", "Klasse:", "Datum:", "auf drei Stellen genau"})
+        for (const char* word : {"Name:", "Klasse:", "Datum:"})
             EXPECT_TRUE(first.contains(QString::fromUtf8(word))) << word << " on page 1";
         EXPECT_TRUE(first.contains(QString::fromUtf8(c.instruction))) << c.types;
         const QString second = pageText(path("a.pdf"), 2).simplified();
@@ -808,27 +810,75 @@ TEST_F(Blatt, MoodleQuizParsesBackWithTheSolutionsAsItsAnswers) {
         EXPECT_TRUE(alt.contains(QStringLiteral(" Strahlen, ")) &&
                     alt.contains(QStringLiteral("gesucht: ")))
             << alt.toStdString();
-        EXPECT_TRUE(q.text.contains(QStringLiteral("auf drei Stellen genau")));
+        EXPECT_TRUE(q.text.contains(
+            QStringLiteral("Gib jede Länge als Dezimalzahl ohne Einheit ein, auf drei geltende "
+                           "Ziffern genau (z. B. 21,7 · 8,67 · 162).")));
 
         // One blank per unknown whose best answer is the solution line's number.
+        // The file, read back as Moodle reads it, grades the numbers near the
+        // length as the checking judges them.
         const auto expected = piecesOf(solutions[i - 1]);
+        const Solution solution(*buildTask(parseTaskNumber(numbers[i - 1])));
         std::map<char, std::string> found;
         auto it = blank.globalMatch(q.text);
         while (it.hasNext()) {
             const auto m = it.next();
-            const QStringList answers = m.captured(2).split(QLatin1Char('~'));
-            ASSERT_GE(answers.size(), 2);
-            const auto best = answer.match(answers.front());
-            ASSERT_TRUE(best.hasMatch()) << answers.front().toStdString();
-            EXPECT_EQ(best.captured(1), QStringLiteral("100"));
-            EXPECT_EQ(best.captured(4), QStringLiteral("richtig"));
-            found[m.captured(1).at(0).toLatin1()] =
-                numberText(best.captured(2).toDouble(), systemDecimalSeparator());
-            const auto coarse = answer.match(answers.back());
-            ASSERT_TRUE(coarse.hasMatch()) << answers.back().toStdString();
-            EXPECT_EQ(coarse.captured(1), QStringLiteral("50"));
-            EXPECT_EQ(coarse.captured(4), QStringLiteral("zu ungenau"));
-            EXPECT_GT(coarse.captured(3).toDouble(), best.captured(3).toDouble());
+            const char letter = m.captured(1).at(0).toLatin1();
+            struct Read {
+                int percent;
+                double value, tolerance;
+            };
+            std::vector<Read> read;
+            for (const QString& a : m.captured(2).split(QLatin1Char('~'))) {
+                const auto parts = answer.match(a);
+                ASSERT_TRUE(parts.hasMatch()) << a.toStdString();
+                const int percent = parts.captured(1).toInt();
+                EXPECT_EQ(parts.captured(4),
+                          QString::fromUtf8(verdictWord(percent == 100  ? Verdict::Richtig
+                                                        : percent == 50 ? Verdict::ZuUngenau
+                                                                        : Verdict::Falsch)));
+                if (percent == 50) {
+                    EXPECT_EQ(parts.captured(3), QStringLiteral("0")) << "the value alone";
+                }
+                read.push_back(
+                    {percent, parts.captured(2).toDouble(), parts.captured(3).toDouble()});
+            }
+            ASSERT_FALSE(read.empty());
+            EXPECT_EQ(read.front().percent, 100);
+            found[letter] = numberText(read.front().value, systemDecimalSeparator());
+            const auto grade = [&](double x) {
+                for (const Read& r : read)
+                    if (r.value - r.tolerance <= x && x <= r.value + r.tolerance)
+                        return r.percent;
+                return 0;
+            };
+            // Three significant digits in the decade of the solution line's number.
+            const Expected e = solution.expected(letter);
+            const double best = read.front().value;
+            const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(best))));
+            const double unit = std::pow(10.0, -decimals);
+            for (int k = -30; k <= 30; ++k) {
+                const double x = best + k * unit;
+                const QString full = QString::number(x, 'f', decimals);
+                const auto whole = [](const QString& t) { return t.indexOf(QLatin1Char('.')); };
+                if (whole(full) != whole(QString::number(best, 'f', decimals)))
+                    continue; // another decade
+                QString shortest = full;
+                if (decimals > 0) {
+                    while (shortest.endsWith(QLatin1Char('0')))
+                        shortest.chop(1);
+                    if (shortest.endsWith(QLatin1Char('.')))
+                        shortest.chop(1);
+                }
+                int percent = 0;
+                for (const QString& text : {full, shortest}) {
+                    const Verdict v = checkAnswer(text.toStdString(), e).verdict;
+                    percent = std::max(percent, v == Verdict::Richtig     ? 100
+                                                : v == Verdict::ZuUngenau ? 50
+                                                                          : 0);
+                }
+                EXPECT_EQ(grade(full.toDouble()), percent) << letter << " = " << full.toStdString();
+            }
         }
         EXPECT_EQ(found, expected) << solutions[i - 1];
         EXPECT_TRUE(q.feedback.contains(QStringLiteral("Lösungsweg")));

@@ -196,7 +196,8 @@ private slots:
         for (const auto& r : pane->rows())
             letters += QLatin1Char(r.letter);
         QCOMPARE(letters, QStringLiteral("abcd"));
-        QVERIFY(pane->Precision->text().contains(QStringLiteral("auf drei Stellen genau")));
+        QVERIFY(pane->Precision->text().contains(
+            QStringLiteral("auf drei geltende Ziffern genau (21,7 · 8,67 · 162)")));
 
         const struct {
             const char* answer;

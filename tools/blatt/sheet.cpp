@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "common/cli.h"
+#include "exercise/practice.h"
 #include "exercise/presentation.h"
 #include "exercise/quiz_answers.h"
 #include "exercise/sheet_figure.h"
@@ -166,9 +167,13 @@ public:
             painter_.drawLine(from, y + 16, kMargin + f.end, y + 16);
         }
         if (!instruction.isEmpty()) {
+            // A sentence a line, ending just above the exercises.
             painter_.setFont(fontOf(12, true));
-            painter_.drawText(QRect(kMargin, y + 26, w, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                              instruction);
+            QString lines = instruction;
+            lines.replace(lines.indexOf(QStringLiteral(". ")), 2, QStringLiteral(".\n"));
+            const int h = 2 * painter_.fontMetrics().lineSpacing();
+            painter_.drawText(QRect(kMargin, kTop - 2 - h, w, h), Qt::AlignLeft | Qt::AlignVCenter,
+                              lines);
         }
     }
 
@@ -355,7 +360,7 @@ void writePdf(QIODevice& device, const SheetOptions& options,
         bool single = true;
         for (const Exercise& ex : groups[0])
             single = single && ex.solution->unknowns().size() == 1;
-        const QString instruction = QString::fromUtf8(instructionText(single));
+        const QString instruction = QString::fromStdString(instructionText(single, false));
         const std::string& separator = options.separator;
 
         // Every page count is known before the first page, for "Seite i von n".
@@ -405,7 +410,8 @@ void writeQuiz(QIODevice& device, const SheetOptions& options,
         q.imageWidth = kPictureSize.width();
         q.imageHeight = kPictureSize.height();
         q.altText = QString::fromStdString(taskInWords(*ex.solution, separator));
-        q.instruction = QString::fromUtf8(instructionText(ex.solution->unknowns().size() == 1));
+        q.instruction =
+            QString::fromStdString(instructionText(ex.solution->unknowns().size() == 1, true));
         for (const Solution::Unknown& u : ex.solution->unknowns())
             q.blanks.push_back({u.letter, quizAnswers(ex.solution->expected(u.letter))});
         q.steps = ex.steps(separator);
@@ -438,11 +444,17 @@ void writePictures(const SheetOptions& options, const std::vector<Exercise>& exe
 
 } // namespace
 
-const char* instructionText(bool single) {
-    return single ? "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. Gib das "
-                    "Ergebnis auf drei Stellen genau an."
-                  : "Berechne die mit Buchstaben bezeichneten Streckenlängen. Gib die Ergebnisse "
-                    "auf drei Stellen genau an.";
+std::string instructionText(bool single, bool quiz) {
+    std::string s = single ? "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. "
+                           : "Berechne die mit Buchstaben bezeichneten Streckenlängen. ";
+    if (quiz)
+        // What Moodle reads: it takes "65/3" for 65 with the unit "/3".
+        s += "Gib jede Länge als Dezimalzahl ohne Einheit ein, ";
+    else
+        s += single ? "Gib das Ergebnis " : "Gib die Ergebnisse ";
+    s += std::string(kPrecisionWords) + (quiz ? " " : " an ") + "(z. B. " + kPrecisionExamples +
+         ").";
+    return s;
 }
 
 std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetOptions& options, RandomSource& random) {

@@ -48,8 +48,10 @@ public:
 std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetOptions& options, RandomSource& random);
 
 // The instruction that stands once on a sheet, in the singular when every
-// exercise has a single unknown.
-const char* instructionText(bool single);
+// exercise has a single unknown: "… Gib die Ergebnisse auf drei geltende
+// Ziffern genau an (z. B. 21,7 · 8,67 · 162)." For a quiz question (single:
+// the question has one unknown) it asks for decimal numbers without a unit.
+std::string instructionText(bool single, bool quiz);
 
 // Writes what options ask for. The PDF: per group its exercise pages (a head
 // with Name, Klasse and Datum, the instruction on the first page) and its
