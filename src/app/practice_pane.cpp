@@ -57,9 +57,12 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent) {
     TaskNumber = new QLabel(this);
     TaskNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TaskNumber->setAccessibleName(QStringLiteral("Aufgabennummer"));
-    Precision = new QLabel(QStringLiteral("Antworten %1, auch Brüche wie 65/3.")
-                               .arg(QString::fromStdString(precisionNote())),
-                           this);
+    // The examples stay on one line: no break beside a "·".
+    Precision = new QLabel(
+        QStringLiteral("Antworten %1 (%2), auch Brüche wie 65/3.")
+            .arg(QString::fromUtf8(kPrecisionWords),
+                 QString::fromUtf8(kPrecisionExamples).replace(QLatin1Char(' '), QChar::Nbsp)),
+        this);
     Precision->setWordWrap(true);
     Precision->setAccessibleName(QStringLiteral("Genauigkeit"));
     layout->addWidget(TaskNumber);

@@ -99,10 +99,6 @@ private:
 // are German texts and keep their commas.
 inline constexpr const char* kPrecisionWords = "auf drei geltende Ziffern genau";
 inline constexpr const char* kPrecisionExamples = "21,7 · 8,67 · 162";
-// Beside the fields: "auf drei geltende Ziffern genau (21,7 · 8,67 · 162)".
-inline std::string precisionNote() {
-    return std::string(kPrecisionWords) + " (" + kPrecisionExamples + ")";
-}
 
 // A field's verdict in words: "richtig", "zu ungenau", "falsch",
 // "nicht lesbar: keine Zahl".

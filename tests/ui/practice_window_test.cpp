@@ -196,8 +196,10 @@ private slots:
         for (const auto& r : pane->rows())
             letters += QLatin1Char(r.letter);
         QCOMPARE(letters, QStringLiteral("abcd"));
-        QVERIFY(pane->Precision->text().contains(
-            QStringLiteral("auf drei geltende Ziffern genau (21,7 · 8,67 · 162)")));
+        QVERIFY(
+            pane->Precision->text()
+                .replace(QChar::Nbsp, QLatin1Char(' '))
+                .contains(QStringLiteral("auf drei geltende Ziffern genau (21,7 · 8,67 · 162)")));
 
         const struct {
             const char* answer;
