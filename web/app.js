@@ -240,13 +240,24 @@ export async function startPage() {
     showTask(firstOnly);
   }
 
+  // The address's text decoded; a malformed escape (%E0%A4%A) as written, so
+  // that the core names the character that does not belong in a number.
+  function addressText(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch (error) {
+      if (error instanceof URIError) return text;
+      throw error;
+    }
+  }
+
   // The task of the address's number; false (with the German message shown)
   // when the address holds none or a wrong one.
   function taskFromAddress(firstOnly = false) {
     const match = /aufgabe=([^&]*)/.exec(location.hash);
     if (!match) return false;
     try {
-      core.fromNumber(decodeURIComponent(match[1]));
+      core.fromNumber(addressText(match[1]));
     } catch (error) {
       solutionLine.textContent = error.message;
       return false;

@@ -97,7 +97,8 @@ long leftoverPid(const std::string& name, bool folder) {
 }
 
 // Whether no process pid runs: only "no such process" says so; a process of
-// another user (EPERM), or a system that cannot tell, counts as running.
+// another user (EPERM), or a system that cannot tell (WebAssembly), counts as
+// running.
 bool gone(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
@@ -148,9 +149,6 @@ std::string temporaryPrefix() {
 }
 
 void removeLeftovers(const std::string& folder) {
-#if defined(__EMSCRIPTEN__)
-    (void)folder; // one process, and no other to have left anything
-#else
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -164,7 +162,6 @@ void removeLeftovers(const std::string& folder) {
         }
     }
     ::close(fd);
-#endif
 }
 
 int syncFolder(const std::string& folder) {

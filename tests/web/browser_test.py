@@ -223,13 +223,15 @@ class ServedPage(PageCase):
         self.assertEqual(d.execute_script("return window.strahlenSeite")["number"], "X001-0P2T-VAJ")
         self.assertEqual(d.execute_script("return location.hash"), "#aufgabe=X001-0P2T-VAJ")
         self.assertEqual(self.check_current_task(d)["solution"], "b=45; a=20; ")
-        # A mistyped number: the core's German message, and a task all the same.
-        d.get(f"{self.server.url}#aufgabe=XXXX-XXXX-XX")
-        wait_ready(d)
-        refused = subprocess.run([ARGS.trace, "--task", "XXXX-XXXX-XX"], capture_output=True, text=True)
-        self.assertEqual(d.find_element(By.ID, "loesungszeile").text,
-                         refused.stderr.splitlines()[0].split("--task: ", 1)[1])
-        self.check_current_task(d)
+        # A mistyped number, or one with a malformed escape: the core's German
+        # message, and a task all the same.
+        for number in ["XXXX-XXXX-XX", "%E0%A4%A"]:
+            d.get(f"{self.server.url}#aufgabe={number}")
+            wait_ready(d)
+            refused = subprocess.run([ARGS.trace, "--task", number], capture_output=True, text=True)
+            self.assertEqual(d.find_element(By.ID, "loesungszeile").text,
+                             refused.stderr.splitlines()[0].split("--task: ", 1)[1])
+            self.check_current_task(d)
 
     def open_traced_task(self):
         """A "2 Strahlen, 3 Parallelen" task opened by its number: the trace's
