@@ -234,6 +234,7 @@ void TForm1::buildExtras() {
 
 void TForm1::buildPane() {
     pane_ = new PracticePane(centralWidget());
+    pane_->setScale(zoom());
     pane_->hide();
     row_->addWidget(pane_);
     connect(pane_->Pruefen, &QPushButton::clicked, this,
@@ -523,6 +524,11 @@ void TForm1::setZoom(int percent) {
     if (percent == surface_.scale())
         return;
     surface_.setScale(percent);
+    if (pane_ != nullptr) {
+        pane_->setScale(percent);
+        // The area takes the width the pane leaves it before it is drawn.
+        centralWidget()->layout()->activate();
+    }
     QSettings().setValue(kZoomKey, percent);
     redraw();
 }

@@ -105,7 +105,7 @@ public:
     const std::optional<TaskRecipe>& currentTask() const { return recipe_; }
     bool figureShown() const { return shown_; }
 
-    // The drawing's scale in percent, remembered.
+    // The scale in percent of the drawing and of the practice pane, remembered.
     int zoom() const { return surface_.scale(); }
     void setZoom(int percent);
     static constexpr int kZoomSteps[] = {50, 75, 100, 125, 150, 175, 200, 250, 300};

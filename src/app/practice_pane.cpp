@@ -1,5 +1,7 @@
 #include "practice_pane.h"
 
+#include "platform/qt/program_font.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,12 +49,17 @@ QString keepEquationTogether(QString line) {
     return line;
 }
 
+// At 100 %: the pane's width and margins, and a verdict's least width.
+constexpr int kWidth = 290;
+constexpr int kMargin = 8;
+constexpr int kVerdictWidth = 110;
+
 } // namespace
 
-PracticePane::PracticePane(QWidget* parent) : QWidget(parent) {
+PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font()) {
     setAccessibleName(QStringLiteral("Üben"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
     TaskNumber = new QLabel(this);
     TaskNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -92,7 +99,7 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent) {
     QPalette green = AllRight->palette();
     green.setColor(QPalette::WindowText, QColor(colourOf(Verdict::Richtig)));
     AllRight->setPalette(green);
-    QFont bold = AllRight->font();
+    QFont bold; // bold alone: family and size follow the pane's
     bold.setBold(true);
     AllRight->setFont(bold);
     AllRight->setAccessibleName(QStringLiteral("Alles richtig!"));
@@ -115,7 +122,31 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Steps, 1);
     layout->addStretch(0);
 
-    setFixedWidth(290);
+    setFixedWidth(kWidth);
+}
+
+int PracticePane::scaled(int n) const {
+    return scaledLength(n, scale_);
+}
+
+void PracticePane::setScale(int percent) {
+    if (percent == scale_)
+        return;
+    scale_ = percent;
+    // The children that set no font of their own follow the pane's; a style
+    // sheet would have to name every one.
+    setFont(scaledFont(baseFont_, percent));
+    const int margin = scaled(kMargin);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    // The style's gaps at 100 %, grown alike at any other scale.
+    for (QLayout* l : findChildren<QLayout*>()) {
+        l->setSpacing(-1);
+        if (const int gap = l->spacing(); percent != 100 && gap > 0)
+            l->setSpacing(scaled(gap));
+    }
+    for (const Row& r : rows_)
+        r.verdict->setMinimumWidth(scaled(kVerdictWidth));
+    setFixedWidth(scaled(kWidth));
 }
 
 void PracticePane::setTask(const PracticeTask& task, const QString& number) {
@@ -137,7 +168,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
         r.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
-        r.verdict->setMinimumWidth(110);
+        r.verdict->setMinimumWidth(scaled(kVerdictWidth));
         r.verdict->setWordWrap(true);
         grid->addWidget(r.name, line, 0);
         grid->addWidget(r.edit, line, 1);

@@ -45,6 +45,10 @@ public:
     void showWorkedSolution(const QStringList& lines);
     void setHintAvailable(bool available) { Tipp->setEnabled(available); }
     void focusFirstField();
+    // The window's scale in percent, for a projector: the texts, the fields,
+    // the pane's width and its gaps grow with it; 100 is the pane as it was.
+    void setScale(int percent);
+    int scale() const { return scale_; }
 
     struct Row {
         char letter;
@@ -68,8 +72,12 @@ signals:
     void enterPressed();
 
 private:
+    int scaled(int n) const;
+
     QWidget* fields_;
     std::vector<Row> rows_;
+    QFont baseFont_; // at 100 %: the window's
+    int scale_ = 100;
 };
 
 } // namespace strahlen

@@ -10,9 +10,13 @@ void DrawingSurface::setScale(int percent) {
 }
 
 int DrawingSurface::scaled(int n) const {
-    if (scale_ == 100)
+    return scaledLength(n, scale_);
+}
+
+int scaledLength(int n, int percent) {
+    if (percent == 100)
         return n;
-    const long long p = static_cast<long long>(n) * scale_;
+    const long long p = static_cast<long long>(n) * percent;
     long long q = p / 100;
     const long long r = p % 100;
     if (r > 50 || (r == 50 && q % 2 != 0))

@@ -60,6 +60,11 @@ private:
     int scale_ = 100;
 };
 
+// A length of n pixels at 100 %, at a scale of percent: halves to even, never
+// below 1 for a positive n. The figure's surfaces and the window's controls
+// scale alike.
+int scaledLength(int n, int percent);
+
 // Sets a pen and a scale for the life of a scope and restores the old ones.
 class PenScope {
 public:

@@ -6,6 +6,7 @@
 #include "app/task_type_dialog.h"
 #include "exercise/task_number.h"
 #include "platform/decimal_separator.h"
+#include "platform/drawing_surface.h"
 #include "platform/qt/program_font.h"
 
 #include "support/draws.h"
@@ -574,6 +575,74 @@ private slots:
         form1_->setZoom(100);
         QCOMPARE(image(), today);
         QCOMPARE(form1_->canvas().textHeight("45"), labelHeight);
+    }
+
+    // For the projector the pane grows with the figure: every text of it, the
+    // fields, the verdicts' room and the pane's width; Normalgröße gives back
+    // the pane as it was, to the pixel.
+    void zoomScalesThePaneToo() {
+        const auto pixels = [](const QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
+        const auto layoutOf = [this] {
+            QCoreApplication::processEvents(); // the scroll bars follow the text's layout
+            QList<QRect> geometry{form1_->practicePane()->geometry()};
+            QList<int> sizes;
+            for (const QWidget* w : form1_->practicePane()->findChildren<QWidget*>()) {
+                geometry << w->geometry();
+                sizes << QFontInfo(w->font()).pixelSize();
+            }
+            return std::pair(geometry, sizes);
+        };
+        practiseWorkedExample();
+        PracticePane* pane = form1_->practicePane();
+        type('a', QStringLiteral("21"));
+        pane->Pruefen->click(); // a verdict
+        pane->Tipp->click();    // a hint
+        pane->Loesungsweg->click();
+        const auto atHundred = layoutOf();
+        const int fieldHeight = field('a')->height();
+
+        for (int i = 0; i < 5; ++i) // 125, 150, 175, 200, 250
+            form1_->Groesser1->trigger();
+        QCOMPARE(form1_->zoom(), 250);
+        const int big = scaledLength(11, 250);
+        QCOMPARE(big, 28);
+        const PracticePane::Row& a = pane->rows().front();
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 pane->TaskNumber, pane->Precision, a.name, a.edit, a.verdict, pane->Pruefen,
+                 pane->Tipp, pane->Loesungsweg, pane->HintText, pane->Steps, pane->AllRight})
+            QVERIFY2(pixels(w) == big, qPrintable(w->accessibleName()));
+        QCOMPARE(QFontInfo(pane->Steps->document()->defaultFont()).pixelSize(), big);
+        QVERIFY(field('a')->height() > fieldHeight * 3 / 2);
+        QCOMPARE(a.verdict->minimumWidth(), scaledLength(110, 250));
+        QCOMPARE(pane->width(), scaledLength(290, 250));
+        // The figure takes the rest of the row, and is drawn at that width.
+        QCOMPARE(form1_->drawingArea()->width() + pane->width(), form1_->centralWidget()->width());
+        QCOMPARE(image().width(), form1_->drawingArea()->width());
+
+        form1_->Normalgroesse1->trigger();
+        QCOMPARE(layoutOf(), atHundred);
+
+        // Zoomed in the default mode, before the pane is built, and a new task's
+        // rows: all at the scale set.
+        makeWindows();
+        form1_->setZoom(300);
+        practiseWorkedExample();
+        pane = form1_->practicePane();
+        type('a', QStringLiteral("20"));
+        type('b', QStringLiteral("45"));
+        pane->Pruefen->click();
+        QVERIFY(!pane->AllRight->isHidden());
+        QCOMPARE(pixels(pane->AllRight), scaledLength(11, 300));
+        QVERIFY(pane->AllRight->font().bold());
+        ProgramRandom random(4);
+        form1_->useRandomSource(random);
+        form1_->Button2->click();
+        for (const PracticePane::Row& r : pane->rows()) {
+            QCOMPARE(pixels(r.edit), scaledLength(11, 300));
+            QCOMPARE(pixels(r.verdict), scaledLength(11, 300));
+            QCOMPARE(r.verdict->minimumWidth(), scaledLength(110, 300));
+        }
+        QVERIFY(messages_.empty());
     }
 
     void controlsHaveAccessibleNamesAndTheFigureADescription() {

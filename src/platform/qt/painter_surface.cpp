@@ -13,7 +13,7 @@ PainterSurface::PainterSurface(QPainter& painter, const QFont& font)
     : painter_(painter), baseFont_(font), font_(font), metrics_(font, painter.device()) {}
 
 void PainterSurface::scaleChanged() {
-    font_ = scaledFont(baseFont_, *this);
+    font_ = scaledFont(baseFont_, scale());
     metrics_ = QFontMetrics(font_, painter_.device());
 }
 

@@ -1,5 +1,7 @@
 #include "program_font.h"
 
+#include "platform/drawing_surface.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -27,12 +29,12 @@ QFont programFont() {
     return font;
 }
 
-QFont scaledFont(const QFont& base, const DrawingSurface& surface) {
+QFont scaledFont(const QFont& base, int percent) {
     QFont font = base;
     if (base.pixelSize() > 0)
-        font.setPixelSize(surface.scaled(base.pixelSize()));
+        font.setPixelSize(scaledLength(base.pixelSize(), percent));
     else
-        font.setPointSizeF(base.pointSizeF() * surface.scale() / 100.0);
+        font.setPointSizeF(base.pointSizeF() * percent / 100.0);
     return font;
 }
 

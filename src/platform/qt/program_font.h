@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/drawing_surface.h"
-
 #include <QFont>
 
 namespace strahlen {
@@ -11,7 +9,7 @@ namespace strahlen {
 // pixel size and without antialiasing.
 QFont programFont();
 
-// The font at 100 % grown to the surface's scale.
-QFont scaledFont(const QFont& base, const DrawingSurface& surface);
+// The font at 100 % grown to a scale in percent.
+QFont scaledFont(const QFont& base, int percent);
 
 } // namespace strahlen

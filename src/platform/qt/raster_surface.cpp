@@ -34,7 +34,7 @@ void RasterSurface::resize(QSize size) {
 }
 
 void RasterSurface::scaleChanged() {
-    font_ = scaledFont(baseFont_, *this);
+    font_ = scaledFont(baseFont_, scale());
     metric_ = QtTextMetric(font_);
 }
 
