@@ -236,11 +236,17 @@ std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text,
         for (const auto& [c, answer] : out)
             if (c == letter[0])
                 throw std::invalid_argument(std::string("Antwort für ") + c + " doppelt");
-        std::string answer(trim(piece.substr(eq + 1)));
-        if (!separator.empty() && separator != "," && separator != ".")
-            for (std::size_t at = answer.find(separator); at != std::string::npos;
-                 at = answer.find(separator, at + 1))
-                answer.replace(at, separator.size(), ".");
+        const std::string_view written = trim(piece.substr(eq + 1));
+        const bool other = !separator.empty() && separator != "," && separator != ".";
+        std::string answer;
+        for (std::size_t at = 0; at < written.size();) {
+            if (other && written.substr(at, separator.size()) == separator) {
+                answer += '.';
+                at += separator.size();
+            } else {
+                answer += written[at++];
+            }
+        }
         out.emplace_back(letter[0], std::move(answer));
     }
     if (out.empty())
