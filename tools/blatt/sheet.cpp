@@ -517,9 +517,9 @@ Optionen ergibt dasselbe Blatt wieder.
   --both-sides        Parallelen auch jenseits des Zentrums (Vorgabe)
   --one-side          Parallelen nur zwischen Zentrum und Strahlenden
   --seed N            die Blatt-Nr. (Vorgabe: aus der Uhrzeit)
-  --pro-seite N       Aufgaben je Seite: 2, 4 oder 6 (Vorgabe 4)
-  --loesungsweg       Lösungen mit dem Lösungsweg (Vorgabe)
-  --nur-ergebnisse    Lösungen nur als Ergebniszeile
+  --pro-seite N       Aufgaben je Seite: 2, 4 oder 6 (Vorgabe 4; nur PDF)
+  --loesungsweg       Lösungen mit dem Lösungsweg (Vorgabe; nur PDF)
+  --nur-ergebnisse    Lösungen nur als Ergebniszeile (nur PDF)
   --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1):
                       dieselben Aufgabentypen, andere Zahlen, ebenso viele
                       Dezimalzahlen und gerundete Schritte

@@ -38,10 +38,14 @@ Aufgabennummer und den Lösungsweg.
   --width B           äußere Breite des Hauptfensters (sonst 601)
   --height H          äußere Höhe des Hauptfensters (sonst 428)
   --panel P           Höhe der unteren Leiste (sonst 33)
-  --separator Z       Dezimaltrennzeichen, ein Zeichen (sonst das des Systems)
+  --separator Z       Dezimaltrennzeichen, ein Satz- oder Sonderzeichen außer
+                      ; = / + - − (sonst das des Systems)
   --task NUMMER       die Aufgabe zu einer Aufgabennummer statt einer gezogenen
+                      (ohne --draws, --seed, --count, --types, --one-side,
+                      --both-sides)
   --answers LISTE     prüft Antworten, geschrieben wie die Lösungszeile,
-                      "a=36; b=12,5" (nur bei einer Aufgabe)
+                      "a=36; b=12,5", mit Komma, Punkt oder dem Zeichen von
+                      --separator (nur bei einer Aufgabe)
   --fixed-metric      misst Texte mit 6 Pixeln je Zeichen und 13 Pixeln Höhe,
                       wie ein Build ohne Qt
   --help              dieser Text
