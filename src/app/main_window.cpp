@@ -92,6 +92,10 @@ protected:
     }
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
+        if (surface_.blank()) { // nothing drawn yet, as at start
+            painter.fillRect(event->rect(), Qt::white);
+            return;
+        }
         // The image is the window's size unless memory ran out; beyond it the
         // area shows the white background.
         const QRect shown = event->rect().intersected(surface_.image().rect());

@@ -566,6 +566,27 @@ private slots:
         }
     }
 
+    // Until the first drawing the image is white without its pixels being
+    // written: the window's first frame is white, however large the window.
+    void aFreshImageIsWhiteBeforeItIsWritten() {
+        showAt(QSize(900, 700));
+        QVERIFY(form1_->canvas().blank());
+        QVERIFY(allWhite(form1_->drawingArea()->grab().toImage()));
+        QVERIFY(form1_->canvas().blank()); // painting the area wrote nothing
+        QCOMPARE(form1_->canvas().image().size(), form1_->drawingArea()->size());
+        QVERIFY(allWhite(form1_->canvas().image())); // looked at, it is written white
+        QVERIFY(!form1_->canvas().blank());
+
+        RasterSurface s(QSize(40, 30), programFont());
+        s.resize(QSize(60, 50));
+        const TPoint line[] = {{0, 0}, {59, 0}};
+        s.polyline(line); // the first drawing: white around it
+        QCOMPARE(s.image().size(), QSize(60, 50));
+        for (int x = 0; x < 59; ++x)
+            QVERIFY(black(s.image(), x, 0));
+        QVERIFY(whiteBeyond(s.image(), QSize(59, 1)));
+    }
+
     void rasterSurfaceKeepsThePixelRules() {
         RasterSurface s(QSize(200, 120), programFont());
         // The marker at (120, 70): black frame 118..122 x 68..72, white inside.

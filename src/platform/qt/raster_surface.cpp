@@ -13,6 +13,12 @@ namespace strahlen {
 RasterSurface::RasterSurface(QSize size, const QFont& font)
     : allocate_([](QSize s) { return QImage(s, QImage::Format_RGB32); }),
       image_(allocate_(size.expandedTo(QSize(1, 1)))), baseFont_(font), font_(font), metric_(font) {
+}
+
+void RasterSurface::whiten() const {
+    if (!blank_)
+        return;
+    blank_ = false;
     if (!image_.isNull())
         image_.fill(kWhite);
 }
@@ -24,6 +30,10 @@ void RasterSurface::resize(QSize size) {
     QImage resized = allocate_(size);
     if (resized.isNull())
         return; // out of memory: keep drawing into the image there is
+    if (blank_) {
+        image_ = std::move(resized); // white once it is drawn on
+        return;
+    }
     resized.fill(kWhite);
     const int width = std::min(image_.width(), resized.width());
     const int height = std::min(image_.height(), resized.height());
@@ -68,6 +78,7 @@ void RasterSurface::segment(TPoint from, TPoint to) {
 }
 
 void RasterSurface::polyline(std::span<const TPoint> points) {
+    whiten();
     for (std::size_t i = 1; i < points.size(); ++i)
         segment(points[i - 1], points[i]);
 }
@@ -98,6 +109,7 @@ void RasterSurface::fill(int x1, int y1, int x2, int y2, QRgb colour) {
 void RasterSurface::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
+    whiten();
     const QRgb colour = pen().colour;
     const int t = lineWidth();
     fill(x1, y1, x2, y1 + t, colour);         // top
@@ -110,6 +122,7 @@ void RasterSurface::rectangle(int x1, int y1, int x2, int y2) {
 void RasterSurface::textOut(int x, int y, const std::string& text) {
     if (image_.isNull())
         return; // no memory for even the first image: nothing to draw on
+    whiten();
     const QString s = QString::fromStdString(text);
     const int w = metric_.width(text);
     const int h = metric_.height(text);

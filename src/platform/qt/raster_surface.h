@@ -28,7 +28,15 @@ public:
     int textWidth(const std::string& text) override { return metric_.width(text); }
     int textHeight(const std::string& text) override { return metric_.height(text); }
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const {
+        whiten();
+        return image_;
+    }
+    // Whether nothing has been drawn yet: the image is white, though its
+    // pixels are written only when it is first drawn on or looked at. Until
+    // then a new image costs no memory traffic, and the window's first frame
+    // paints white without reading 8 MB.
+    bool blank() const { return blank_; }
     // Makes the image size large, down as well as up, keeping the pixels of the
     // part that the old and the new size share; the rest is white. Where the
     // new image cannot be allocated the old one stays, and drawing goes on
@@ -43,11 +51,13 @@ protected:
 private:
     void segment(TPoint from, TPoint to);                   // every pixel but the one of to
     void fill(int x1, int y1, int x2, int y2, QRgb colour); // x1..x2-1 by y1..y2-1, clipped
+    void whiten() const;                                    // writes a blank image's white
 
     static constexpr QRgb kWhite = 0xffffffff;
 
     ImageAllocator allocate_;
-    QImage image_;
+    mutable QImage image_;
+    mutable bool blank_ = true;
     QFont baseFont_; // at 100 %
     QFont font_;
     QtTextMetric metric_;
