@@ -54,8 +54,10 @@ export async function startPage() {
     const [cssWidth, cssHeight, ratio] = areaSize;
     surface.resize(cssWidth, cssHeight, ratio);
     const w = windowFor(cssWidth, cssHeight);
-    const { ops, solution } = core.present(w.width, w.height, w.panel);
-    page.offset = surface.centring(ops);
+    const { ops, solution, centred } = core.present(w.width, w.height, w.panel);
+    // The window's drawing lies in the top-left corner of its box; a hint's
+    // is centred by the core, and moving it would take its names off the edge.
+    page.offset = centred ? [0, 0] : surface.centring(ops);
     surface.draw(ops, page.offset);
     page.window = w;
     page.solution = solution;
@@ -183,6 +185,9 @@ export async function startPage() {
     }));
     draw();
     showStatistics();
+    // On a phone the hint comes below the screen's edge: it is brought up, as
+    // little as needed, so that the figure above it stays in view as far as it can.
+    hintText.scrollIntoView({ block: 'nearest' });
   }
 
   // The counts of settled tasks, kept in this browser only when they change.
@@ -296,6 +301,8 @@ export async function startPage() {
     if (open) {
       showSteps();
       showStatistics();
+      // The pane stands last on the page, on a phone below the screen.
+      stepsPane.scrollIntoView({ block: 'nearest' });
     }
   }));
   window.addEventListener('hashchange', handler(() => {

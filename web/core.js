@@ -183,8 +183,10 @@ export class Core {
   }
 
   // Fits and draws the current task for a window of width x height with a
-  // bottom panel, as the desktop's presentation pass; returns the drawing
-  // calls and the solution line.
+  // bottom panel, as the desktop's presentation pass (with the parallels of
+  // three rays marked by arrows after it); returns the drawing calls, the
+  // solution line and whether the core centred the drawing in its area (a
+  // hint's, drawn as in practice mode).
   present(width, height, panel, fixedMetric = false) {
     const n = this.check(this.m._strahlen_present(width, height, panel, fixedMetric ? 1 : 0));
     const at = this.m._strahlen_ops() >> 2;
@@ -210,7 +212,7 @@ export class Core {
         i += 7;
       }
     }
-    return { ops, solution: this.m.UTF8ToString(this.m._strahlen_solution()) };
+    return { ops, solution: this.m.UTF8ToString(this.m._strahlen_solution()), centred: this.m._strahlen_centred() === 1 };
   }
 
   // The random results the current task took (strahlen-trace --draws).

@@ -2,6 +2,7 @@
 
 #include "figure/clipping.h"
 #include "figure/reals.h"
+#include "platform/recording_surface.h"
 #include "presentation.h"
 
 #include <algorithm>
@@ -33,12 +34,12 @@ int zeroIndex(const TTriangle& t) {
 
 // The box that fitto measures: the centre, the ray ends and, with a parallel
 // beyond the centre, the points on it.
-struct Box {
+struct Extent {
     std::int32_t minX, maxX, minY, maxY;
 };
 
-Box boxOf(const TTriangle& t) {
-    Box b{t.pt[0].x, t.pt[0].x, t.pt[0].y, t.pt[0].y};
+Extent extentOf(const TTriangle& t) {
+    Extent b{t.pt[0].x, t.pt[0].x, t.pt[0].y, t.pt[0].y};
     const auto take = [&](TPoint p) {
         b.minX = std::min(b.minX, p.x);
         b.maxX = std::max(b.maxX, p.x);
@@ -68,7 +69,7 @@ std::pair<TPoint, TPoint> segmentEnds(const TTriangle& figure, const Segment& s)
 }
 
 void centreInBox(TTriangle& fitted, std::int32_t W, std::int32_t H, std::int32_t margin) {
-    const Box b = boxOf(fitted);
+    const Extent b = extentOf(fitted);
     // Whole pixels, so that every point moves alike and the figure keeps its
     // shape exactly.
     const std::int32_t dx = (W - (b.maxX - b.minX)) / 2 + margin - b.minX;
@@ -112,8 +113,36 @@ bool crosses(TPoint a, TPoint b, const Rect& box) {
 
 } // namespace
 
-void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width,
-                    std::int32_t height) {
+std::vector<Box> labelBoxes(const TTriangle& fitted) {
+    SurfaceTextMetric metric(*fitted.cv);
+    RecordingSurface probe(metric);
+    TTriangle copy = fitted;
+    copy.cv = &probe;
+    std::string loesung;
+    labelSegments(copy, loesung);
+    std::vector<Box> boxes;
+    for (const SurfaceOp& op : probe.ops())
+        boxes.push_back({op.x1, op.y1, op.w, op.h});
+    return boxes;
+}
+
+std::vector<Arrow> drawParallelArrows(TTriangle& fitted, const std::vector<Box>& labels) {
+    // Only three rays bend the lines through the crossing points, so that the
+    // parallel pieces need telling apart.
+    if (fitted.nbeam < 3)
+        return {};
+    DrawingSurface& cv = *fitted.cv;
+    // Half as large again as on a sheet: a screen's pixels are finer than a
+    // sheet's, where two arrows would run into one.
+    std::vector<Arrow> arrows =
+        parallelArrows(fitted, labels, cv.scale() * 3 / 2, ArrowRoom::LabelsStay);
+    for (const Arrow& a : arrows)
+        cv.polyline(a);
+    return arrows;
+}
+
+void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, std::int32_t height,
+                    const std::vector<Box>& labels, const std::vector<Arrow>& arrows) {
     DrawingSurface& cv = *fitted.cv;
     const TPoint centre = fitted.pt[0];
     const int zero = zeroIndex(fitted);
@@ -127,8 +156,16 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width,
             for (std::int32_t k = 1; k < fitted.nbeam; ++k)
                 lines.emplace_back(fitted.rayPoint(k, fitted.factor[j]),
                                    fitted.rayPoint(k + 1, fitted.factor[j]));
+    for (const Arrow& a : arrows)
+        for (std::size_t i = 1; i < a.size(); ++i)
+            lines.emplace_back(a[i - 1], a[i]);
+    // The lengths are written already; a name never covers one.
     std::vector<Rect> taken;
-    // A name keeps this far from every line, whose pen grows with the scale.
+    for (const Box& l : labels)
+        taken.push_back({static_cast<long double>(l.x), static_cast<long double>(l.y),
+                         static_cast<long double>(l.x) + l.w, static_cast<long double>(l.y) + l.h});
+    // A name keeps this far from every line, whose pen grows with the scale,
+    // from every other text and from the drawing's edge.
     const long double gap = cv.lineWidth() + 1;
 
     const auto write = [&](TPoint p, Vec d, const std::string& name) {
@@ -143,7 +180,7 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width,
             return Rect{x, y, x + w, y + h};
         };
         const auto fits = [&](const Rect& box) {
-            if (box.x1 < 0 || box.y1 < 0 || box.x2 > width || box.y2 > height)
+            if (box.x1 < gap || box.y1 < gap || box.x2 > width - gap || box.y2 > height - gap)
                 return false;
             const Rect wide{box.x1 - gap, box.y1 - gap, box.x2 + gap, box.y2 + gap};
             for (const auto& [a, b] : lines)
@@ -228,11 +265,26 @@ std::string presentPractice(TTriangle figure, std::int32_t width, std::int32_t h
     // a difference) it still shows as a border around them.
     drawHighlight(figure, view.sought, kSoughtColour, 3);
     drawHighlight(figure, view.used, kUsedColour, 2);
+    const std::vector<Box> labels = labelBoxes(figure);
+    const std::vector<Arrow> arrows = drawParallelArrows(figure, labels);
     std::string loesung;
     labelSegments(figure, loesung);
     if (view.pointNames)
-        drawPointNames(figure, sol, width, height);
+        drawPointNames(figure, sol, width, height, labels, arrows);
     return loesung;
+}
+
+void presentMarkedTask(const TTriangle& figure, const WindowSizes& window,
+                       const DrawingTarget& target, std::string& loesung) {
+    PassTrace pass;
+    presentTask(std::make_unique<TTriangle>(figure), window, target, loesung, &pass);
+    if (figure.nbeam < 3)
+        return; // no arrows, and no labels to measure again for them
+    TTriangle fitted = figure;
+    fitted.pt = pass.fitted;
+    fitted.cv = &target.surface;
+    fitted.separator = target.separator;
+    drawParallelArrows(fitted, labelBoxes(fitted));
 }
 
 } // namespace strahlen

@@ -107,18 +107,6 @@ Vec exitPoint(const Box& b, Vec p) {
     return c + d * t;
 }
 
-// Measures with the surface that the figure goes to, so that the recorded
-// boxes are the boxes drawn.
-class SurfaceMetric final : public TextMetric {
-public:
-    explicit SurfaceMetric(DrawingSurface& surface) : surface_(&surface) {}
-    int width(const std::string& text) const override { return surface_->textWidth(text); }
-    int height(const std::string& text) const override { return surface_->textHeight(text); }
-
-private:
-    DrawingSurface* surface_;
-};
-
 struct Label {
     std::size_t text; // index in the figure's texts
     Vec a, b;         // the segment's ends
@@ -269,18 +257,19 @@ std::vector<Candidate> nameCandidates(Vec point, Vec away, int w, int h) {
 }
 
 // The arrows on a parallel's piece: count chevrons pointing along d, centred
-// at c.
-std::vector<std::array<TPoint, 3>> chevrons(Vec c, Vec d, int count) {
+// at c, u times the size they have at 100 %.
+std::vector<Arrow> chevrons(Vec c, Vec d, int count, double u) {
     const Vec n{-d.y, d.x};
-    std::vector<std::array<TPoint, 3>> out;
+    std::vector<Arrow> out;
     for (int i = 0; i < count; ++i) {
-        const Vec m = c + d * ((i - (count - 1) / 2.0) * 4);
-        out.push_back({pixelOf(m - d * 2 + n * 3), pixelOf(m + d * 2), pixelOf(m - d * 2 - n * 3)});
+        const Vec m = c + d * ((i - (count - 1) / 2.0) * 4 * u);
+        out.push_back({pixelOf(m - d * (2 * u) + n * (3 * u)), pixelOf(m + d * (2 * u)),
+                       pixelOf(m - d * (2 * u) - n * (3 * u))});
     }
     return out;
 }
 
-Box bounds(const std::array<TPoint, 3>& points) {
+Box bounds(const Arrow& points) {
     int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (const TPoint& p : points) {
         x0 = std::min(x0, p.x);
@@ -293,12 +282,67 @@ Box bounds(const std::array<TPoint, 3>& points) {
 
 } // namespace
 
+std::vector<Arrow> parallelArrows(const TTriangle& fitted, const std::vector<Box>& labels,
+                                  int scale, ArrowRoom room) {
+    const double u = scale / 100.0;
+    std::vector<Arrow> arrows;
+    for (int j = 0; j <= fitted.nfactor; ++j) {
+        if (fitted.factor[j] == 0)
+            continue;
+        for (int m = 1; m < fitted.nbeam; ++m) {
+            const TPoint P = fitted.rayPoint(m, fitted.factor[j]);
+            const TPoint Q = fitted.rayPoint(m + 1, fitted.factor[j]);
+            const Vec p = centreOf(P), q = centreOf(Q);
+            // One direction for the whole family, beyond the centre too.
+            const Vec d = unit(centreOf(fitted.pt[m + 1]) - centreOf(fitted.pt[m]));
+            const Vec e = unit(q - p);
+            const double half = norm(q - p) / 2;
+            const double extent = (2 + (m - 1) * 4.0) * u;
+            // A piece too short for an arrow beside its ends' markers goes
+            // without; the longer pieces of its family show the direction.
+            if (half < extent + 8 * u)
+                continue;
+            // Beyond the piece's own label, which the window centres on the
+            // piece's midpoint.
+            double beside = 0;
+            for (const Box& l : labels)
+                if ((P.x + Q.x - l.w) / 2 == l.x && (P.y + Q.y - l.h) / 2 == l.y)
+                    beside = reach(e, l.w, l.h) + 6 * u + extent;
+            const auto fits = [&](double offset) { return offset + extent + 6 * u <= half; };
+            if (room == ArrowRoom::LabelsMove) {
+                for (const Arrow& chevron :
+                     chevrons(p + e * (half + (fits(beside) ? beside : 0)), d, m, u))
+                    arrows.push_back(chevron);
+                continue;
+            }
+            // The labels stay: the arrows go to either side of the piece's
+            // label, clear of every label, or the piece goes without.
+            for (const double offset : {beside, -beside}) {
+                if (!fits(std::fabs(offset)))
+                    continue;
+                const std::vector<Arrow> these = chevrons(p + e * (half + offset), d, m, u);
+                const bool clear = std::none_of(these.begin(), these.end(), [&](const Arrow& a) {
+                    return std::any_of(labels.begin(), labels.end(),
+                                       [&](const Box& l) { return overlaps(bounds(a), l); });
+                });
+                if (clear) {
+                    arrows.insert(arrows.end(), these.begin(), these.end());
+                    break;
+                }
+            }
+        }
+    }
+    return arrows;
+}
+
 SheetFigure drawSheetFigure(std::unique_ptr<TTriangle> figure, const Solution& names,
                             const Box& fit, const Box& visible, const DrawingTarget& target) {
     // The window's drawing step, recorded: lines, markers and labels at their
     // places.
     DrawingSurface& surface = target.surface;
-    SurfaceMetric metric(surface);
+    // Measured with the surface that the figure goes to, so that the recorded
+    // boxes are the boxes drawn.
+    SurfaceTextMetric metric(surface);
     RecordingSurface recording(metric);
     PassTrace pass;
     SheetFigure out;
@@ -384,35 +428,14 @@ SheetFigure drawSheetFigure(std::unique_ptr<TTriangle> figure, const Solution& n
     for (const Named& p : points)
         middle = middle + centreOf(p.at) * (1.0 / static_cast<double>(points.size()));
 
-    // Arrows on every piece of every parallel, beside the piece's label.
-    std::vector<std::array<TPoint, 3>> arrows;
-    for (int j = 0; j <= fig.nfactor; ++j) {
-        if (fig.factor[j] == 0)
-            continue;
-        for (int m = 1; m < fig.nbeam; ++m) {
-            const Vec p = centreOf(fig.rayPoint(m, fig.factor[j]));
-            const Vec q = centreOf(fig.rayPoint(m + 1, fig.factor[j]));
-            // One direction for the whole family, beyond the centre too.
-            const Vec d = unit(centreOf(fig.pt[m + 1]) - centreOf(fig.pt[m]));
-            const Vec e = unit(q - p);
-            const double half = norm(q - p) / 2;
-            const double extent = 2 + (m - 1) * 4.0;
-            double offset = 0;
-            for (const Label& l : labels)
-                if (norm(l.a - p) < 0.1 && norm(l.b - q) < 0.1)
-                    offset = reach(e, l.original.w, l.original.h) + 6 + extent;
-            if (offset + extent + 6 > half)
-                offset = 0;
-            // A piece too short for an arrow beside its ends' markers goes
-            // without; the longer pieces of its family show the direction.
-            if (half < extent + 8)
-                continue;
-            for (const auto& chevron : chevrons(p + e * (half + offset), d, m)) {
-                arrows.push_back(chevron);
-                drawing.fix(bounds(chevron));
-            }
-        }
-    }
+    // Arrows on every piece of every parallel, beside the piece's label; a
+    // label that they would cover moves.
+    std::vector<Box> windowLabels;
+    for (const Label& l : labels)
+        windowLabels.push_back(l.original);
+    const std::vector<Arrow> arrows = parallelArrows(fig, windowLabels, 100, ArrowRoom::LabelsMove);
+    for (const Arrow& chevron : arrows)
+        drawing.fix(bounds(chevron));
 
     // Labels keep the window's place where it is free.
     std::vector<const Label*> pending;
@@ -495,7 +518,7 @@ SheetFigure drawSheetFigure(std::unique_ptr<TTriangle> figure, const Solution& n
             surface.rectangle(op.x1 + shift.x, op.y1 + shift.y, op.x2 + shift.x, op.y2 + shift.y);
         }
     }
-    for (auto& chevron : arrows) {
+    for (Arrow chevron : arrows) {
         for (TPoint& p : chevron)
             p = moved(p);
         surface.polyline(chevron);

@@ -4,6 +4,7 @@
 #include "presentation.h"
 #include "solver.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,23 @@ struct PlacedText {
     bool leader = false; // joined to its segment by a short line
     TPoint from, to;     // a label's segment; a point name's point twice
 };
+
+// An arrow on a parallel: a chevron of three points, drawn as one polyline.
+using Arrow = std::array<TPoint, 3>;
+
+// Whether the labels may move out of the arrows' way (a sheet) or stay at the
+// window's places (practice mode and the page).
+enum class ArrowRoom : std::uint8_t { LabelsMove, LabelsStay };
+
+// The arrows that mark the parallels of a fitted figure: on every piece of
+// every parallel, m chevrons on the pieces between rays m and m + 1, all of a
+// family pointing the same way, beyond the piece's own label (labels: every
+// label's box at the window's place, centred on its segment). A piece too
+// short for them beside its ends' markers goes without. Where the labels stay,
+// the arrows keep clear of every label, on either side of the piece's own, or
+// the piece goes without. Their size grows with scale (percent).
+std::vector<Arrow> parallelArrows(const TTriangle& fitted, const std::vector<Box>& labels,
+                                  int scale, ArrowRoom room);
 
 struct SheetFigure {
     std::string loesung;           // the solution pieces, in segment order

@@ -21,6 +21,18 @@ struct SurfaceOp {
     friend bool operator==(const SurfaceOp&, const SurfaceOp&) = default;
 };
 
+// Measures with a surface, so that what is recorded holds the boxes that the
+// surface will draw (at its scale).
+class SurfaceTextMetric final : public TextMetric {
+public:
+    explicit SurfaceTextMetric(DrawingSurface& surface) : surface_(&surface) {}
+    int width(const std::string& text) const override { return surface_->textWidth(text); }
+    int height(const std::string& text) const override { return surface_->textHeight(text); }
+
+private:
+    DrawingSurface* surface_;
+};
+
 // Logs every drawing call in order, measuring texts with the given metric,
 // grown by the scale.
 class RecordingSurface final : public DrawingSurface {

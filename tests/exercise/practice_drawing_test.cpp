@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace strahlen {
 namespace {
@@ -147,11 +148,140 @@ TEST_F(PracticeDrawing, PointNamesAreWrittenBesideEveryPoint) {
     EXPECT_EQ(testing::textsOf(surface_).size(), texts.size() - 5);
 }
 
-// The point names of the task's practice drawing that leave the width by
-// height area or touch a line, each with where it stands.
-std::vector<std::string> misplacedNames(const PracticeTask& task, int width, int height,
-                                        int scale) {
+// The arrows of a drawing: the three-point polylines after its last marker.
+std::vector<SurfaceOp> arrowsOf(const std::vector<SurfaceOp>& ops) {
+    std::vector<SurfaceOp> arrows;
+    for (const SurfaceOp& op : ops)
+        if (op.kind == Kind::Rectangle)
+            arrows.clear();
+        else if (op.kind == Kind::Polyline && op.points.size() == 3)
+            arrows.push_back(op);
+    return arrows;
+}
+
+// The first task of the program's stream seeded with seed, of the checked types.
+TaskRecipe generated(std::uint64_t seed, const std::array<bool, kTaskTypeCount>& checked,
+                     bool bothSides) {
+    ProgramRandom random(seed);
+    GeneratorTrace trace;
+    generateTask({auswahl(checked), bothSides}, random, &trace);
+    return trace.recipe;
+}
+
+TaskRecipe recipeOfType(int type, std::uint64_t seed) {
+    std::array<bool, kTaskTypeCount> checked{};
+    checked[static_cast<std::size_t>(type)] = true;
+    return generated(seed, checked, false);
+}
+
+// Tasks of every type, with the parallels on one side and on both.
+TaskRecipe anyType(std::uint64_t seed) {
+    std::array<bool, kTaskTypeCount> checked{};
+    checked.fill(true);
+    return generated(seed, checked, seed % 2 == 0);
+}
+
+// A task drawn in practice mode (600 x 400), and at the window's size as the
+// window and as the page draw it without a hint.
+struct Drawings {
+    std::vector<SurfaceOp> practice, window, page;
+    std::string windowLine, pageLine;
+};
+
+Drawings drawings(const TaskRecipe& recipe) {
     FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    const PracticeTask task(recipe);
+    Drawings d;
+    presentPractice(*buildTask(recipe), 600, 400, {surface, ","}, task.solution(), PracticeView{});
+    d.practice = surface.ops();
+    surface.clear();
+    presentTask(buildTask(recipe), WindowSizes{}, {surface, ","}, d.windowLine);
+    d.window = surface.ops();
+    surface.clear();
+    presentMarkedTask(*buildTask(recipe), WindowSizes{}, {surface, ","}, d.pageLine);
+    d.page = surface.ops();
+    return d;
+}
+
+TEST(ParallelArrows, ThreeRaysInPracticeAndOnThePageAreMarkedAsOnTheSheet) {
+    const Drawings d = drawings(recipeOfType(kDreiStrahlenZweiPar, 11));
+    // Two parallels, each of two pieces: one arrow on the first, two on the
+    // second, all of a family pointing the same way.
+    const std::vector<SurfaceOp> practice = arrowsOf(d.practice);
+    ASSERT_EQ(practice.size(), 2u * (1 + 2));
+    const auto direction = [](const SurfaceOp& a) {
+        // from the middle of the arrow's open end to its tip
+        const auto& p = a.points;
+        return std::pair{2 * p[1].x - p[0].x - p[2].x, 2 * p[1].y - p[0].y - p[2].y};
+    };
+    const auto [x0, y0] = direction(practice[0]);
+    const auto [x1, y1] = direction(practice[3]);
+    EXPECT_GT(x0 * x1 + y0 * y1, 0);
+    for (const SurfaceOp& a : practice)
+        EXPECT_EQ(a.pen, Pen{});
+
+    // The page's drawing without a hint: the window's calls unchanged, the
+    // arrows after them.
+    EXPECT_EQ(d.pageLine, d.windowLine);
+    ASSERT_EQ(d.page.size(), d.window.size() + 6);
+    EXPECT_TRUE(std::equal(d.window.begin(), d.window.end(), d.page.begin()));
+    for (std::size_t i = d.window.size(); i < d.page.size(); ++i)
+        EXPECT_EQ(d.page[i].points.size(), 3u);
+}
+
+TEST(ParallelArrows, GrowWithTheScale) {
+    FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    const PracticeTask task(recipeOfType(kDreiStrahlenZweiPar, 11));
+    const auto tipToEnd = [&](int scale) {
+        surface.clear();
+        surface.setScale(scale);
+        presentPractice(*buildTask(task.recipe()), 1200, 800, {surface, ","}, task.solution(),
+                        PracticeView{});
+        const std::vector<SurfaceOp> arrows = arrowsOf(surface.ops());
+        EXPECT_FALSE(arrows.empty()) << scale << " %";
+        const auto& p = arrows.at(0).points;
+        EXPECT_EQ(arrows[0].lineWidth, surface.lineWidth());
+        return std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+    };
+    // From the tip to an open end: 4 along the piece and 3 across on a sheet,
+    // half as much again on the screen, times the scale; each end rounded to
+    // its pixel.
+    for (int scale : {100, 200, 300})
+        EXPECT_NEAR(tipToEnd(scale), 1.5 * 5 * scale / 100.0, 1.5) << scale << " %";
+}
+
+TEST(ParallelArrows, TwoRaysGoWithout) {
+    for (int type :
+         {kErsterStrahlensatz, kZweiterStrahlensatz, kZweiStrahlenZweiPar, kZweiStrahlenDreiPar}) {
+        const Drawings d = drawings(recipeOfType(type, 5));
+        EXPECT_EQ(arrowsOf(d.practice).size(), 0u) << type;
+        EXPECT_EQ(d.page, d.window) << type;
+    }
+}
+
+// About the page's label font (15 pixels of Liberation Sans), rounded up: a
+// digit is 8.3 pixels wide, "B'" 12.9, a text 17 high.
+class PageLikeMetric final : public TextMetric {
+public:
+    int width(const std::string& text) const override { return 9 * fixed_.width(text) / 6; }
+    int height(const std::string&) const override { return 17; }
+
+private:
+    FixedTextMetric fixed_;
+};
+
+bool meets(const SurfaceOp& text, const SurfaceOp& other) {
+    return text.x1 < other.x1 + other.w && other.x1 < text.x1 + text.w &&
+           text.y1 < other.y1 + other.h && other.y1 < text.y1 + text.h;
+}
+
+// What is wrong with the texts of the task's practice drawing, each with where
+// it stands: a text that leaves the width by height area, a point name on a
+// line or an arrow or over a label, an arrow over a label.
+std::vector<std::string> misplacedTexts(const PracticeTask& task, int width, int height, int scale,
+                                        const TextMetric& metric = FixedTextMetric{}) {
     RecordingSurface surface(metric);
     surface.setScale(scale);
     const auto draw = [&](bool names) {
@@ -162,21 +292,40 @@ std::vector<std::string> misplacedNames(const PracticeTask& task, int width, int
     };
     const std::size_t withoutNames = draw(false).size();
     const std::vector<SurfaceOp> ops = draw(true);
+    std::size_t lastMarker = 0;
+    for (std::size_t i = 0; i < withoutNames; ++i)
+        if (ops[i].kind == Kind::Rectangle)
+            lastMarker = i;
+    const std::string in = " in " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+                           std::to_string(scale) + " %";
     std::vector<std::string> out;
-    for (std::size_t i = withoutNames; i < ops.size(); ++i) {
-        const SurfaceOp& name = ops[i];
-        const std::string where = name.text + " at " + std::to_string(name.x1) + "," +
-                                  std::to_string(name.y1) + " in " + std::to_string(width) + "x" +
-                                  std::to_string(height) + " at " + std::to_string(scale) + " %";
-        if (name.x1 < 0 || name.y1 < 0 || name.x1 + name.w > width || name.y1 + name.h > height)
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const SurfaceOp& text = ops[i];
+        const std::string where =
+            text.text + " at " + std::to_string(text.x1) + "," + std::to_string(text.y1) + in;
+        if (text.kind == Kind::Polyline && i > lastMarker) // an arrow, drawn before the labels
+            for (std::size_t j = i + 1; j < withoutNames; ++j)
+                for (const TPoint p : text.points)
+                    if (ops[j].kind == Kind::Text && p.x >= ops[j].x1 &&
+                        p.x < ops[j].x1 + ops[j].w && p.y >= ops[j].y1 &&
+                        p.y < ops[j].y1 + ops[j].h)
+                        out.push_back("an arrow over " + ops[j].text + in);
+        if (text.kind != Kind::Text)
+            continue;
+        if (text.x1 < 0 || text.y1 < 0 || text.x1 + text.w > width || text.y1 + text.h > height)
             out.push_back(where + ": outside");
-        for (std::size_t j = 0; j < withoutNames; ++j)
+        if (i < withoutNames)
+            continue; // a label, at the window's place
+        for (std::size_t j = 0; j < withoutNames; ++j) {
+            if (ops[j].kind == Kind::Text && meets(text, ops[j]))
+                out.push_back(where + ": over " + ops[j].text);
             if (ops[j].kind == Kind::Polyline)
                 for (std::size_t k = 1; k < ops[j].points.size(); ++k)
                     if (const TPoint a = ops[j].points[k - 1], b = ops[j].points[k];
-                        meetsBox<long double>(a.x, a.y, b.x, b.y, name.x1, name.y1,
-                                              name.x1 + name.w, name.y1 + name.h))
-                        out.push_back(where + ": on a line");
+                        meetsBox<long double>(a.x, a.y, b.x, b.y, text.x1, text.y1,
+                                              text.x1 + text.w, text.y1 + text.h))
+                        out.push_back(where + (j > lastMarker ? ": on an arrow" : ": on a line"));
+        }
     }
     return out;
 }
@@ -190,23 +339,33 @@ class PointNamePlacement : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(PointNamePlacement, NamesStayInsideTheAreaAndOffTheLines) {
     const NamesCase c = GetParam();
-    EXPECT_EQ(misplacedNames(PracticeTask(parseTaskNumber(c.number)), c.width, c.height, c.scale),
+    EXPECT_EQ(misplacedTexts(PracticeTask(parseTaskNumber(c.number)), c.width, c.height, c.scale),
               std::vector<std::string>{});
 }
 
 TEST(PointNamePlacement, GeneratedTasksOfEveryTypeAtEveryScale) {
     std::vector<std::string> misplaced;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        ProgramRandom random(seed);
-        std::array<bool, kTaskTypeCount> checked{};
-        checked.fill(true);
-        GeneratorTrace trace;
-        generateTask({auswahl(checked), seed % 2 == 0}, random, &trace);
-        const PracticeTask task(trace.recipe);
+        const PracticeTask task(anyType(seed));
         for (int scale : {50, 100, 150, 200, 300})
             for (const auto& [width, height] : {std::pair{600, 400}, std::pair{1340, 1000}})
-                for (const std::string& m : misplacedNames(task, width, height, scale))
-                    misplaced.push_back(taskNumber(trace.recipe) + ": " + m);
+                for (const std::string& m : misplacedTexts(task, width, height, scale))
+                    misplaced.push_back(taskNumber(task.recipe()) + ": " + m);
+    }
+    EXPECT_EQ(misplaced, std::vector<std::string>{});
+}
+
+// The page's drawing on a phone of 360 by 740 CSS pixels, held upright and
+// across (its drawing area is 260 high below the controls), in the page's
+// label font.
+TEST(PointNamePlacement, GeneratedTasksOfEveryTypeOnAPhone) {
+    const PageLikeMetric metric;
+    std::vector<std::string> misplaced;
+    for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+        const PracticeTask task(anyType(seed));
+        for (const auto& [width, height] : {std::pair{360, 260}, std::pair{740, 260}})
+            for (const std::string& m : misplacedTexts(task, width, height, 100, metric))
+                misplaced.push_back(taskNumber(task.recipe()) + ": " + m);
     }
     EXPECT_EQ(misplaced, std::vector<std::string>{});
 }

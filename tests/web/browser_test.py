@@ -137,12 +137,23 @@ class PageCase(unittest.TestCase):
                 self.assertLessEqual(abs((2 * mine[axis] + mine[size]) - (2 * theirs[axis] + theirs[size])), 1,
                                      f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
 
+    def assert_arrows(self, arrows, traced_type):
+        """The page's calls after the trace's: for "3 Strahlen, 2 Parallelen"
+        the arrows on the parallels, black three-point polylines; none for
+        the other types."""
+        if traced_type != 4:
+            self.assertEqual(arrows, [], "only figures of three rays get arrows")
+        for op in arrows:
+            self.assertEqual((op["op"], len(op["points"])), ("polyline", 3), op)
+
     def check_current_task(self, driver):
         elements = driver.execute_script(READ_FIGURE)
         page = driver.execute_script("return window.strahlenSeite")
         expected = trace_for(page)
         drawn = drawn_ops(elements, page["offset"])
         self.assertGreater(len([op for op in drawn if op["op"] == "text"]), 2, "labels drawn")
+        self.assert_arrows(drawn[len(expected["ops"]):], expected["type"])
+        del drawn[len(expected["ops"]):]
         self.assert_same_drawing(drawn, expected["ops"])
         # The page's own centring, which the comparison takes off: the
         # points' markers lie in the middle of the figure's area.
@@ -474,6 +485,96 @@ class ServedPage(PageCase):
             self.assertEqual(d.execute_script("return window.innerWidth"), width)
             self.check_current_task(d)
         d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def on_a_phone(self):
+        """The page at 360 x 740 CSS pixels, as a phone held upright shows it."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 740, "deviceScaleFactor": RATIO, "mobile": True})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+
+    def in_view(self, selector):
+        return self.driver.execute_script("""
+            const r = document.querySelector(arguments[0]).getBoundingClientRect();
+            return r.top >= 0 && r.bottom <= innerHeight && r.height > 0;""", selector)
+
+    def test_on_a_phone_a_hint_and_the_worked_solution_come_into_view(self):
+        d = self.driver
+        self.on_a_phone()
+        self.open_traced_task()  # four unknowns: the fields reach below the screen
+        tip = d.find_element(By.ID, "tipp")
+        self.assertFalse(self.in_view("#tipptext"))
+        tip.click()
+        self.assertTrue(self.in_view("#tipptext p"), "the hint in view")
+        self.assertTrue(self.in_view("#tipp"), "and the button pressed")
+        d.find_element(By.ID, "loesungsweg").click()
+        self.assertTrue(self.in_view("#schritte li"), "the first step in view")
+        self.assertTrue(self.in_view("#weg h2"))
+        # Nothing stands between the figure and the fields while the solution
+        # line is empty; "Lösung" fills it there.
+        d.find_element(By.ID, "start").click()
+        gap = "return document.getElementById('antworten').getBoundingClientRect().top - " \
+              "document.getElementById('zeichenflaeche').getBoundingClientRect().bottom"
+        self.assertEqual(d.execute_script(gap), 0)
+        d.find_element(By.ID, "loesung").click()
+        self.assertGreaterEqual(d.execute_script(gap), 44)
+        self.assertTrue(d.find_element(By.ID, "loesungszeile").is_displayed())
+
+    def test_on_a_phone_no_text_is_cut_off_and_no_name_covers_a_length(self):
+        d = self.driver
+        self.on_a_phone()
+        lines = subprocess.run([ARGS.trace, "--seed", "5", "--count", "40", "--types", "0,1,2,3,4"],
+                               check=True, capture_output=True, text=True).stdout.splitlines()
+        d.get(self.server.url)
+        wait_ready(d)
+        for line in lines:
+            number = json.loads(line)["task"]
+            with self.subTest(number):
+                d.execute_script("location.hash = arguments[0]", f"aufgabe={number}")
+                WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == number)
+                d.find_element(By.ID, "tipp").click()  # the figure with the point names
+                width, height, texts = d.execute_script("""
+                    const svg = document.getElementById('figur');
+                    const box = svg.viewBox.baseVal;
+                    return [box.width, box.height, [...svg.querySelectorAll('text')].map((t) => {
+                      const r = t.previousElementSibling, g = t.getBBox();
+                      const n = (a) => Number(r.getAttribute(a));
+                      return [t.textContent, n('x'), n('y'), n('width'), n('height'), g.x, g.width];
+                    })];""")
+                for text, x, y, w, h, glyph_x, glyph_w in texts:
+                    self.assertTrue(0 <= x and 0 <= y and x + w <= width and y + h <= height
+                                    and 0 <= glyph_x and glyph_x + glyph_w <= width,
+                                    f"{text!r} at {x},{y} in {width} x {height}")
+                names = [t for t in texts if t[0][0].isupper()]
+                lengths = [t for t in texts if not t[0][0].isupper()]
+                self.assertGreaterEqual(len(names), 3, texts)
+                for name in names:
+                    for length in lengths:
+                        self.assertFalse(name[1] < length[1] + length[3] and length[1] < name[1] + name[3]
+                                         and name[2] < length[2] + length[4] and length[2] < name[2] + name[4],
+                                         f"{name[0]!r} over {length[0]!r}")
+
+    def test_three_rays_mark_their_parallels_with_arrows(self):
+        d = self.driver
+        line = json.loads(subprocess.run([ARGS.trace, "--seed", "11", "--types", "4", "--separator", ","],
+                                         check=True, capture_output=True, text=True).stdout)
+        d.get(f"{self.server.url}#aufgabe={line['task']}")
+        wait_ready(d)
+        self.check_current_task(d)
+
+        def arrows():
+            # Black three-point polylines after the last marker.
+            found = []
+            for e in d.execute_script(READ_FIGURE):
+                if e[0] == "rect" and e[5]:
+                    found = []
+                elif e[0] == "polyline" and len(e[1]) == 3 and e[2] == "#000000":
+                    found.append(e)
+            return found
+        # Two parallels of two pieces each: one arrow on the first piece, two
+        # on the second; the same with a hint's names and marks.
+        self.assertEqual(len(arrows()), 2 * (1 + 2))
+        d.find_element(By.ID, "tipp").click()
+        self.assertEqual(len(arrows()), 2 * (1 + 2))
 
     def test_works_offline_after_the_first_visit(self):
         profile = tempfile.mkdtemp(prefix="strahlen-chromium-")

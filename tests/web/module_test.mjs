@@ -1,5 +1,6 @@
 // The browser's core module against the native trace tool: many tasks of one
-// seeded stream, every drawing call, the draws and the solution line of each.
+// seeded stream, every drawing call (the page adds arrows to figures of three
+// rays), the draws and the solution line of each.
 // Usage: node --no-experimental-fetch module_test.mjs CORE_NODE_JS STRAHLEN_TRACE
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -18,6 +19,16 @@ const runs = [
   { name: '3 rays on a phone', seed: 3, count: 2000, mask: 16, bothSides: true, window: [360, 560, 0] },
 ];
 
+// The page's calls are the trace's (the window's), and for "3 Strahlen, 2
+// Parallelen" the arrows on the parallels after them: black three-point
+// polylines.
+function sameCalls(ops, traced, type) {
+  const arrows = ops.slice(traced.length);
+  return isDeepStrictEqual(ops.slice(0, traced.length), traced) &&
+    (type === 4 || arrows.length === 0) &&
+    arrows.every((op) => op.op === 'polyline' && op.points.length === 3 && op.colour === undefined);
+}
+
 let passed = 0;
 let failed = 0;
 for (const run of runs) {
@@ -33,14 +44,18 @@ for (const run of runs) {
 
   core.seed(run.seed, 0);
   let differences = 0;
+  let marked = 0;
+  let threeRays = 0;
   lines.forEach((line, i) => {
     const expected = JSON.parse(line);
     const type = core.next(run.mask, run.bothSides);
     const draws = core.draws();
     const { ops, solution } = core.present(width, height, panel, true);
     const same = type === expected.type && isDeepStrictEqual(draws, expected.draws.map((d) => d[1])) &&
-      isDeepStrictEqual(ops, expected.ops) && solution === expected.solution &&
+      sameCalls(ops, expected.ops, type) && solution === expected.solution &&
       core.taskNumber() === expected.task;
+    if (expected.type === 4) threeRays++;
+    if (ops.length > expected.ops.length) marked++;
     if (!same && differences++ < 3) {
       console.error(`${run.name}: task ${i + 1} differs`);
       console.error(`  native: ${JSON.stringify({ type: expected.type, ops: expected.ops, solution: expected.solution })}`);
@@ -51,11 +66,16 @@ for (const run of runs) {
   const last = JSON.parse(lines[lines.length - 1]);
   core.fromDraws(last.draws.map((d) => d[1]), run.mask, run.bothSides);
   const again = core.present(width, height, panel, true);
-  if (!isDeepStrictEqual(again.ops, last.ops)) {
+  if (!sameCalls(again.ops, last.ops, last.type)) {
     console.error(`${run.name}: the last task from its draws differs`);
     differences++;
   }
-  console.log(`${run.name}: ${lines.length} tasks, ${differences} differing`);
+  // Most figures of three rays have room for arrows (a short piece goes without).
+  if (marked < threeRays * 0.9) {
+    console.error(`${run.name}: only ${marked} of ${threeRays} figures of three rays marked`);
+    differences++;
+  }
+  console.log(`${run.name}: ${lines.length} tasks, ${differences} differing, ${marked} with arrows`);
   if (differences === 0) passed++;
   else failed++;
 }
@@ -81,6 +101,8 @@ for (const number of numbers) {
   const line = native.status === 0 ? JSON.parse(native.stdout) : null;
   const expected = line ? { ops: line.ops, solution: line.solution, task: line.task }
     : { error: native.stderr.split('\n')[0].split('--task: ', 2)[1] };
+  // The page's arrows of three rays come after the trace's calls.
+  if (line && wasm.ops && sameCalls(wasm.ops, line.ops, line.type)) wasm.ops = line.ops;
   if (!isDeepStrictEqual(wasm, expected)) {
     console.error(`task number ${number}: native ${JSON.stringify(expected).slice(0, 200)}`);
     console.error(`  wasm ${JSON.stringify(wasm).slice(0, 200)}`);

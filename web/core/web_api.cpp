@@ -59,6 +59,7 @@ struct State {
     std::vector<std::int32_t> ops;
     std::string texts;
     std::string solution;
+    bool centred = false; // the drawing is centred in its area already (practice)
     std::string error;
     std::string separator = ",";
     std::string text; // the last text handed out by steps(), letters(), check()
@@ -361,9 +362,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
                                          DrawingTarget{surface, s.separator}, sol,
                                          hintView(sol.steps()[hint->step]));
         } else {
-            presentTask(std::make_unique<TTriangle>(*s.task), WindowSizes{width, height, panel},
-                        DrawingTarget{surface, s.separator}, s.solution);
+            // The window's drawing, with the parallels of three rays marked.
+            presentMarkedTask(*s.task, WindowSizes{width, height, panel},
+                              DrawingTarget{surface, s.separator}, s.solution);
         }
+        s.centred = hint.has_value();
     } catch (const std::exception& e) {
         s.error = e.what();
         return -1;
@@ -373,6 +376,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
     return static_cast<int>(s.ops.size());
 }
 
+// 1 when the last drawing is the practice one, which the core centred in its
+// area; 0 for the window's, which the page centres.
+EMSCRIPTEN_KEEPALIVE int strahlen_centred() {
+    return state().centred ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE const std::int32_t* strahlen_ops() {
     return state().ops.data();
 }
