@@ -12,11 +12,20 @@ namespace strahlen {
 // thousands separator. printf's %g is not this: it sends 112.5 to 112.
 std::string numberText(long double v, const std::string& separator);
 // The soft type converts to long double exactly wherever long double has 64
-// significand bits or more. (Emscripten links printf's long double support only
-// with -sPRINTF_LONG_DOUBLE=1.)
+// significand bits or more.
 inline std::string numberText(const SoftExtended& v, const std::string& separator) {
     return numberText(v.toLongDouble(), separator);
 }
+
+// The first count (>= 1) significant digits of a finite v > 0, the last
+// rounded from the exact value, an exact half to the even neighbour: v is about
+// 0.digits * 10^exponent. What glibc's printf("%.*Le", count - 1) writes, in our
+// own integer arithmetic, so that it is the same in every build.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+SignificantDigits significantDigits(long double v, int count);
 
 } // namespace strahlen
 

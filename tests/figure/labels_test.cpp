@@ -2,12 +2,20 @@
 #include "figure/number_text.h"
 #include "figure/ttriangle.h"
 #include "platform/decimal_separator.h"
+#include "platform/random_source.h"
 #include "platform/recording_surface.h"
 
 #include "support/locale.h"
 #include "support/surface.h"
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace strahlen {
 namespace {
@@ -50,6 +58,81 @@ TEST(NumberText, ThreeSignificantDigitsWithHalvesUp) {
     for (const auto& c : cases)
         EXPECT_EQ(numberText(c.v, ","), c.text) << static_cast<double>(c.v);
     EXPECT_EQ(numberText(21.666L, "."), "21.7");
+}
+
+// The digits come from our own arithmetic, not from printf, whose long double
+// output Emscripten leaves out unless asked: these hold in every build.
+TEST(NumberText, SignificantDigitsAreTheExactValueRoundedHalfToEven) {
+    const struct {
+        long double v;
+        int count;
+        const char* digits;
+        int exponent;
+    } cases[] = {
+        {45, 18, "450000000000000000", 2},
+        {0x1p-70L, 21, "847032947254300339068", -21},
+        {0x1p100L, 21, "126765060022822940150", 31},
+        {static_cast<long double>(1.0 / 3), 21, "333333333333333314830", 0},
+        {0x1p-64L, 5, "54210", -19},
+        // Exact halves go to the even neighbour, carries run through.
+        {2.5L, 1, "2", 1},
+        {3.5L, 1, "4", 1},
+        {9.5L, 1, "1", 2},
+        {0.125L, 2, "12", 0},
+        {0.375L, 2, "38", 0},
+        {1234567890123456785.0L, 18, "123456789012345678", 19},
+        {1234567890123456775.0L, 18, "123456789012345678", 19},
+        {9999999999999999995.0L, 18, "100000000000000000", 20},
+        {18446744073709551615.0L, 20, "18446744073709551615", 20},
+        {18446744073709551615.0L, 19, "1844674407370955162", 20},
+    };
+    for (const auto& c : cases) {
+        const SignificantDigits d = significantDigits(c.v, c.count);
+        EXPECT_EQ(d.digits, c.digits) << c.digits;
+        EXPECT_EQ(d.exponent, c.exponent) << c.digits;
+    }
+    // Where the 18th digit decides at a half: 112.4999... with more nines than
+    // 18 digits hold is 112.500000000000000, so "113"; with fewer, "112".
+    EXPECT_EQ(numberText(112.5L - 0x1p-57L, ","), "113");
+    EXPECT_EQ(numberText(112.5L - 0x1p-40L, ","), "112");
+}
+
+// Against glibc's printf, where long double is the x87 type that the native
+// build computes in: random significands over a wide range of exponents, and
+// integers of 19 digits that end in 5, each a tie at the 18th digit.
+TEST(NumberText, SignificantDigitsAreWhatGlibcsPrintfWrites) {
+#if LDBL_MANT_DIG == 64 && defined(__GLIBC__)
+    ProgramRandom random(17);
+    const auto bits64 = [&] {
+        std::uint64_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 16) | static_cast<std::uint64_t>(random.draw(1 << 16));
+        return v;
+    };
+    const auto expectPrintf = [](long double v, int count) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%.*Le", count - 1, v);
+        std::string digits(1, buf[0]);
+        const char* e = std::strchr(buf, 'e');
+        if (count > 1)
+            digits.append(static_cast<const char*>(buf) + 2, e);
+        const SignificantDigits d = significantDigits(v, count);
+        ASSERT_EQ(d.digits, digits) << buf;
+        ASSERT_EQ(d.exponent, std::atoi(e + 1) + 1) << buf;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t sig = bits64() | std::uint64_t{1} << 63;
+        const int exponent = i % 1000 == 0 ? random.draw(32000) - 16000 : random.draw(200) - 100;
+        const long double v = std::ldexp(static_cast<long double>(sig), exponent - 63);
+        expectPrintf(v, 18);
+        expectPrintf(v, random.draw(30) + 1);
+        const std::uint64_t tie =
+            (bits64() % 1'700'000'000'000'000'000u + 100'000'000'000'000'000u) / 10 * 10 + 5;
+        expectPrintf(static_cast<long double>(tie), 18);
+    }
+#else
+    GTEST_SKIP() << "long double is not the x87 type of glibc here";
+#endif
 }
 
 class Labels : public ::testing::Test {

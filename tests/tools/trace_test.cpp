@@ -86,7 +86,8 @@ TEST(Trace, WorkedExampleCarriesItsTaskNumberAndSteps) {
 TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
     const TraceRun r = trace({"--task", "0010-P2TV-AB", "--answers", "b=45; a=20; "});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\"check\":{\"b\":\"richtig\",\"a\":\"richtig\"},\"reasons\":{}}"),
+    EXPECT_NE(r.out.find("\"check\":{\"b\":\"richtig\",\"a\":\"richtig\"},\"reasons\":{},"
+                         "\"ranges\":{\"a\":{"),
               std::string::npos)
         << r.out;
     const TraceRun mixed =
@@ -119,6 +120,34 @@ TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
                                  "\"b\":\"eine Länge ist nicht negativ\"}"),
               std::string::npos)
         << fractions.out;
+}
+
+// The ranges as the core holds them, and what an answer at either end gets.
+// A build whose printf wrote long doubles as doubles once took 63,582 for a's
+// lower end in this task.
+TEST(Trace, RangesGiveEachUnknownsEndsAndTheVerdictsAtThem) {
+    const TraceRun r = trace({"--task", "001D-7185-CN", "--ranges", "--separator", ","});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(",\"ranges\":{\"a\":{\"lo\":63.6325459317585301854,"
+                         "\"hi\":64.4193621867881548934,\"answers\":[[\"63,6\",\"richtig\"],"
+                         "[\"63,5\",\"falsch\"],[\"64,4\",\"richtig\"],[\"64,5\",\"falsch\"]]},"
+                         "\"b\":{\"lo\":65.619553805774278224,"),
+              std::string::npos)
+        << r.out;
+    // The answers are written with the separator asked for, and judged alike.
+    const TraceRun point = trace({"--task", "001D-7185-CN", "--ranges", "--separator", "."});
+    EXPECT_NE(point.out.find("[[\"63.6\",\"richtig\"],[\"63.5\",\"falsch\"],"), std::string::npos)
+        << point.out;
+    // Every line of a stream carries them, at its end.
+    const TraceRun many =
+        trace({"--seed", "5", "--count", "3", "--types", "0,1,2,3,4", "--ranges"});
+    ASSERT_EQ(many.status, 0) << many.err;
+    std::istringstream lines(many.out);
+    int n = 0;
+    for (std::string line; std::getline(lines, line); ++n)
+        EXPECT_NE(line.find("]]}}}"), std::string::npos) << line;
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(trace({"--seed", "5"}).out.find("\"ranges\""), std::string::npos);
 }
 
 TEST(Trace, TaskAndAnswerMisuseExitsTwoWithNothingOnStdout) {

@@ -1,6 +1,7 @@
 // The browser's core module against the native trace tool: many tasks of one
 // seeded stream, every drawing call (the page adds arrows to figures of three
-// rays), the draws and the solution line of each.
+// rays), the draws and the solution line of each; in one run also the page's
+// verdicts on the answers at each unknown's range's ends, against the trace's.
 // Usage: node --no-experimental-fetch module_test.mjs CORE_NODE_JS STRAHLEN_TRACE
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -17,6 +18,7 @@ const runs = [
   { name: 'all types, both sides', seed: 1, count: 20000, mask: 31, bothSides: true, window: [601, 428, 33] },
   { name: 'all types, one side, full HD', seed: 7, count: 5000, mask: 31, bothSides: false, window: [1920, 1080, 33] },
   { name: '3 rays on a phone', seed: 3, count: 2000, mask: 16, bothSides: true, window: [360, 560, 0] },
+  { name: 'answers at the ranges\' ends', seed: 5, count: 2000, mask: 31, bothSides: true, window: [601, 428, 33], ranges: true },
 ];
 
 // The page's calls are the trace's (the window's), and for "3 Strahlen, 2
@@ -29,6 +31,25 @@ function sameCalls(ops, traced, type) {
     arrows.every((op) => op.op === 'polyline' && op.points.length === 3 && op.colour === undefined);
 }
 
+// The verdicts that the page's fields get for the answers that the trace
+// judged at the ends of each unknown's range, one "Prüfen" for each column.
+function verdictsDiffer(expected) {
+  const letters = core.letters();
+  if (!isDeepStrictEqual(letters, Object.keys(expected))) return `letters ${letters}`;
+  const columns = Math.max(...letters.map((l) => (expected[l] ? expected[l].answers.length : 0)));
+  for (let k = 0; k < columns; ++k) {
+    const asked = letters.filter((l) => expected[l]);
+    for (const l of asked) core.setAnswer(l, expected[l].answers[k][0]);
+    core.checkAnswers();
+    for (const l of asked) {
+      const [answer, verdict] = expected[l].answers[k];
+      const got = core.verdict(l);
+      if (!got || got.verdict !== verdict) return `${l}=${answer}: ${got && got.verdict}, native ${verdict}`;
+    }
+  }
+  return null;
+}
+
 let passed = 0;
 let failed = 0;
 for (const run of runs) {
@@ -38,6 +59,7 @@ for (const run of runs) {
     '--seed', String(run.seed), '--count', String(run.count), '--types', types,
     run.bothSides ? '--both-sides' : '--one-side', '--separator', ',', '--fixed-metric',
     '--width', String(width), '--height', String(height), '--panel', String(panel),
+    ...(run.ranges ? ['--ranges'] : []),
   ], { encoding: 'utf8', maxBuffer: 1 << 30 });
   if (trace.status !== 0) throw new Error(`strahlen-trace failed: ${trace.stderr}`);
   const lines = trace.stdout.trimEnd().split('\n');
@@ -56,8 +78,9 @@ for (const run of runs) {
       core.taskNumber() === expected.task;
     if (expected.type === 4) threeRays++;
     if (ops.length > expected.ops.length) marked++;
-    if (!same && differences++ < 3) {
-      console.error(`${run.name}: task ${i + 1} differs`);
+    const verdicts = run.ranges ? verdictsDiffer(expected.ranges) : null;
+    if ((!same || verdicts) && differences++ < 3) {
+      console.error(`${run.name}: task ${i + 1} differs${verdicts ? ` in a verdict (${verdicts})` : ''}`);
       console.error(`  native: ${JSON.stringify({ type: expected.type, ops: expected.ops, solution: expected.solution })}`);
       console.error(`  wasm:   ${JSON.stringify({ type, ops, solution })}`);
     }

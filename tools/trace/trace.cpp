@@ -5,6 +5,7 @@
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
+#include "figure/number_text.h"
 #include "platform/decimal_separator.h"
 #include "platform/recording_surface.h"
 #include "platform/utf8.h"
@@ -46,6 +47,9 @@ Aufgabennummer und den Lösungsweg.
   --answers LISTE     prüft Antworten, geschrieben wie die Lösungszeile,
                       "a=36; b=12,5", mit Komma, Punkt oder dem Zeichen von
                       --separator (nur bei einer Aufgabe)
+  --ranges            schreibt je Aufgabe die Bereiche der Unbekannten dazu,
+                      mit den Urteilen über Antworten an ihren Enden
+                      (mit --answers ohnehin)
   --fixed-metric      misst Texte mit 6 Pixeln je Zeichen und 13 Pixeln Höhe,
                       wie ein Build ohne Qt
   --help              dieser Text
@@ -63,6 +67,7 @@ struct Options {
     bool countGiven = false;
     bool selectionGiven = false; // --types, --one-side or --both-sides
     bool fixedMetric = false;
+    bool ranges = false;
     bool help = false;
 };
 
@@ -112,6 +117,8 @@ Options parse(const std::vector<std::string>& args) {
                 cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
         } else if (opt == "--fixed-metric") {
             o.fixedMetric = true;
+        } else if (opt == "--ranges") {
+            o.ranges = true;
         } else if (opt == "--separator") {
             const std::string v = reader.value();
             if (const std::string problem = separatorProblem(v); !problem.empty())
@@ -335,6 +342,72 @@ std::string checks(const Solution& sol, const std::vector<std::pair<char, std::s
     return ",\"check\":{" + verdicts + "},\"reasons\":{" + reasons + "}";
 }
 
+// A JSON number with 21 significant digits, enough to tell any two values of
+// the 64-bit significand apart: the range's ends come out exactly as the core
+// holds them, in every build.
+std::string exactReal(const Extended& v) {
+    if (v == 0)
+        return "0";
+    if (v < 0)
+        return std::string("-").append(exactReal(-v));
+    const SignificantDigits d = significantDigits(asLongDouble(v), 21);
+    int point = d.exponent;
+    std::string exponent;
+    if (point < -5 || point > 21) {
+        exponent = std::string("e").append(std::to_string(point - 1));
+        point = 1;
+    }
+    std::string s;
+    if (point <= 0)
+        s.append("0.").append(static_cast<std::size_t>(-point), '0').append(d.digits);
+    else
+        s.append(d.digits, 0, static_cast<std::size_t>(point))
+            .append(".")
+            .append(d.digits, static_cast<std::size_t>(point));
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s.append(exponent);
+}
+
+// Each unknown's range from the shown numbers, and the verdicts of the answers
+// at its ends: each end written with three digits, and the three-digit value
+// next beyond it. The answers show the separator; the core reads them with a
+// comma. null for an unknown that cannot be reached.
+std::string ranges(const Solution& sol, const std::string& separator) {
+    std::string s;
+    for (const auto& u : sol.unknowns()) {
+        s.append(s.empty() ? "" : ",").append(quoted(std::string(1, u.letter))).append(":");
+        const Solution::Range r = sol.range(u.letter);
+        if (r.lo > r.hi) {
+            s += "null";
+            continue;
+        }
+        const Expected expected = sol.expected(u.letter);
+        std::string answers;
+        const auto answer = [&](const Extended& v) {
+            const Check c = checkAnswer(numberText(v, ","), expected);
+            answers.append(answers.empty() ? "[[" : ",[")
+                .append(quoted(numberText(v, separator)))
+                .append(",")
+                .append(quoted(verdictWord(c.verdict)))
+                .append("]");
+        };
+        int e = 0;
+        const Extended lo = shownNumber(r.lo, &e);
+        answer(lo);
+        // Below 100 comes 99,9, below 100,3 comes 100.
+        answer(lo - (lo == powerOfTen(e - 1) ? powerOfTen(e - 4) : powerOfTen(e - 3)));
+        const Extended hi = shownNumber(r.hi, &e);
+        answer(hi);
+        answer(hi + powerOfTen(e - 3));
+        s += "{\"lo\":" + exactReal(r.lo) + ",\"hi\":" + exactReal(r.hi) +
+             ",\"answers\":" + answers + "]}";
+    }
+    return ",\"ranges\":{" + s + "}";
+}
+
 std::string traceOne(const Options& options, RecordingRandom& random, const TextMetric& metric) {
     const TaskSelection& selection = options.selection;
     const WindowSizes& window = options.window;
@@ -375,6 +448,8 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << ",\"steps\":" << steps(solution, options.separator);
     if (options.answers)
         s << checks(solution, *options.answers);
+    if (options.answers || options.ranges)
+        s << ranges(solution, options.separator);
     s << "}\n";
     return s.str();
 }
