@@ -3,6 +3,7 @@
 // generating a task. The step
 // texts are timed apart, as they are made only when shown.
 #include "exercise/answer_check.h"
+#include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
@@ -44,8 +45,9 @@ void stepTexts(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Solution& s = solutions[i++ % solutions.size()];
-        for (const Step& st : s.steps())
-            benchmark::DoNotOptimize(s.text(st, ","));
+        for (std::size_t n = 0; n < s.steps().size(); ++n)
+            benchmark::DoNotOptimize(
+                stepLine(s, n, {StepLine::Head::None, StepLine::Body::Worked}, ","));
     }
 }
 BENCHMARK(stepTexts);

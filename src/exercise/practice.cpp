@@ -157,44 +157,21 @@ std::string verdictText(const Check& check) {
 }
 
 std::vector<std::string> workedSolution(const Solution& sol, const std::string& separator) {
-    std::vector<std::string> lines;
-    const auto& steps = sol.steps();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        lines.push_back("Schritt " + std::to_string(i + 1) + " (" + ruleName(steps[i].rule) +
-                        "): " + sol.text(steps[i], separator));
-    return lines;
+    return stepLines(sol, {StepLine::Head::NumberAndRule, StepLine::Body::Worked}, separator);
 }
-
-namespace {
-
-// "ZA", "ZA und AA'", "ZA, AA' und ZB".
-std::string listed(const std::vector<std::string>& names) {
-    std::string s;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            s += i + 1 == names.size() ? " und " : ", ";
-        s += names[i];
-    }
-    return s;
-}
-
-} // namespace
 
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
                                    const std::string& separator) {
+    using Head = StepLine::Head;
+    using Body = StepLine::Body;
     std::vector<std::string> lines;
     if (hint.step >= sol.steps().size())
         return lines;
-    const Step& step = sol.steps()[hint.step];
-    std::vector<std::string> uses;
-    for (int u = 0; u < step.nuses; ++u)
-        uses.push_back(sol.name(step.uses[u]));
-    lines.push_back("Schritt " + std::to_string(hint.step + 1) + ": Die markierten Strecken " +
-                    listed(uses) + " führen zu " + sol.name(step.finds) + ".");
+    lines.push_back(stepLine(sol, hint.step, {Head::Number, Body::Segments}, separator));
     if (hint.rung >= 2)
-        lines.push_back(std::string(ruleName(step.rule)) + ": " + sol.equation(step, separator));
+        lines.push_back(stepLine(sol, hint.step, {Head::Rule, Body::Equation}, separator));
     if (hint.rung >= 3)
-        lines.push_back(sol.result(step, separator));
+        lines.push_back(stepLine(sol, hint.step, {Head::None, Body::Result}, separator));
     return lines;
 }
 

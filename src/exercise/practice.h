@@ -6,6 +6,7 @@
 
 #include "answer_check.h"
 #include "practice_statistics.h"
+#include "solution_text.h"
 #include "solver.h"
 #include "task_generator.h"
 

@@ -4,6 +4,7 @@
 #include "figure/reals.h"
 #include "platform/recording_surface.h"
 #include "presentation.h"
+#include "solution_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,7 +233,7 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, 
             const Vec along = between(centre, p);
             const TPoint neighbour = fitted.rayPoint(k < fitted.nbeam ? k + 1 : k - 1, f);
             const Vec across = between(neighbour, p);
-            write(p, unit(along.x + across.x, along.y + across.y), sol.pointName(k, j));
+            write(p, unit(along.x + across.x, along.y + across.y), pointName(sol, k, j));
         }
 
     // Z: behind the centre where nothing lies beyond it, otherwise to the
@@ -245,7 +246,7 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, 
     }
     mean = unit(mean.x, mean.y);
     const Vec d = fitted.factor[0] < 0 ? Vec{mean.y, -mean.x} : Vec{-mean.x, -mean.y};
-    write(centre, d, sol.pointName(1, zero));
+    write(centre, d, pointName(sol, 1, zero));
 }
 
 std::string presentPractice(TTriangle figure, std::int32_t width, std::int32_t height,

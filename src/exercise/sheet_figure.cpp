@@ -4,6 +4,7 @@
 #include "figure/reals.h"
 #include "platform/recording_surface.h"
 #include "presentation.h"
+#include "solution_text.h"
 
 #include <algorithm>
 #include <array>
@@ -422,7 +423,7 @@ SheetFigure drawSheetFigure(std::unique_ptr<TTriangle> figure, const Solution& n
         if (fig.factor[j] == 0)
             continue;
         for (int k = 1; k <= fig.nbeam; ++k)
-            points.push_back({fig.rayPoint(k, fig.factor[j]), names.pointName(k, j)});
+            points.push_back({fig.rayPoint(k, fig.factor[j]), pointName(names, k, j)});
     }
     Vec middle;
     for (const Named& p : points)

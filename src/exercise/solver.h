@@ -3,11 +3,17 @@
 #include "answer_check.h"
 #include "figure/ttriangle.h"
 
+#include <compare>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace strahlen {
+
+// The solver, in three parts: planning, the steps as data (this header, with
+// solver_plan.h inside the solver); the texts, every name and every line of a
+// step (solution_text.h); and the answer ranges, what a correct computation
+// from the shown numbers can give (range and expected below,
+// answer_ranges.cpp).
 
 // A length of the figure: a piece of ray `ray` between factor[from] and
 // factor[to] (from < to; the centre is the index whose factor is 0), or a piece
@@ -30,17 +36,19 @@ struct Segment {
         return {Kind::Parallel, 0, 0, 0, static_cast<std::int8_t>(j), static_cast<std::int8_t>(m)};
     }
     friend bool operator==(const Segment&, const Segment&) = default;
+    // Segment order, as the solution line lists the unknowns: the ray pieces
+    // ray by ray, then the parallels' pieces by factor index and gap.
+    friend auto operator<=>(const Segment&, const Segment&) = default;
 };
 
 // The kinds of step a pupil writes down, simplest first: a sum or difference
 // along one ray; a proportion x : b = c : d; the equation x : (x + s) = p : q.
 enum class StepKind : std::uint8_t { Sum, Proportion, Growth };
 
-// The rule a step names.
+// The rule a step names (ruleName gives its words).
 enum class Rule : std::uint8_t { Summe, Differenz, Strahlensatz1, Strahlensatz2 };
-const char* ruleName(Rule rule); // "Summe", "Differenz", "1. Strahlensatz", "2. Strahlensatz"
 
-// One step of a worked solution, as data; texts are rendered from it.
+// One step of a worked solution, as data; solution_text.h writes it.
 //   Summe:      finds = uses[0] + uses[1]
 //   Differenz:  finds = uses[0] - uses[1]
 //   Proportion: finds : uses[0] = uses[1] : uses[2]
@@ -84,24 +92,12 @@ public:
     // The number that the figure writes on a shown segment, as a value.
     Extended shownValue(const Segment& s) const;
 
-    // The name of a segment as the books write it: "ZA", "AA'", "A'B'", "ZA*";
-    // an unknown goes by its letter.
-    std::string name(const Segment& s) const;
-    // The whole line of a step, its result included, numbers written with the
-    // separator: "a : 24 = 15 : 10 ⇒ a = 36".
-    std::string text(const Step& step, const std::string& separator) const;
-    // The step's equation with the sought length left open, for a hint:
-    // "a : 24 = 15 : 10".
-    std::string equation(const Step& step, const std::string& separator) const;
-    // The step's result alone: "a = 36", or "a ≈ 16,6; mit den genauen Längen
-    // 16,7" where the shown numbers lead a digit away from the exact length.
-    std::string result(const Step& step, const std::string& separator) const;
-    // Whether result() writes the step with "≈": it finds an unknown, and the
-    // shown numbers lead a digit away from the exact length.
-    bool approximate(const Step& step) const;
     // How many of the shown lengths are written with a decimal separator.
     int decimalLabels() const { return decimalLabels_; }
 
+    const TTriangle& figure() const { return fig_; }
+
+    // The answer ranges (answer_ranges.cpp).
     // The range that a correct computation from the shown numbers can give for
     // an unknown: each shown number anywhere within its rounding, hull over
     // every route to the unknown. Empty (lo > hi) when it cannot be reached.
@@ -114,12 +110,6 @@ public:
     Expected expected(char letter) const;
     // The exact length of a segment as a fraction.
     Fraction exactFraction(const Segment& s) const;
-
-    // Point names: "Z" for the centre, "A", "B", "C" on rays 1..3 at the
-    // parallel nearest to Z, primes outwards, a star beyond the centre.
-    std::string pointName(int ray, int factorIndex) const;
-
-    const TTriangle& figure() const { return fig_; }
 
 private:
     std::vector<Range> computeRanges() const;

@@ -1,5 +1,7 @@
 #include "task_variant.h"
 
+#include "solution_text.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,9 +9,9 @@ namespace strahlen {
 
 TaskLook lookOf(const Solution& solution) {
     const auto& steps = solution.steps();
-    const auto approximate = std::count_if(
-        steps.begin(), steps.end(), [&](const Step& step) { return solution.approximate(step); });
-    return {solution.decimalLabels(), static_cast<int>(approximate)};
+    const auto rounded = std::count_if(
+        steps.begin(), steps.end(), [&](const Step& step) { return approximate(solution, step); });
+    return {solution.decimalLabels(), static_cast<int>(rounded)};
 }
 
 int lookDistance(const TaskLook& a, const TaskLook& b) {

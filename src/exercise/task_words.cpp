@@ -1,6 +1,7 @@
 #include "task_words.h"
 
 #include "figure/number_text.h"
+#include "solution_text.h"
 
 namespace strahlen {
 
@@ -34,7 +35,7 @@ std::string taskInWords(const Solution& solution, const std::string& separator) 
         if (const char letter = solution.letterOf(s); letter != 0) {
             sought += (sought.empty() ? "" : ", ") + std::string(1, letter);
         } else if (solution.shown(s)) {
-            given += (given.empty() ? "" : ", ") + solution.name(s) + " = " +
+            given += (given.empty() ? "" : ", ") + segmentName(solution, s) + " = " +
                      numberText(solution.exactLength(s), separator);
         }
     }

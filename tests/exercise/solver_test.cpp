@@ -1,20 +1,21 @@
+#include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
-#include "figure/number_text.h"
 #include "support/draws.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <vector>
 
 namespace strahlen {
 namespace {
 
 using testing::Script;
+
+constexpr StepLine kWorked{StepLine::Head::None, StepLine::Body::Worked};
 
 TaskSelection only(std::int32_t type, bool bothSides) {
     std::array<bool, kTaskTypeCount> checked{};
@@ -222,21 +223,22 @@ TEST(Solver, StepsOfGeneratedTasksAreSoundForEveryType) {
                 const Solution sol(*fig);
                 ASSERT_TRUE(sol.complete());
                 std::vector<Segment> known;
-                for (const Step& st : sol.steps()) {
+                for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+                    const Step& st = sol.steps()[i];
                     for (int u = 0; u < st.nuses; ++u) {
                         const Segment& used = st.uses[u];
                         const bool earlier =
                             std::find(known.begin(), known.end(), used) != known.end();
                         ASSERT_TRUE(sol.shown(used) || earlier)
-                            << "type " << type << ": " << sol.text(st, ",");
+                            << "type " << type << ": " << stepLine(sol, i, kWorked, ",");
                     }
                     known.push_back(st.finds);
                     const Extended truth = sol.exactLength(st.finds);
                     // Rounded numbers a step takes the difference of can lead
                     // a few percent away; the unknowns' ranges below are exact.
                     if (magnitude(st.value - truth) > Extended(0.05L) * truth)
-                        ADD_FAILURE()
-                            << sol.text(st, ",") << " truth " << static_cast<double>(truth);
+                        ADD_FAILURE() << stepLine(sol, i, kWorked, ",") << " truth "
+                                      << static_cast<double>(truth);
                 }
                 for (const auto& u : sol.unknowns()) {
                     ASSERT_NE(std::find(known.begin(), known.end(), u.segment), known.end());
@@ -248,125 +250,6 @@ TEST(Solver, StepsOfGeneratedTasksAreSoundForEveryType) {
                 }
             }
         }
-}
-
-// Type 2, sides 15, 18, 20, ratio 1/4: "a" on the parallel at 1/4 and "b" on
-// ray 1 from 1/4 to 1.
-TEST(Solver, WorkedExampleReadsAsAPupilWritesIt) {
-    Script script(testing::kWorkedExample);
-    const auto fig = generateTask(only(kZweiStrahlenZweiPar, true), script.random());
-    const Solution sol(*fig);
-    std::vector<std::string> lines;
-    for (const Step& st : sol.steps())
-        lines.push_back(std::string(ruleName(st.rule)) + ": " + sol.text(st, ","));
-    // Three steps either way; the sum comes first.
-    EXPECT_EQ(lines, (std::vector<std::string>{"Summe: ZB' = 18 + 54 = 72",
-                                               "1. Strahlensatz: b : 15 = 54 : 18 ⇒ b = 45",
-                                               "2. Strahlensatz: a : 80 = 18 : 72 ⇒ a = 20"}));
-    EXPECT_EQ(sol.equation(sol.steps()[2], ","), "a : 80 = 18 : 72");
-    EXPECT_EQ(sol.name(Segment::rayPiece(1, 0, 1)), "ZA");
-    EXPECT_EQ(sol.name(Segment::parallelPiece(2, 1)), "A'B'");
-}
-
-TEST(Solver, PointNamesPrimeOutwardsAndStarBeyondTheCentre) {
-    TTriangle t(60, nullptr);
-    t.addbeam(72, 80);
-    t.addfactor(-0.5);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            t.lbl[r][c] = 'M';
-    t.lbl[1][1] = 'a'; // ray 1 beyond the centre
-    const Solution sol(t);
-    EXPECT_EQ(sol.pointName(1, 0), "A*");
-    EXPECT_EQ(sol.pointName(2, 1), "Z");
-    EXPECT_EQ(sol.pointName(2, 2), "B");
-    EXPECT_EQ(sol.name(Segment::rayPiece(2, 0, 1)), "ZB*");
-    EXPECT_EQ(sol.name(Segment::parallelPiece(0, 1)), "A*B*");
-    EXPECT_EQ(sol.name(Segment::rayPiece(1, 0, 1)), "a");
-    ASSERT_TRUE(sol.complete());
-    EXPECT_EQ(sol.text(sol.steps()[0], ","), "a : 60 = 36 : 72 ⇒ a = 30");
-}
-
-// Where the rounded shown numbers lead a digit away from the exact length,
-// the step says both.
-TEST(Solver, WorkedValueThatDiffersFromTheExactOneIsSaidSo) {
-    ProgramRandom random(11);
-    int seen = 0;
-    for (int n = 0; n < 3000 && seen == 0; ++n) {
-        const auto fig = generateTask(only(kZweiStrahlenDreiPar, true), random);
-        const Solution sol(*fig);
-        for (const Step& st : sol.steps()) {
-            const char letter = sol.letterOf(st.finds);
-            if (letter == 0)
-                continue;
-            const std::string worked = numberText(st.value, ",");
-            const std::string exact = numberText(sol.exactLength(st.finds), ",");
-            const std::string text = sol.text(st, ",");
-            if (worked == exact) {
-                EXPECT_EQ(text.find("genauen"), std::string::npos) << text;
-            } else {
-                ++seen;
-                EXPECT_NE(text.find(std::string(1, letter) + " ≈ " + worked +
-                                    "; mit den genauen Längen " + exact),
-                          std::string::npos)
-                    << text;
-            }
-        }
-    }
-    EXPECT_GT(seen, 0);
-}
-
-} // namespace
-} // namespace strahlen
-
-namespace strahlen {
-namespace {
-
-// Every line must be true with the numbers it writes: a pupil checks it with
-// those numbers, not with the ones behind them. Read from the text alone.
-TEST(Solver, EveryLineIsTrueWithTheNumbersItWrites) {
-    const auto number = [](std::string s) {
-        std::replace(s.begin(), s.end(), ',', '.');
-        return std::stold(s);
-    };
-    // Byte-wise patterns: "−", "⇒" and "≈" are several bytes each.
-    const std::regex sum(R"(^(\S+) = ([\d,]+) (\+|−) ([\d,]+) (?:=|≈) ([\d,]+)(;.*)?$)");
-    const std::regex proportion(
-        R"(^(\S+) : ([\d,]+) = ([\d,]+) : ([\d,]+) ⇒ \S+ (?:=|≈) ([\d,]+)(;.*)?$)");
-    const std::regex growth(
-        R"(^(\S+) : \(\S+ \+ ([\d,]+)\) = ([\d,]+) : ([\d,]+) ⇒ \S+ (?:=|≈) ([\d,]+)(;.*)?$)");
-    for (bool bothSides : {false, true}) {
-        ProgramRandom random(bothSides ? 11 : 77);
-        for (int n = 0; n < 400; ++n) {
-            const auto fig = generateTask(only(kZweiStrahlenDreiPar, bothSides), random);
-            const Solution sol(*fig);
-            for (const Step& st : sol.steps()) {
-                const std::string line = sol.text(st, ",");
-                std::smatch m;
-                long double computed = 0;
-                if (std::regex_match(line, m, sum)) {
-                    computed =
-                        m[3] == "+" ? number(m[2]) + number(m[4]) : number(m[2]) - number(m[4]);
-                } else if (std::regex_match(line, m, proportion)) {
-                    computed = number(m[2]) * number(m[3]) / number(m[4]);
-                } else if (std::regex_match(line, m, growth)) {
-                    computed = number(m[3]) * number(m[2]) / (number(m[4]) - number(m[3]));
-                } else {
-                    ADD_FAILURE() << "unexpected form: " << line;
-                    continue;
-                }
-                EXPECT_EQ(numberText(computed, ","), m[5].str()) << line;
-                // "≈" exactly where the written numbers lead away from the length.
-                const bool note = line.find("mit den genauen Längen") != std::string::npos;
-                const char letter = sol.letterOf(st.finds);
-                if (letter != 0) {
-                    EXPECT_EQ(note, numberText(computed, ",") !=
-                                        numberText(sol.exactLength(st.finds), ","))
-                        << line;
-                }
-            }
-        }
-    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "exercise/presentation.h"
+#include "exercise/solution_text.h"
 #include "exercise/task_variant.h"
 #include "platform/recording_surface.h"
 #include "support/surface.h"
@@ -22,8 +23,8 @@ TaskLook lookAsDrawn(const TaskRecipe& recipe) {
     look.decimalLabels = static_cast<int>(std::count_if(
         texts.begin(), texts.end(), [](const std::string& t) { return t.find(',') != t.npos; }));
     const Solution solution(*buildTask(recipe));
-    for (const Step& step : solution.steps())
-        look.approximateSteps += solution.text(step, ",").find("≈ ") != std::string::npos;
+    for (const std::string& line : stepLines(solution, {}, ","))
+        look.approximateSteps += line.find("≈ ") != std::string::npos;
     return look;
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/cli.h"
 #include "exercise/practice.h"
-#include "exercise/presentation.h"
 #include "exercise/quiz_answers.h"
 #include "exercise/sheet_figure.h"
+#include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_number.h"
 #include "exercise/task_variant.h"
@@ -17,7 +17,6 @@
 #include "platform/qt/atomic_file_device.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/program_font.h"
-#include "platform/recording_surface.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -82,7 +81,6 @@ struct Exercise {
     TaskRecipe recipe;
     std::string number;
     std::unique_ptr<Solution> solution;
-    std::string loesung; // the solution line, as the window's pass writes it
 
     explicit Exercise(const TaskRecipe& s)
         : recipe(s), number(taskNumber(s)), solution(std::make_unique<Solution>(*buildTask(s))) {}
@@ -91,9 +89,9 @@ struct Exercise {
     // The worked steps, each with its rule: "2. Strahlensatz: a : 24 = 15 : 10 ⇒ a = 36".
     QStringList steps(const std::string& separator) const {
         QStringList out;
-        for (const Step& step : solution->steps())
-            out << QString::fromUtf8(ruleName(step.rule)) + QStringLiteral(": ") +
-                       QString::fromStdString(solution->text(step, separator));
+        for (const std::string& line :
+             stepLines(*solution, {StepLine::Head::Rule, StepLine::Body::Worked}, separator))
+            out << QString::fromStdString(line);
         return out;
     }
 };
@@ -177,9 +175,8 @@ public:
         }
     }
 
-    // Draws exercise number n into its place on the page; returns the
-    // figure's solution line.
-    std::string exercise(int n, const Exercise& ex, PainterSurface& surface) {
+    // Draws exercise number n into its place on the page.
+    void exercise(int n, const Exercise& ex, PainterSurface& surface) {
         const int perPage = options_.perPage;
         const int index = (n - 1) % perPage;
         const int cellW = (page_.width() - 2 * kMargin) / columns(perPage);
@@ -208,10 +205,9 @@ public:
                       area.height() - 2 * (area.height() / 10)};
         painter_.save();
         painter_.setClipRect(area);
-        const SheetFigure drawn =
-            drawSheetFigure(ex.figure(), *ex.solution, fit,
-                            Box{area.left(), area.top(), area.width(), area.height()},
-                            {surface, options_.separator});
+        drawSheetFigure(ex.figure(), *ex.solution, fit,
+                        Box{area.left(), area.top(), area.width(), area.height()},
+                        {surface, options_.separator});
         painter_.restore();
 
         painter_.setPen(QPen(QColor(215, 215, 215), 1, Qt::DotLine));
@@ -222,7 +218,6 @@ public:
         const int lineY = cell.bottom() - 14;
         painter_.drawText(QPoint(cell.left() + 10, lineY), QStringLiteral("Lösung:"));
         painter_.drawLine(cell.left() + 62, lineY + 2, cell.right() - 12, lineY + 2);
-        return drawn.loesung;
     }
 
     void solutions(const std::vector<SolutionBlock>& blocks, const QString& group) {
@@ -290,21 +285,12 @@ std::vector<SolutionBlock> solutionBlocks(const std::vector<Exercise>& exercises
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         SolutionBlock b;
         b.head = QStringLiteral("Aufgabe %1:").arg(i + 1);
-        b.line = QString::fromStdString(exercises[i].loesung);
+        b.line = QString::fromStdString(solutionLine(*exercises[i].solution, separator));
         if (workedSteps)
             b.steps = exercises[i].steps(separator);
         blocks.push_back(b);
     }
     return blocks;
-}
-
-// The solution line of a task as the window's pass writes it, without drawing.
-std::string solutionLine(const Exercise& ex, const std::string& separator) {
-    const FixedTextMetric metric;
-    RecordingSurface nowhere(metric);
-    std::string loesung;
-    presentTask(ex.figure(), WindowSizes{}, {nowhere, separator}, loesung);
-    return loesung;
 }
 
 // A stream as a write-only QIODevice, for standard output. The stream keeps
@@ -348,7 +334,7 @@ void writeTarget(const SheetOptions& options, std::ostream* out, Write&& write) 
 }
 
 void writePdf(QIODevice& device, const SheetOptions& options,
-              std::vector<std::vector<Exercise>>& groups) {
+              const std::vector<std::vector<Exercise>>& groups) {
     {
         QPdfWriter writer(&device);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -364,9 +350,6 @@ void writePdf(QIODevice& device, const SheetOptions& options,
         const std::string& separator = options.separator;
 
         // Every page count is known before the first page, for "Seite i von n".
-        for (auto& group : groups)
-            for (Exercise& ex : group)
-                ex.loesung = solutionLine(ex, separator);
         std::vector<std::vector<SolutionBlock>> blocks;
         int pages = 0;
         for (const auto& group : groups) {

@@ -2,6 +2,7 @@
 
 #include "common/cli.h"
 #include "exercise/presentation.h"
+#include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
@@ -315,8 +316,8 @@ std::string steps(const Solution& sol, const std::string& separator) {
         s += (i ? ",{" : "{") + std::string("\"finds\":") + segment(st.finds, sol) + ",\"uses\":[";
         for (int u = 0; u < st.nuses; ++u)
             s.append(u ? "," : "").append(segment(st.uses[u], sol));
-        s += "],\"rule\":" + quoted(ruleName(st.rule)) +
-             ",\"text\":" + quoted(sol.text(st, separator)) +
+        s += "],\"rule\":" + quoted(ruleName(st.rule)) + ",\"text\":" +
+             quoted(stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Worked}, separator)) +
              ",\"value\":" + real(static_cast<double>(st.value)) + "}";
     }
     return s + "]";

@@ -1,0 +1,172 @@
+#include "solution_text.h"
+
+#include "figure/number_text.h"
+#include "solver_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strahlen {
+
+const char* ruleName(Rule rule) {
+    switch (rule) {
+    case Rule::Summe:
+        return "Summe";
+    case Rule::Differenz:
+        return "Differenz";
+    case Rule::Strahlensatz1:
+        return "1. Strahlensatz";
+    case Rule::Strahlensatz2:
+        return "2. Strahlensatz";
+    }
+    return "";
+}
+
+std::string pointName(const Solution& sol, int ray, int factorIndex) {
+    const int zero = planning::zeroIndex(sol.figure());
+    if (factorIndex == zero)
+        return "Z";
+    std::string name(1, static_cast<char>('A' + ray - 1));
+    if (factorIndex > zero)
+        return name.append(static_cast<std::size_t>(factorIndex - zero - 1), '\'');
+    return name.append(static_cast<std::size_t>(zero - factorIndex), '*');
+}
+
+std::string segmentName(const Solution& sol, const Segment& s) {
+    if (const char c = sol.letterOf(s); c != 0)
+        return std::string(1, c);
+    if (s.kind == Segment::Kind::Parallel)
+        return pointName(sol, s.gap, s.parallel) + pointName(sol, s.gap + 1, s.parallel);
+    const TTriangle& fig = sol.figure();
+    const int zero = planning::zeroIndex(fig);
+    if (s.to == zero)
+        return std::string("Z").append(pointName(sol, s.ray, s.from));
+    // The end nearer to Z first: "ZA", "AA'", "A*A".
+    const auto distance = [&](int j) { return std::fabs(fig.factor[j]); };
+    if (s.from == zero || distance(s.from) <= distance(s.to))
+        return pointName(sol, s.ray, s.from) + pointName(sol, s.ray, s.to);
+    return pointName(sol, s.ray, s.to) + pointName(sol, s.ray, s.from);
+}
+
+bool approximate(const Solution& sol, const Step& step) {
+    // Equal shown values are equal texts: both are the three digits.
+    return sol.letterOf(step.finds) != 0 &&
+           shownNumber(step.value) != shownNumber(sol.exactLength(step.finds));
+}
+
+namespace {
+
+// A known length inside an equation: its shown number, or the value an earlier
+// step found.
+std::string numberOf(const Solution& sol, const Segment& s, const std::string& separator) {
+    if (sol.shown(s))
+        return numberText(sol.shownValue(s), separator);
+    for (const Step& st : sol.steps())
+        if (st.finds == s)
+            return numberText(st.value, separator);
+    return segmentName(sol, s);
+}
+
+std::string equation(const Solution& sol, const Step& step, const std::string& separator) {
+    const std::string x = segmentName(sol, step.finds);
+    const auto n = [&](int i) { return numberOf(sol, step.uses[i], separator); };
+    switch (step.kind) {
+    case StepKind::Sum:
+        return x + " = " + n(0) + (step.rule == Rule::Summe ? " + " : " − ") + n(1);
+    case StepKind::Proportion:
+        return x + " : " + n(0) + " = " + n(1) + " : " + n(2);
+    case StepKind::Growth:
+        return x + " : (" + x + " + " + n(0) + ") = " + n(1) + " : " + n(2);
+    }
+    return {};
+}
+
+// The result after the sought length's name: " = 36", " ≈ 16,6; mit den
+// genauen Längen 16,7".
+std::string resultAfterName(const Solution& sol, const Step& step, const std::string& separator) {
+    const std::string worked = numberText(step.value, separator);
+    if (approximate(sol, step))
+        return " ≈ " + worked + "; mit den genauen Längen " +
+               numberText(sol.exactLength(step.finds), separator);
+    return " = " + worked;
+}
+
+// "ZA", "ZA und AA'", "ZA, AA' und ZB".
+std::string listed(const std::vector<std::string>& names) {
+    std::string s;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            s += i + 1 == names.size() ? " und " : ", ";
+        s += names[i];
+    }
+    return s;
+}
+
+std::string head(const Step& step, std::size_t index, StepLine::Head head) {
+    switch (head) {
+    case StepLine::Head::None:
+        return {};
+    case StepLine::Head::Rule:
+        return std::string(ruleName(step.rule)) + ": ";
+    case StepLine::Head::Number:
+        return "Schritt " + std::to_string(index + 1) + ": ";
+    case StepLine::Head::NumberAndRule:
+        return "Schritt " + std::to_string(index + 1) + " (" + ruleName(step.rule) + "): ";
+    }
+    return {};
+}
+
+std::string body(const Solution& sol, const Step& step, StepLine::Body body,
+                 const std::string& separator) {
+    switch (body) {
+    case StepLine::Body::Worked:
+        // A sum runs on, "ZA' = 15 + 20 = 35"; an equation leads to its result.
+        if (step.kind == StepKind::Sum)
+            return equation(sol, step, separator) + resultAfterName(sol, step, separator);
+        return equation(sol, step, separator) + " ⇒ " + segmentName(sol, step.finds) +
+               resultAfterName(sol, step, separator);
+    case StepLine::Body::Equation:
+        return equation(sol, step, separator);
+    case StepLine::Body::Result:
+        return segmentName(sol, step.finds) + resultAfterName(sol, step, separator);
+    case StepLine::Body::Segments: {
+        std::vector<std::string> uses;
+        for (int u = 0; u < step.nuses; ++u)
+            uses.push_back(segmentName(sol, step.uses[u]));
+        return "Die markierten Strecken " + listed(uses) + " führen zu " +
+               segmentName(sol, step.finds) + ".";
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string stepLine(const Solution& sol, std::size_t step, StepLine form,
+                     const std::string& separator) {
+    const Step& st = sol.steps().at(step);
+    return head(st, step, form.head) + body(sol, st, form.body, separator);
+}
+
+std::vector<std::string> stepLines(const Solution& sol, StepLine form,
+                                   const std::string& separator) {
+    std::vector<std::string> lines;
+    lines.reserve(sol.steps().size());
+    for (std::size_t i = 0; i < sol.steps().size(); ++i)
+        lines.push_back(stepLine(sol, i, form, separator));
+    return lines;
+}
+
+std::string solutionLine(const Solution& sol, const std::string& separator) {
+    std::vector<Solution::Unknown> unknowns = sol.unknowns();
+    std::sort(unknowns.begin(), unknowns.end(),
+              [](const Solution::Unknown& a, const Solution::Unknown& b) {
+                  return a.segment < b.segment;
+              });
+    std::string line;
+    for (const Solution::Unknown& u : unknowns)
+        line += std::string(1, u.letter) + "=" + numberText(u.exact, separator) + "; ";
+    return line;
+}
+
+} // namespace strahlen

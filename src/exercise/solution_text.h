@@ -1,0 +1,68 @@
+#pragma once
+
+// The texts of a solution: the names of points and segments as the books write
+// them, the one formatter of a step's line, and the solution line. Every front
+// end writes a step through stepLine, so that the window, the page, the sheets,
+// the quiz, the hints and the trace tool say it alike.
+
+#include "solver.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace strahlen {
+
+// "Summe", "Differenz", "1. Strahlensatz", "2. Strahlensatz".
+const char* ruleName(Rule rule);
+
+// Point names: "Z" for the centre, "A", "B", "C" on rays 1..3 at the parallel
+// nearest to Z, primes outwards, a star beyond the centre.
+std::string pointName(const Solution& sol, int ray, int factorIndex);
+// The name of a segment as the books write it: "ZA", "AA'", "A'B'", "ZA*"; an
+// unknown goes by its letter.
+std::string segmentName(const Solution& sol, const Segment& s);
+
+// What a line about one step says: a head, then a body.
+struct StepLine {
+    enum class Head : std::uint8_t {
+        None,          // "a = 36"
+        Rule,          // "1. Strahlensatz: a : 24 = 15 : 10 ⇒ a = 36"
+        Number,        // "Schritt 1: Die markierten Strecken ZA, AA' und ZB führen zu a."
+        NumberAndRule, // "Schritt 1 (1. Strahlensatz): a : 24 = 15 : 10 ⇒ a = 36"
+    };
+    enum class Body : std::uint8_t {
+        // The equation with the numbers and its result: "a : 24 = 15 : 10 ⇒
+        // a = 36"; a sum runs on: "ZA' = 15 + 20 = 35".
+        Worked,
+        // The equation with the sought length left open: "a : 24 = 15 : 10".
+        Equation,
+        // The result alone: "a = 36", or "a ≈ 16,6; mit den genauen Längen
+        // 16,7" where the shown numbers lead a digit away from the exact length.
+        Result,
+        // The lengths it starts from: "Die markierten Strecken ZA, AA' und ZB
+        // führen zu a."
+        Segments,
+    };
+    Head head = Head::None;
+    Body body = Body::Worked;
+};
+
+// The line of the solution's step number step (from 0), its numbers written
+// with the separator.
+std::string stepLine(const Solution& sol, std::size_t step, StepLine form,
+                     const std::string& separator);
+// The lines of every step in that form, in order.
+std::vector<std::string> stepLines(const Solution& sol, StepLine form,
+                                   const std::string& separator);
+
+// Whether a step's result is written with "≈": it finds an unknown, and the
+// shown numbers lead a digit away from the exact length.
+bool approximate(const Solution& sol, const Step& step);
+
+// The solution line, "b=45; a=20; ": each unknown with its exact length, in
+// segment order; what the window's pass writes for the same task.
+std::string solutionLine(const Solution& sol, const std::string& separator);
+
+} // namespace strahlen
