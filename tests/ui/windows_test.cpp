@@ -585,6 +585,13 @@ private slots:
         for (int x = 0; x < 59; ++x)
             QVERIFY(black(s.image(), x, 0));
         QVERIFY(whiteBeyond(s.image(), QSize(59, 1)));
+
+        // A first rectangle over the whole image writes every pixel itself.
+        RasterSurface framed(QSize(30, 20), programFont());
+        framed.rectangle(0, 0, 30, 20);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                QCOMPARE(black(framed.image(), x, y), x == 0 || y == 0 || x == 29 || y == 19);
     }
 
     void rasterSurfaceKeepsThePixelRules() {

@@ -109,7 +109,10 @@ void RasterSurface::fill(int x1, int y1, int x2, int y2, QRgb colour) {
 void RasterSurface::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
-    whiten();
+    if (x1 <= 0 && y1 <= 0 && x2 >= image_.width() && y2 >= image_.height())
+        blank_ = false; // a clearing: this rectangle writes every pixel itself
+    else
+        whiten();
     const QRgb colour = pen().colour;
     const int t = lineWidth();
     fill(x1, y1, x2, y1 + t, colour);         // top
