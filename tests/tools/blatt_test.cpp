@@ -1,3 +1,4 @@
+#include "blatt_cli.h"
 #include "sheet.h"
 #include "support/draws.h"
 #include "support/files.h"
@@ -304,6 +305,24 @@ TEST_F(Blatt, SameSeedMakesTheSamePages) {
     for (const char* p : {"-1.png", "-2.png", "-3.png"})
         EXPECT_EQ(bytes(QStringLiteral("a") + p), bytes(QStringLiteral("b") + p)) << p;
     EXPECT_NE(bytes(QStringLiteral("a-1.png")), bytes(QStringLiteral("c-1.png")));
+}
+
+// Every page's foot counts the pages that the PDF has, also where each
+// group's worked solutions run over several pages.
+TEST_F(Blatt, EveryPageSaysWhichOfHowManyItIs) {
+    ASSERT_EQ(blatt({"--seed", "12", "--count", "40", "--types", "2,3,4", "--gruppen", "2",
+                     "--output", path("a.pdf").toStdString()})
+                  .status,
+              0);
+    const int n = pages(path("a.pdf"));
+    EXPECT_GT(n, 2 * (10 + 2)) << "each group's solutions take more than two pages";
+    const QRegularExpression foot(QStringLiteral("Seite (\\d+) von (\\d+)"));
+    for (int p = 1; p <= n; ++p) {
+        const auto m = foot.match(pageText(path("a.pdf"), p));
+        ASSERT_TRUE(m.hasMatch()) << "page " << p;
+        EXPECT_EQ(m.captured(1).toInt(), p);
+        EXPECT_EQ(m.captured(2).toInt(), n);
+    }
 }
 
 TEST_F(Blatt, BadArgumentsAndTargetsExitTwoAndWriteNothing) {

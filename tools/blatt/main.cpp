@@ -1,7 +1,7 @@
+#include "blatt_cli.h"
 #include "platform/fd_output.h"
 #include "platform/floating_point.h"
 #include "platform/qt/headless_gui.h"
-#include "sheet.h"
 
 #include <csignal>
 #include <iostream>

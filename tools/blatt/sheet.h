@@ -53,19 +53,12 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetOptions& options, Ran
 // the question has one unknown) it asks for decimal numbers without a unit.
 std::string instructionText(bool single, bool quiz);
 
-// Writes what options ask for. The PDF: per group its exercise pages (a head
-// with Name, Klasse and Datum, the instruction on the first page) and its
-// solutions with the worked steps. A quiz or a folder of pictures holds group A.
+// Writes what options ask for. The PDF (sheet_pdf.h): per group its exercise
+// pages and its solutions. A quiz or a folder of pictures holds group A.
 // Every output goes through an AtomicFile or an AtomicFolder: complete or not
 // at all, an existing file untouched by any failure, a folder only where none
 // is (FileError otherwise). With the output "-" the PDF or the quiz goes to
 // out instead, whose failure the caller reports.
 void writeSheet(const SheetOptions& options, RandomSource& random, std::ostream* out = nullptr);
-
-// strahlen-blatt: parses the arguments and writes the sheet. Returns the exit
-// status: 0, 2 for a bad argument or a target that is refused or cannot be
-// written, 1 else, also where out (the help, the line that names the file
-// written) fails.
-int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace strahlen

@@ -1,0 +1,177 @@
+#include "blatt_cli.h"
+
+#include "common/cli.h"
+#include "platform/decimal_separator.h"
+
+#include <optional>
+#include <ostream>
+
+namespace strahlen {
+
+namespace {
+
+constexpr const char* kUsage = R"(Aufruf: strahlen-blatt [Optionen]
+Schreibt ein A4-Arbeitsblatt mit Aufgaben zu den Strahlensätzen als PDF: oben
+Name, Klasse und Datum und die Aufgabenstellung, je Aufgabe die Figur mit
+Platz zum Rechnen und einer Zeile für die Lösung, danach die Lösungen mit dem
+Lösungsweg. Die Blatt-Nr. steht auf jeder Seite; dieselbe Nummer mit denselben
+Optionen ergibt dasselbe Blatt wieder.
+
+  --count N           Aufgaben auf dem Blatt, 1..120 (Vorgabe 6)
+  --types LISTE       Aufgabentypen, durch Kommas getrennt, 0..4 (Vorgabe 0,1):
+                        0 1. Strahlensatz          1 2. Strahlensatz
+                        2 2 Strahlen, 2 Parallelen 3 2 Strahlen, 3 Parallelen
+                        4 3 Strahlen, 2 Parallelen
+  --both-sides        Parallelen auch jenseits des Zentrums (Vorgabe)
+  --one-side          Parallelen nur zwischen Zentrum und Strahlenden
+  --seed N            die Blatt-Nr. (Vorgabe: aus der Uhrzeit)
+  --pro-seite N       Aufgaben je Seite: 2, 4 oder 6 (Vorgabe 4; nur PDF)
+  --loesungsweg       Lösungen mit dem Lösungsweg (Vorgabe; nur PDF)
+  --nur-ergebnisse    Lösungen nur als Ergebniszeile (nur PDF)
+  --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1):
+                      dieselben Aufgabentypen, andere Zahlen, ebenso viele
+                      Dezimalzahlen und gerundete Schritte
+  --format F          pdf (Vorgabe), moodle (Fragen als Moodle-XML), svg oder
+                      png (je Aufgabe ein Bild in einem neuen Ordner)
+  --output ZIEL       Datei oder neuer Ordner (Vorgabe arbeitsblatt.pdf,
+                      quiz.xml, aufgaben); - für die Standardausgabe (pdf,
+                      moodle)
+  --help              dieser Text
+)";
+
+} // namespace
+
+std::string againCommand(const SheetOptions& o) {
+    std::string types;
+    for (int i = 1; i <= o.selection.types.anzahl; ++i)
+        types += (i > 1 ? "," : "") + std::to_string(o.selection.types.typen[i]);
+    std::string s = "strahlen-blatt --seed " + std::to_string(o.seed) + " --count " +
+                    std::to_string(o.count) + " --types " + types +
+                    (o.selection.bothSides ? " --both-sides" : " --one-side") + " --pro-seite " +
+                    std::to_string(o.perPage);
+    if (o.groups > 1)
+        s += " --gruppen " + std::to_string(o.groups);
+    if (!o.workedSteps)
+        s += " --nur-ergebnisse";
+    return s;
+}
+
+int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SheetOptions options;
+    options.selection.types = cli::parseTypes("0,1");
+    options.separator = systemDecimalSeparator();
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> output;
+    bool help = false;
+    // Options that shape the PDF's pages, for the check against the format.
+    bool perPageGiven = false;
+    std::string stepsOption;
+    try {
+        cli::ArgReader reader(args);
+        while (reader.next()) {
+            const std::string& opt = reader.option();
+            if (opt == "--help" || opt == "-h")
+                help = true;
+            else if (opt == "--count")
+                options.count =
+                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxExercises));
+            else if (opt == "--types")
+                options.selection.types = cli::parseTypes(reader.value());
+            else if (opt == "--both-sides")
+                options.selection.bothSides = true;
+            else if (opt == "--one-side")
+                options.selection.bothSides = false;
+            else if (opt == "--seed")
+                seed = cli::parseUnsigned(opt, reader.value());
+            else if (opt == "--pro-seite") {
+                const std::string v = reader.value();
+                if (v != "2" && v != "4" && v != "6")
+                    throw cli::UsageError("--pro-seite: 2, 4 oder 6, nicht " + cli::shown(v));
+                options.perPage = v[0] - '0';
+                perPageGiven = true;
+            } else if (opt == "--loesungsweg" || opt == "--nur-ergebnisse") {
+                options.workedSteps = opt == "--loesungsweg";
+                stepsOption = opt;
+            } else if (opt == "--gruppen")
+                options.groups =
+                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxGroups));
+            else if (opt == "--format") {
+                const std::string v = reader.value();
+                if (v == "pdf")
+                    options.format = SheetFormat::Pdf;
+                else if (v == "moodle")
+                    options.format = SheetFormat::Moodle;
+                else if (v == "svg")
+                    options.format = SheetFormat::Svg;
+                else if (v == "png")
+                    options.format = SheetFormat::Png;
+                else
+                    throw cli::UsageError("--format: pdf, moodle, svg oder png, nicht " +
+                                          cli::shown(v));
+            } else if (opt == "--output") {
+                output = reader.value();
+                if (output->empty())
+                    throw cli::UsageError("--output braucht einen Dateinamen");
+            } else
+                throw cli::unknownOption(opt);
+        }
+        if (output == "-" &&
+            (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
+            throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
+                                  "in die Standardausgabe");
+        if (options.format != SheetFormat::Pdf) {
+            if (options.groups > 1)
+                throw cli::UsageError(
+                    "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");
+            if (perPageGiven)
+                throw cli::UsageError(
+                    "--pro-seite gilt nur für das PDF; ein Quiz und die Bilder haben keine Seiten");
+            if (!stepsOption.empty())
+                throw cli::UsageError(stepsOption +
+                                      " gilt nur für das PDF; ein Quiz gibt den Lösungsweg "
+                                      "immer als Rückmeldung, die Bilder haben keine Lösungen");
+        }
+    } catch (const cli::UsageError& e) {
+        cli::report(err, "strahlen-blatt", e.what(), true);
+        return 2;
+    }
+    if (help) {
+        out << kUsage;
+        return cli::finishOutput(out, err, "strahlen-blatt", 0);
+    }
+    switch (options.format) {
+    case SheetFormat::Pdf:
+        options.output = output.value_or("arbeitsblatt.pdf");
+        break;
+    case SheetFormat::Moodle:
+        options.output = output.value_or("quiz.xml");
+        break;
+    case SheetFormat::Svg:
+    case SheetFormat::Png:
+        options.output = output.value_or("aufgaben");
+        break;
+    }
+    options.seed = seed.value_or(ProgramRandom::seedFromClock());
+    ProgramRandom random(options.seed);
+    try {
+        writeSheet(options, random, &out);
+    } catch (const FileError& e) { // the target refused or not written
+        cli::report(err, "strahlen-blatt", e.what(), false);
+        return 2;
+    } catch (const std::exception& e) {
+        cli::report(err, "strahlen-blatt", e.what(), false);
+        return 1;
+    }
+    if (options.output == "-") // out holds the sheet itself
+        return cli::finishOutput(out, err, "strahlen-blatt", 0);
+    const char* what = options.format == SheetFormat::Pdf      ? "Arbeitsblatt "
+                       : options.format == SheetFormat::Moodle ? "Quiz zu Blatt "
+                                                               : "Bilder zu Blatt ";
+    out << what << options.seed << " mit " << options.count << " Aufgaben";
+    if (options.groups > 1)
+        out << " in " << options.groups << " Gruppen";
+    out << ": " << options.output << "\n";
+    return cli::finishOutput(out, err, "strahlen-blatt", 0);
+}
+
+} // namespace strahlen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "exercise/solution_text.h"
+#include "exercise/solver.h"
+#include "exercise/task_generator.h"
+#include "exercise/task_number.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+namespace strahlen {
+
+// One exercise of a sheet with what every output needs of it: the task, its
+// number and its solution.
+struct SheetExercise {
+    TaskRecipe recipe;
+    std::string number;
+    std::unique_ptr<Solution> solution;
+
+    explicit SheetExercise(const TaskRecipe& s)
+        : recipe(s), number(taskNumber(s)), solution(std::make_unique<Solution>(*buildTask(s))) {}
+    std::unique_ptr<TTriangle> figure() const { return buildTask(recipe); }
+
+    // The worked steps, each with its rule: "2. Strahlensatz: a : 24 = 15 : 10 ⇒ a = 36".
+    QStringList steps(const std::string& separator) const {
+        QStringList out;
+        for (const std::string& line :
+             stepLines(*solution, {StepLine::Head::Rule, StepLine::Body::Worked}, separator))
+            out << QString::fromStdString(line);
+        return out;
+    }
+};
+
+} // namespace strahlen
