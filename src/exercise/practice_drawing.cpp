@@ -1,7 +1,8 @@
 #include "practice_drawing.h"
 
-#include "figure/clipping.h"
+#include "figure/geometry.h"
 #include "figure/reals.h"
+#include "figure/segments.h"
 #include "platform/recording_surface.h"
 #include "presentation.h"
 #include "solution_text.h"
@@ -11,74 +12,14 @@
 
 namespace strahlen {
 
-namespace {
-
-struct Vec {
-    long double x = 0, y = 0;
-};
-
-Vec unit(long double x, long double y) {
-    const long double n = std::hypot(x, y);
-    return n > 0 ? Vec{x / n, y / n} : Vec{0, 0};
-}
-
-Vec between(TPoint from, TPoint to) {
-    return unit(static_cast<long double>(to.x) - from.x, static_cast<long double>(to.y) - from.y);
-}
-
-int zeroIndex(const TTriangle& t) {
-    for (int j = 0; j <= t.nfactor; ++j)
-        if (t.factor[j] == 0)
-            return j;
-    return 0;
-}
-
-// The box that fitto measures: the centre, the ray ends and, with a parallel
-// beyond the centre, the points on it.
-struct Extent {
-    std::int32_t minX, maxX, minY, maxY;
-};
-
-Extent extentOf(const TTriangle& t) {
-    Extent b{t.pt[0].x, t.pt[0].x, t.pt[0].y, t.pt[0].y};
-    const auto take = [&](TPoint p) {
-        b.minX = std::min(b.minX, p.x);
-        b.maxX = std::max(b.maxX, p.x);
-        b.minY = std::min(b.minY, p.y);
-        b.maxY = std::max(b.maxY, p.y);
-    };
-    for (std::int32_t k = 1; k <= t.nbeam; ++k) {
-        take(t.pt[k]);
-        if (t.factor[0] < 0)
-            take(t.rayPoint(k, t.factor[0]));
-    }
-    return b;
-}
-
-} // namespace
-
 PracticeView hintView(const Step& step) {
     return {{step.uses, step.uses + step.nuses}, {step.finds}, true};
 }
 
-std::pair<TPoint, TPoint> segmentEnds(const TTriangle& figure, const Segment& s) {
-    if (s.kind == Segment::Kind::Ray)
-        return {figure.rayPoint(s.ray, figure.factor[s.from]),
-                figure.rayPoint(s.ray, figure.factor[s.to])};
-    const double f = figure.factor[s.parallel];
-    return {figure.rayPoint(s.gap, f), figure.rayPoint(s.gap + 1, f)};
-}
-
 void centreInBox(TTriangle& fitted, std::int32_t W, std::int32_t H, std::int32_t margin) {
-    const Extent b = extentOf(fitted);
-    // Whole pixels, so that every point moves alike and the figure keeps its
-    // shape exactly.
-    const std::int32_t dx = (W - (b.maxX - b.minX)) / 2 + margin - b.minX;
-    const std::int32_t dy = (H - (b.maxY - b.minY)) / 2 + margin - b.minY;
-    for (std::int32_t k = 0; k <= fitted.nbeam; ++k) {
-        fitted.pt[k].x += dx;
-        fitted.pt[k].y += dy;
-    }
+    // fitto spreads the points over W + 1 by H + 1 pixels.
+    const TPoint d = centringOffset(fitted.bounds(), Box{margin, margin, W + 1, H + 1});
+    fitted.moveto(fitted.pos.x + d.x, fitted.pos.y + d.y);
 }
 
 void drawHighlight(TTriangle& fitted, const std::vector<Segment>& segments, std::uint32_t colour,
@@ -99,20 +40,6 @@ void drawHighlight(TTriangle& fitted, const std::vector<Segment>& segments, std:
         fitted.punkt(b);
     }
 }
-
-namespace {
-
-struct Rect {
-    long double x1, y1, x2, y2;
-    bool overlaps(const Rect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
-
-// Whether the segment a-b touches the box.
-bool crosses(TPoint a, TPoint b, const Rect& box) {
-    return meetsBox<long double>(a.x, a.y, b.x, b.y, box.x1, box.y1, box.x2, box.y2);
-}
-
-} // namespace
 
 std::vector<Box> labelBoxes(const TTriangle& fitted) {
     SurfaceTextMetric metric(*fitted.cv);
@@ -146,7 +73,7 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, 
                     const std::vector<Box>& labels, const std::vector<Arrow>& arrows) {
     DrawingSurface& cv = *fitted.cv;
     const TPoint centre = fitted.pt[0];
-    const int zero = zeroIndex(fitted);
+    const int zero = fitted.zeroIndex();
 
     // The lines as drawn: the rays with their overshoot, and the parallels.
     std::vector<std::pair<TPoint, TPoint>> lines;
@@ -161,49 +88,45 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, 
         for (std::size_t i = 1; i < a.size(); ++i)
             lines.emplace_back(a[i - 1], a[i]);
     // The lengths are written already; a name never covers one.
-    std::vector<Rect> taken;
-    for (const Box& l : labels)
-        taken.push_back({static_cast<long double>(l.x), static_cast<long double>(l.y),
-                         static_cast<long double>(l.x) + l.w, static_cast<long double>(l.y) + l.h});
+    std::vector<Box> taken = labels;
     // A name keeps this far from every line, whose pen grows with the scale,
     // from every other text and from the drawing's edge.
-    const long double gap = cv.lineWidth() + 1;
+    const int gap = cv.lineWidth() + 1;
 
     const auto write = [&](TPoint p, Vec d, const std::string& name) {
         const int w = cv.textWidth(name), h = cv.textHeight(name);
-        const auto boxAt = [&](Vec u, long double extra) {
+        const auto boxAt = [&](Vec u, double extra) {
             // Far enough along u that the text's box clears the point's marker.
-            const long double r = cv.scaled(5) + extra +
-                                  0.5L * std::max(std::fabs(u.x) * w + std::fabs(u.y) * h,
-                                                  static_cast<long double>(h));
-            const long double x = roundHalfEven(p.x + u.x * r - w / 2.0L);
-            const long double y = roundHalfEven(p.y + u.y * r - h / 2.0L);
-            return Rect{x, y, x + w, y + h};
+            const double r =
+                cv.scaled(5) + extra +
+                0.5 * std::max(std::fabs(u.x) * w + std::fabs(u.y) * h, static_cast<double>(h));
+            return Box{roundHalfEven(p.x + u.x * r - w / 2.0L),
+                       roundHalfEven(p.y + u.y * r - h / 2.0L), w, h};
         };
-        const auto fits = [&](const Rect& box) {
-            if (box.x1 < gap || box.y1 < gap || box.x2 > width - gap || box.y2 > height - gap)
+        const auto fits = [&](const Box& box) {
+            if (box.x < gap || box.y < gap || box.x + box.w > width - gap ||
+                box.y + box.h > height - gap)
                 return false;
-            const Rect wide{box.x1 - gap, box.y1 - gap, box.x2 + gap, box.y2 + gap};
+            // The lines run through the pixels' centres.
             for (const auto& [a, b] : lines)
-                if (crosses(a, b, wide))
+                if (meetsBox(centreOf(a), centreOf(b), box.x - gap + 0.5, box.y - gap + 0.5,
+                             box.x + box.w + gap + 0.5, box.y + box.h + gap + 0.5))
                     return false;
-            for (const Rect& other : taken)
-                if (wide.overlaps(other))
-                    return false;
-            return true;
+            return std::none_of(taken.begin(), taken.end(),
+                                [&](const Box& other) { return overlaps(box, other, gap); });
         };
         // The given direction first; where it meets a line, the edge or
         // another name, turned ever further either way, then a little farther out.
-        Rect chosen = boxAt(d, 0);
-        const long double base = std::atan2(d.y, d.x);
-        const long double step = 3.14159265358979323846L / 12;
+        Box chosen = boxAt(d, 0);
+        const double base = std::atan2(d.y, d.x);
+        const double step = 3.14159265358979323846 / 12;
         bool found = false;
-        for (long double extra : {0.0L, static_cast<long double>(cv.scaled(4)),
-                                  static_cast<long double>(h), 2.0L * h}) {
+        for (double extra :
+             {0.0, static_cast<double>(cv.scaled(4)), static_cast<double>(h), 2.0 * h}) {
             for (int i = 0; i <= 24 && !found; ++i) {
                 const int turn = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1);
-                const long double a = base + turn * step;
-                const Rect box = boxAt(Vec{std::cos(a), std::sin(a)}, extra);
+                const double a = base + turn * step;
+                const Box box = boxAt(Vec{std::cos(a), std::sin(a)}, extra);
                 if (fits(box)) {
                     chosen = box;
                     found = true;
@@ -214,12 +137,11 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, 
         }
         if (!found) {
             // Nowhere free: at least inside the drawing.
-            const long double dx = std::clamp<long double>(chosen.x1, 0, std::max(0, width - w));
-            const long double dy = std::clamp<long double>(chosen.y1, 0, std::max(0, height - h));
-            chosen = Rect{dx, dy, dx + w, dy + h};
+            chosen.x = std::clamp(chosen.x, 0, std::max(0, width - w));
+            chosen.y = std::clamp(chosen.y, 0, std::max(0, height - h));
         }
         taken.push_back(chosen);
-        cv.textOut(static_cast<int>(chosen.x1), static_cast<int>(chosen.y1), name);
+        cv.textOut(chosen.x, chosen.y, name);
     };
 
     for (std::int32_t k = 1; k <= fitted.nbeam; ++k)
@@ -230,21 +152,18 @@ void drawPointNames(TTriangle& fitted, const Solution& sol, std::int32_t width, 
             const TPoint p = fitted.rayPoint(k, f);
             // Outwards along the ray, and along the parallel away from its
             // neighbour: the corner between them holds no line.
-            const Vec along = between(centre, p);
+            const Vec along = direction(centre, p);
             const TPoint neighbour = fitted.rayPoint(k < fitted.nbeam ? k + 1 : k - 1, f);
-            const Vec across = between(neighbour, p);
-            write(p, unit(along.x + across.x, along.y + across.y), pointName(sol, k, j));
+            const Vec across = direction(neighbour, p);
+            write(p, unit(along + across), pointName(sol, k, j));
         }
 
     // Z: behind the centre where nothing lies beyond it, otherwise to the
     // side, between a ray and the extension of another.
     Vec mean;
-    for (std::int32_t k = 1; k <= fitted.nbeam; ++k) {
-        const Vec u = between(centre, fitted.pt[k]);
-        mean.x += u.x;
-        mean.y += u.y;
-    }
-    mean = unit(mean.x, mean.y);
+    for (std::int32_t k = 1; k <= fitted.nbeam; ++k)
+        mean = mean + direction(centre, fitted.pt[k]);
+    mean = unit(mean);
     const Vec d = fitted.factor[0] < 0 ? Vec{mean.y, -mean.x} : Vec{-mean.x, -mean.y};
     write(centre, d, pointName(sol, 1, zero));
 }

@@ -29,9 +29,6 @@ struct PracticeView {
 // What a hint on step shows: the segments it uses and the one it finds.
 PracticeView hintView(const Step& step);
 
-// The two ends of a segment in the figure's current frame.
-std::pair<TPoint, TPoint> segmentEnds(const TTriangle& figure, const Segment& s);
-
 // Moves a figure that fitto(W, H) placed so that the box it was fitted by lies
 // centred in the W by H box at (margin, margin), not at its top-left corner.
 void centreInBox(TTriangle& fitted, std::int32_t W, std::int32_t H, std::int32_t margin = 20);

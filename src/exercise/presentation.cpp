@@ -1,5 +1,7 @@
 #include "presentation.h"
 
+#include "figure/segments.h"
+
 namespace strahlen {
 
 namespace {
@@ -26,21 +28,12 @@ void pass(std::unique_ptr<TTriangle> figure, const FitBox& box, const DrawingTar
 } // namespace
 
 void labelSegments(TTriangle& figure, std::string& loesung) {
-    for (std::int32_t i = 1; i <= figure.nbeam; ++i)
-        for (std::int32_t j = 1; j <= figure.nfactor; ++j)
-            loesung += figure.strahlabschnitt(i, j, figure.lbl[j][i]);
-
-    // Parallels are numbered by the non-zero factors: one below 0 takes the row
-    // after its index, those above 0 the row of their index.
-    std::int32_t shift = 1;
-    for (std::int32_t j = 0; j <= figure.nfactor; ++j) {
-        if (figure.factor[j] == 0) {
-            shift = 0;
-            continue;
-        }
-        for (std::int32_t m = 1; m <= figure.nbeam - 1; ++m)
-            loesung += figure.parallelenabschnitt(j, m, figure.lbl[j + shift][figure.nbeam + m]);
-    }
+    forEachSegment(figure, [&](const FigureSegment& f) {
+        const Segment& s = f.segment;
+        loesung += s.kind == Segment::Kind::Ray
+                       ? figure.strahlabschnitt(s.ray, s.to, f.code)
+                       : figure.parallelenabschnitt(s.parallel, s.gap, f.code);
+    });
 }
 
 FitBox windowBox(const WindowSizes& window) {

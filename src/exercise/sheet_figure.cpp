@@ -1,6 +1,6 @@
 #include "sheet_figure.h"
 
-#include "figure/clipping.h"
+#include "figure/geometry.h"
 #include "figure/reals.h"
 #include "platform/recording_surface.h"
 #include "presentation.h"
@@ -15,47 +15,7 @@
 
 namespace strahlen {
 
-bool overlaps(const Box& a, const Box& b, int gap) {
-    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap &&
-           b.y < a.y + a.h + gap;
-}
-
 namespace {
-
-// Geometry in continuous pixel coordinates: pixel (x, y) covers x..x+1, so a
-// point of the figure stands at the centre of its pixel.
-struct Vec {
-    double x = 0, y = 0;
-};
-Vec operator+(Vec a, Vec b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vec operator-(Vec a, Vec b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vec operator*(Vec a, double s) {
-    return {a.x * s, a.y * s};
-}
-double dot(Vec a, Vec b) {
-    return a.x * b.x + a.y * b.y;
-}
-double norm(Vec a) {
-    return std::sqrt(dot(a, a));
-}
-Vec unit(Vec a, Vec fallback = {1, 0}) {
-    const double n = norm(a);
-    return n > 1e-9 ? a * (1 / n) : fallback;
-}
-Vec rotated(Vec a, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle);
-    return {c * a.x - s * a.y, s * a.x + c * a.y};
-}
-Vec centreOf(TPoint p) {
-    return {p.x + 0.5, p.y + 0.5};
-}
-TPoint pixelOf(Vec v) {
-    return {roundHalfEven(v.x - 0.5L), roundHalfEven(v.y - 0.5L)};
-}
 
 struct Line {
     Vec a, b;
@@ -70,17 +30,13 @@ Box boxAround(Vec centre, int w, int h) {
     return {roundHalfEven(centre.x - w / 2.0L), roundHalfEven(centre.y - h / 2.0L), w, h};
 }
 
-Vec centreOf(const Box& b) {
-    return {b.x + b.w / 2.0, b.y + b.h / 2.0};
-}
-
 // Whether the line passes through the inside of the box; a line along an edge
 // or through a corner does not count.
 bool crosses(const Line& l, const Box& b) {
     const double x0 = b.x + 0.5, x1 = b.x + b.w - 0.5, y0 = b.y + 0.5, y1 = b.y + b.h - 0.5;
     if (x0 >= x1 || y0 >= y1)
         return false;
-    const auto s = clipToBox(l.a.x, l.a.y, l.b.x, l.b.y, x0, y0, x1, y1);
+    const auto s = clipToBox(l.a, l.b, x0, y0, x1, y1);
     return s && s->t0 < s->t1;
 }
 
@@ -355,18 +311,8 @@ SheetFigure drawSheetFigure(std::unique_ptr<TTriangle> figure, const Solution& n
     // also centres the figure in fit.
     TTriangle fig = names.figure();
     fig.pt = pass.fitted;
-    TPoint low = fig.pt[0], high = fig.pt[0];
-    const auto take = [&](TPoint p) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    };
-    for (int k = 1; k <= fig.nbeam; ++k) {
-        take(fig.pt[k]);
-        if (fig.factor[0] < 0)
-            take(fig.rayPoint(k, fig.factor[0]));
-    }
-    const TPoint shift{fit.x + (fit.w - (high.x - low.x)) / 2 - low.x,
-                       fit.y + (fit.h - (high.y - low.y)) / 2 - low.y};
+    // fitto spreads the points over fit.w + 1 by fit.h + 1 pixels.
+    const TPoint shift = centringOffset(fig.bounds(), Box{fit.x, fit.y, fit.w + 1, fit.h + 1});
     out.shift = shift;
     Drawing drawing({visible.x - shift.x, visible.y - shift.y, visible.w, visible.h});
 

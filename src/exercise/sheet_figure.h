@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/geometry.h"
 #include "figure/ttriangle.h"
 #include "presentation.h"
 #include "solver.h"
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace strahlen {
-
-// A rectangle of pixels on a surface: top-left corner, width and height.
-struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
-    friend bool operator==(const Box&, const Box&) = default;
-};
-
-// Whether two boxes share a pixel, or lie closer together than gap pixels.
-bool overlaps(const Box& a, const Box& b, int gap = 0);
 
 // One text of a figure as a worksheet draws it.
 struct PlacedText {

@@ -23,7 +23,7 @@ const char* ruleName(Rule rule) {
 }
 
 std::string pointName(const Solution& sol, int ray, int factorIndex) {
-    const int zero = planning::zeroIndex(sol.figure());
+    const int zero = sol.figure().zeroIndex();
     if (factorIndex == zero)
         return "Z";
     std::string name(1, static_cast<char>('A' + ray - 1));
@@ -38,7 +38,7 @@ std::string segmentName(const Solution& sol, const Segment& s) {
     if (s.kind == Segment::Kind::Parallel)
         return pointName(sol, s.gap, s.parallel) + pointName(sol, s.gap + 1, s.parallel);
     const TTriangle& fig = sol.figure();
-    const int zero = planning::zeroIndex(fig);
+    const int zero = fig.zeroIndex();
     if (s.to == zero)
         return std::string("Z").append(pointName(sol, s.ray, s.from));
     // The end nearer to Z first: "ZA", "AA'", "A*A".

@@ -62,13 +62,11 @@ char Solution::letterOf(const Segment& s) const {
 }
 
 Extended Solution::exactLength(const Segment& s) const {
-    if (s.kind == Segment::Kind::Ray)
-        return magnitude(Extended(fig_.factor[s.to]) - fig_.factor[s.from]) * fig_.beam[s.ray];
-    return magnitude(Extended(fig_.factor[s.parallel])) * fig_.dist[s.gap];
+    return segmentLength(fig_, s);
 }
 
 bool Solution::shown(const Segment& s) const {
-    return planning::codeOf(fig_, s) == 'M';
+    return codeOf(fig_, s) == 'M';
 }
 
 Extended Solution::shownValue(const Segment& s) const {

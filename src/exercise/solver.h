@@ -1,9 +1,9 @@
 #pragma once
 
 #include "answer_check.h"
+#include "figure/segments.h"
 #include "figure/ttriangle.h"
 
-#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -14,32 +14,6 @@ namespace strahlen {
 // step (solution_text.h); and the answer ranges, what a correct computation
 // from the shown numbers can give (range and expected below,
 // answer_ranges.cpp).
-
-// A length of the figure: a piece of ray `ray` between factor[from] and
-// factor[to] (from < to; the centre is the index whose factor is 0), or a piece
-// of the parallel at factor[parallel] between rays gap and gap + 1.
-struct Segment {
-    enum class Kind : std::uint8_t { Ray, Parallel };
-    Kind kind = Kind::Ray;
-    std::int8_t ray = 0, from = 0, to = 0; // Ray
-    std::int8_t parallel = 0, gap = 0;     // Parallel
-
-    static Segment rayPiece(int k, int i, int j) {
-        return {Kind::Ray,
-                static_cast<std::int8_t>(k),
-                static_cast<std::int8_t>(i),
-                static_cast<std::int8_t>(j),
-                0,
-                0};
-    }
-    static Segment parallelPiece(int j, int m) {
-        return {Kind::Parallel, 0, 0, 0, static_cast<std::int8_t>(j), static_cast<std::int8_t>(m)};
-    }
-    friend bool operator==(const Segment&, const Segment&) = default;
-    // Segment order, as the solution line lists the unknowns: the ray pieces
-    // ray by ray, then the parallels' pieces by factor index and gap.
-    friend auto operator<=>(const Segment&, const Segment&) = default;
-};
 
 // The kinds of step a pupil writes down, simplest first: a sum or difference
 // along one ray; a proportion x : b = c : d; the equation x : (x + s) = p : q.

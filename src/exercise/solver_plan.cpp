@@ -178,19 +178,11 @@ std::vector<const Instance*> Planner::walk(Mask known) {
     return steps;
 }
 
-int zeroIndex(const TTriangle& t) {
-    for (int j = 0; j <= t.nfactor; ++j)
-        if (t.factor[j] == 0)
-            return j;
-    throw std::invalid_argument("Figur ohne Zentrum");
-}
-
 Arrangement arrangementOf(const TTriangle& t) {
     if (t.nbeam < 2 || t.nbeam > 3 || t.nfactor < 1 || t.nfactor > 4)
         throw std::invalid_argument("Figur außerhalb dessen, was der Lösungsweg kennt");
     Arrangement a;
-    const int zero = zeroIndex(t);
-    a.layout = &layoutFor(t.nbeam, t.nfactor, zero);
+    a.layout = &layoutFor(t.nbeam, t.nfactor, t.zeroIndex());
     const auto mark = [&](int q, char code) {
         a.key = a.key * 3 + (code == 'M' ? 1 : (code >= 'a' && code <= 'd') ? 2 : 0);
         if (code == 'M') {
@@ -200,16 +192,12 @@ Arrangement arrangementOf(const TTriangle& t) {
             a.letter[q] = code;
         }
     };
-    for (int k = 1; k <= t.nbeam; ++k)
-        for (int j = 1; j <= t.nfactor; ++j)
-            mark(a.layout->rayId[k][j - 1][j], t.lbl[j][k]);
-    for (int j = 0; j <= t.nfactor; ++j) {
-        if (j == zero)
-            continue;
-        const int row = j < zero ? j + 1 : j;
-        for (int m = 1; m < t.nbeam; ++m)
-            mark(a.layout->parId[j][m], t.lbl[row][t.nbeam + m]);
-    }
+    forEachSegment(t, [&](const FigureSegment& s) {
+        const Segment& q = s.segment;
+        mark(q.kind == Segment::Kind::Ray ? a.layout->rayId[q.ray][q.from][q.to]
+                                          : a.layout->parId[q.parallel][q.gap],
+             s.code);
+    });
     return a;
 }
 
@@ -229,16 +217,6 @@ const Plan& planFor(const Arrangement& a) {
         slot = std::move(plan);
     }
     return *slot;
-}
-
-// The rows of the grid skip the centre's factor index: a parallel below it
-// takes the row after its index.
-char codeOf(const TTriangle& t, const Segment& s) {
-    if (s.kind == Segment::Kind::Ray)
-        return s.to == s.from + 1 ? t.lbl[s.to][s.ray] : 0;
-    const int zero = zeroIndex(t);
-    const int row = s.parallel < zero ? s.parallel + 1 : s.parallel;
-    return t.lbl[row][t.nbeam + s.gap];
 }
 
 } // namespace strahlen::planning

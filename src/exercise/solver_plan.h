@@ -104,15 +104,9 @@ struct Plan {
     bool complete = false;
 };
 
-// The factor index of the centre; raises for a figure without one.
-int zeroIndex(const TTriangle& t);
 Arrangement arrangementOf(const TTriangle& t);
 // Made once per arrangement and kept for the run.
 const Plan& planFor(const Arrangement& a);
-
-// The grid's code for a segment that the figure labels, 0 for pieces it does
-// not label (such as ZA' across a parallel).
-char codeOf(const TTriangle& t, const Segment& s);
 
 // The length that a step finds from the values v of its quantities.
 inline Extended apply(const Instance& in, const Extended* v) {

@@ -17,28 +17,18 @@ const char* countWord(int n, bool capital) {
 
 std::string taskInWords(const Solution& solution, const std::string& separator) {
     const TTriangle& fig = solution.figure();
-    std::vector<Segment> segments;
-    for (int k = 1; k <= fig.nbeam; ++k)
-        for (int j = 1; j <= fig.nfactor; ++j)
-            segments.push_back(Segment::rayPiece(k, j - 1, j));
-    bool beyond = false;
-    for (int j = 0; j <= fig.nfactor; ++j) {
-        if (fig.factor[j] == 0)
-            continue;
-        beyond = beyond || fig.factor[j] < 0;
-        for (int m = 1; m < fig.nbeam; ++m)
-            segments.push_back(Segment::parallelPiece(j, m));
-    }
-
     std::string given, sought;
-    for (const Segment& s : segments) {
+    forEachSegment(fig, [&](const FigureSegment& f) {
+        const Segment& s = f.segment;
         if (const char letter = solution.letterOf(s); letter != 0) {
             sought += (sought.empty() ? "" : ", ") + std::string(1, letter);
         } else if (solution.shown(s)) {
             given += (given.empty() ? "" : ", ") + segmentName(solution, s) + " = " +
                      numberText(solution.exactLength(s), separator);
         }
-    }
+    });
+    // The factors ascend: only the lowest can lie beyond the centre.
+    const bool beyond = fig.factor[0] < 0;
     // Every factor but the centre's places a parallel.
     std::string out = std::string(countWord(fig.nbeam, true)) + " Strahlen, " +
                       countWord(fig.nfactor, false) + " Parallelen";

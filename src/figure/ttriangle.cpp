@@ -2,8 +2,10 @@
 
 #include "number_text.h"
 #include "reals.h"
+#include "segments.h"
 #include "whole_degrees.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -132,26 +134,33 @@ TPoint TTriangle::rayPoint(std::int32_t k, double f) const {
     return {roundHalfEven(Extended(f) * dx + pt[0].x), roundHalfEven(Extended(f) * dy + pt[0].y)};
 }
 
-void TTriangle::fitto(std::int32_t W, std::int32_t H) {
-    const double f0 = factor[0];
+Box TTriangle::bounds() const {
     std::int32_t minX = pt[0].x, maxX = pt[0].x, minY = pt[0].y, maxY = pt[0].y;
     const auto take = [&](TPoint p) {
-        if (p.x > maxX)
-            maxX = p.x;
-        else if (p.x < minX)
-            minX = p.x;
-        if (p.y > maxY)
-            maxY = p.y;
-        else if (p.y < minY)
-            minY = p.y;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     };
     for (std::int32_t k = 1; k <= nbeam; ++k) {
         take(pt[k]);
-        if (f0 < 0)
-            take(rayPoint(k, f0));
+        if (factor[0] < 0)
+            take(rayPoint(k, factor[0]));
     }
-    const std::int32_t spanX = maxX - minX;
-    const std::int32_t spanY = maxY - minY;
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+std::int32_t TTriangle::zeroIndex() const {
+    for (std::int32_t j = 0; j <= nfactor; ++j)
+        if (factor[j] == 0)
+            return j;
+    throw std::invalid_argument("Figur ohne Zentrum");
+}
+
+void TTriangle::fitto(std::int32_t W, std::int32_t H) {
+    const Box b = bounds();
+    const std::int32_t spanX = b.w - 1;
+    const std::int32_t spanY = b.h - 1;
     // Only a degenerate figure has a flat box; the arithmetic would fault here.
     if (spanX == 0 || spanY == 0)
         throw std::domain_error("Division durch Null");
@@ -159,8 +168,8 @@ void TTriangle::fitto(std::int32_t W, std::int32_t H) {
     const double sy = static_cast<double>(Extended(H) / spanY);
     const double s = sy < sx ? sy : sx;
     for (std::int32_t k = 0; k <= nbeam; ++k) {
-        pt[k].x = roundHalfEven(Extended(s) * (pt[k].x - minX)) + 20;
-        pt[k].y = roundHalfEven(Extended(s) * (pt[k].y - minY)) + 20;
+        pt[k].x = roundHalfEven(Extended(s) * (pt[k].x - b.x)) + 20;
+        pt[k].y = roundHalfEven(Extended(s) * (pt[k].y - b.y)) + 20;
     }
 }
 
@@ -211,29 +220,33 @@ void TTriangle::punkt(TPoint P) {
     cv->rectangle(P.x - r, P.y - r, P.x + r + 1, P.y + r + 1);
 }
 
-void TTriangle::beschrifte(TPoint A, TPoint B, const std::string& text) {
+Box TTriangle::beschrifte(TPoint A, TPoint B, const std::string& text) {
     const std::int32_t w = cv->textWidth(text);
     const std::int32_t h = cv->textHeight(text);
     // Integer division truncates toward zero, as the layout expects (-3 / 2 == -1).
-    cv->textOut((A.x + B.x - w) / 2, (A.y + B.y - h) / 2, text);
+    const Box box{(A.x + B.x - w) / 2, (A.y + B.y - h) / 2, w, h};
+    cv->textOut(box.x, box.y, text);
+    return box;
 }
 
-std::string TTriangle::strahlabschnitt(std::int32_t k, std::int32_t j, char code) {
-    const TPoint A = rayPoint(k, factor[j]);
-    const TPoint B = rayPoint(k, factor[j - 1]);
-    const Extended length = magnitude(Extended(factor[j]) - factor[j - 1]) * beam[k];
-    return label(A, B, length, code);
+std::string TTriangle::strahlabschnitt(std::int32_t k, std::int32_t j, char code,
+                                       WrittenLabel* written) {
+    const Segment s = Segment::rayPiece(k, j - 1, j);
+    const auto [A, B] = labelEnds(*this, s);
+    return label(A, B, segmentLength(*this, s), code, written);
 }
 
-std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char code) {
-    const double f = factor[j];
-    if (f == 0)
+std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char code,
+                                           WrittenLabel* written) {
+    if (factor[j] == 0)
         return {};
-    const Extended length = magnitude(Extended(f)) * dist[k];
-    return label(rayPoint(k, f), rayPoint(k + 1, f), length, code);
+    const Segment s = Segment::parallelPiece(j, k);
+    const auto [A, B] = labelEnds(*this, s);
+    return label(A, B, segmentLength(*this, s), code, written);
 }
 
-std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code) {
+std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code,
+                             WrittenLabel* written) {
     const std::string number = numberText(length, separator);
     std::string piece;
     std::string shown;
@@ -245,8 +258,11 @@ std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code) {
     } else {
         shown = std::string(1, code);
     }
-    if (shown != " ")
-        beschrifte(A, B, shown);
+    if (shown != " ") {
+        const Box box = beschrifte(A, B, shown);
+        if (written != nullptr)
+            *written = {std::move(shown), box};
+    }
     return piece;
 }
 

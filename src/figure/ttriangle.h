@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry.h"
 #include "indexed_array.h"
 #include "platform/drawing_surface.h"
 #include "platform/point.h"
@@ -23,6 +24,12 @@ RayEnd newRayEnd(std::int32_t c, std::int32_t a, std::int32_t b);
 // The angle between the newest ray and the new one, in degrees before addbeam
 // rounds it to the whole degrees it turns by.
 Extended newRayDegrees(RayEnd end);
+
+// A label's text as a segment's label wrote it, and the box it wrote it into.
+struct WrittenLabel {
+    std::string text;
+    Box box;
+};
 
 // One exercise figure: a centre with up to five rays and an ascending list of
 // factors, each placing a parallel across the rays, plus the grid of label codes.
@@ -72,25 +79,37 @@ public:
     // columns 1..cols, keeping a known length in every row and column of the block.
     void aufgabe(std::int32_t rows, std::int32_t cols, std::int32_t n, RandomSource& random);
 
-    // Fitting and drawing.
+    // Fitting and drawing. fitto spreads the points over W + 1 by H + 1 pixels
+    // at (20, 20), filling one of the two.
     void fitto(std::int32_t W, std::int32_t H);
     void show();
     void strahlen();
     void parallelen();
     void punkt(TPoint P);
 
-    // Segment labels; each returns the solution piece of an unknown, else "".
-    void beschrifte(TPoint A, TPoint B, const std::string& text);
-    std::string strahlabschnitt(std::int32_t k, std::int32_t j, char code);
-    std::string parallelenabschnitt(std::int32_t j, std::int32_t k, char code);
+    // Segment labels; each returns the solution piece of an unknown, else "",
+    // and tells written what it wrote, where it writes something. beschrifte
+    // returns the box that it wrote the text into.
+    Box beschrifte(TPoint A, TPoint B, const std::string& text);
+    std::string strahlabschnitt(std::int32_t k, std::int32_t j, char code,
+                                WrittenLabel* written = nullptr);
+    std::string parallelenabschnitt(std::int32_t j, std::int32_t k, char code,
+                                    WrittenLabel* written = nullptr);
 
     // The point at factor f on ray k, in the current frame.
     TPoint rayPoint(std::int32_t k, double f) const;
     // The two ends of ray k's line as strahlen draws it.
     std::pair<TPoint, TPoint> rayLine(std::int32_t k) const;
 
+    // The pixels of the points that fitto measures: the centre, the ray ends
+    // and, with a parallel beyond the centre, the points on it. Every marker's
+    // point lies in them.
+    Box bounds() const;
+    // The index of the factor 0, the centre's; raises for a figure without one.
+    std::int32_t zeroIndex() const;
+
 private:
-    std::string label(TPoint A, TPoint B, Extended length, char code);
+    std::string label(TPoint A, TPoint B, Extended length, char code, WrittenLabel* written);
 };
 
 } // namespace strahlen

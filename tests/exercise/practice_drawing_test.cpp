@@ -2,7 +2,7 @@
 #include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
 #include "exercise/task_number.h"
-#include "figure/clipping.h"
+#include "figure/geometry.h"
 #include "platform/random_source.h"
 #include "platform/recording_surface.h"
 #include "support/surface.h"
@@ -80,17 +80,9 @@ TEST_F(PracticeDrawing, FigureIsCentredInItsArea) {
     const TPoint before = t.pt[0];
     centreInBox(t, 560, 360);
     // The box fitto measured, now centred in 20..580 by 20..380.
-    std::int32_t minX = t.pt[0].x, maxX = minX, minY = t.pt[0].y, maxY = minY;
-    for (int k = 1; k <= t.nbeam; ++k) {
-        for (const TPoint p : {t.pt[k], t.rayPoint(k, t.factor[0])}) {
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-    }
-    EXPECT_LE(std::abs((minX - 20) - (580 - maxX)), 1);
-    EXPECT_LE(std::abs((minY - 20) - (380 - maxY)), 1);
+    const Box b = t.bounds();
+    EXPECT_LE(std::abs((b.x - 20) - (580 - (b.x + b.w - 1))), 1);
+    EXPECT_LE(std::abs((b.y - 20) - (380 - (b.y + b.h - 1))), 1);
     EXPECT_NE(t.pt[0], before);
 }
 
@@ -322,8 +314,9 @@ std::vector<std::string> misplacedTexts(const PracticeTask& task, int width, int
             if (ops[j].kind == Kind::Polyline)
                 for (std::size_t k = 1; k < ops[j].points.size(); ++k)
                     if (const TPoint a = ops[j].points[k - 1], b = ops[j].points[k];
-                        meetsBox<long double>(a.x, a.y, b.x, b.y, text.x1, text.y1,
-                                              text.x1 + text.w, text.y1 + text.h))
+                        meetsBox(Vec{static_cast<double>(a.x), static_cast<double>(a.y)},
+                                 Vec{static_cast<double>(b.x), static_cast<double>(b.y)}, text.x1,
+                                 text.y1, text.x1 + text.w, text.y1 + text.h))
                         out.push_back(where + (j > lastMarker ? ": on an arrow" : ": on a line"));
         }
     }

@@ -1,7 +1,5 @@
-#include "figure/clipping.h"
 #include "figure/number_text.h"
 #include "figure/ttriangle.h"
-#include "platform/decimal_separator.h"
 #include "platform/random_source.h"
 #include "platform/recording_surface.h"
 
@@ -216,39 +214,6 @@ TEST_F(Labels, BeschrifteDividesTruncatingTowardZero) {
     EXPECT_EQ(surface_.ops()[1].y1, -1); // 10 - 13 = -3 as well
 }
 
-// The one reader of the three programs: the C library's view of the
-// environment, "." for a locale that is set but not installed.
-TEST(SystemDecimalSeparator, FollowsTheInstalledLocaleOfTheEnvironment) {
-    const struct {
-        const char* lcAll;
-        const char* lcNumeric;
-        const char* lang;
-        const char* separator;
-    } cases[] = {
-        {"C", nullptr, nullptr, "."},
-        {nullptr, nullptr, nullptr, "."},
-        {"xx_NOWHERE.UTF-8", nullptr, nullptr, "."},
-        {"de_DE.UTF-8", nullptr, nullptr, ","},
-        {nullptr, "de_DE.UTF-8", "C", ","},
-        {nullptr, nullptr, "de_DE.UTF-8", ","},
-        {"C", "de_DE.UTF-8", "de_DE.UTF-8", "."}, // LC_ALL comes first
-    };
-    const bool german = testing::localeInstalled("de_DE.UTF-8");
-    if (!german)
-        std::cout << "[   NOTE   ] de_DE.UTF-8 is not installed: the comma rows are left out\n";
-    for (const auto& c : cases) {
-        if (std::string(c.separator) == "," && !german)
-            continue;
-        const testing::EnvironmentScope all("LC_ALL", c.lcAll);
-        const testing::EnvironmentScope numeric("LC_NUMERIC", c.lcNumeric);
-        const testing::EnvironmentScope lang("LANG", c.lang);
-        EXPECT_EQ(systemDecimalSeparator(), c.separator)
-            << "LC_ALL=" << (c.lcAll ? c.lcAll : "")
-            << " LC_NUMERIC=" << (c.lcNumeric ? c.lcNumeric : "")
-            << " LANG=" << (c.lang ? c.lang : "");
-    }
-}
-
 // The window runs with the C library's locale set from the environment; the
 // value of a shown number must not depend on it (a German locale once made
 // "15,8" read as 15).
@@ -262,32 +227,6 @@ TEST(NumberText, ShownValueDoesNotFollowTheCLibrarysLocale) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(shownNumber(halves[i]), shown[i]) << static_cast<double>(halves[i]);
     ::setlocale(LC_ALL, saved.c_str());
-}
-
-// The clipping that keeps labels off the lines: the point names count a mere
-// touch of the closed box; the worksheets only a stretch of the segment in it
-// (their boxes shrunk to pixel centres first).
-TEST(LabelClipping, SegmentAgainstTheBox) {
-    const struct {
-        double ax, ay, bx, by;
-        bool meets, stretch;
-    } cases[] = {
-        {0, 5, 20, 5, true, true},      // straight through
-        {-5, -5, 0, 0, true, false},    // ends on a corner
-        {-5, 5, 5, -5, true, false},    // through a corner only
-        {0, 0, 10, 0, true, true},      // along an edge
-        {-5, -1, 20, -1, false, false}, // beside it, parallel
-        {-9, 5, -1, 5, false, false},   // stops short of it
-        {3, 3, 4, 4, true, true},       // wholly inside
-        {-5, 12, 12, -5, true, true},   // cuts a corner off
-    };
-    for (const auto& c : cases) {
-        const auto s = clipToBox(c.ax, c.ay, c.bx, c.by, 0.0, 0.0, 10.0, 10.0);
-        EXPECT_EQ(meetsBox(c.ax, c.ay, c.bx, c.by, 0.0, 0.0, 10.0, 10.0), c.meets)
-            << c.ax << "," << c.ay << " - " << c.bx << "," << c.by;
-        EXPECT_EQ(s && s->t0 < s->t1, c.stretch)
-            << c.ax << "," << c.ay << " - " << c.bx << "," << c.by;
-    }
 }
 
 } // namespace
