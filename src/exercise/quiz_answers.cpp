@@ -3,7 +3,6 @@
 #include "figure/number_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -37,26 +36,24 @@ Fraction fractionOf(GridPoint p) {
     return p.e >= 3 ? Fraction::of(p.m * power10(p.e - 3), 1) : Fraction::of(p.m, power10(3 - p.e));
 }
 
-long double valueOf(GridPoint p) {
-    const Fraction f = fractionOf(p);
-    return static_cast<long double>(f.num) / static_cast<long double>(f.den);
+Extended valueOf(GridPoint p) {
+    return fractionOf(p).value();
 }
 
 // Where the numbers that round to p end: halfway to the next one.
-long double upperEdge(GridPoint p) {
+Extended upperEdge(GridPoint p) {
     return (valueOf(p) + valueOf(next(p))) / 2;
 }
 
-long double lowerEdge(GridPoint p) {
+Extended lowerEdge(GridPoint p) {
     return upperEdge(previous(p));
 }
 
-// The point nearest to v > 0 (a neighbour will do where v is not exact).
-GridPoint nearest(long double v) {
+// The point of v > 0 rounded to three digits as the figure writes it.
+GridPoint nearest(const Extended& v) {
     GridPoint p;
-    p.e = static_cast<int>(std::floor(std::log10(v))) + 1;
-    const long double m = std::round(v * std::pow(10.0L, 3 - p.e));
-    p.m = std::clamp(static_cast<std::int64_t>(m), std::int64_t{100}, std::int64_t{999});
+    const Extended shown = shownNumber(v, &p.e);
+    p.m = std::clamp<std::int64_t>(roundHalfEven(shown * powerOfTen(3 - p.e)), 100, 999);
     return p;
 }
 
@@ -68,7 +65,7 @@ bool right(GridPoint p, const Expected& expected) {
     return judgeAnswer(a, expected).verdict == Verdict::Richtig;
 }
 
-QuizAnswer between(long double lo, long double hi, int percent, Verdict verdict) {
+QuizAnswer between(const Extended& lo, const Extended& hi, int percent, Verdict verdict) {
     return {percent, (lo + hi) / 2, (hi - lo) / 2, verdict};
 }
 
@@ -81,18 +78,18 @@ std::vector<QuizAnswer> quizAnswers(const Expected& expected) {
         return answers;
 
     // The solution line's number, and the numbers that round to it.
-    const GridPoint shown = nearest(asLongDouble(shownNumber(exact)));
-    const long double v = valueOf(shown);
+    const GridPoint shown = nearest(exact);
+    const Extended v = valueOf(shown);
     answers.push_back(
         {100, v, std::min(v - lowerEdge(shown), upperEdge(shown) - v), Verdict::Richtig});
 
     // Every number that can be right lies within a few of the length and the
     // range from the shown numbers: the range is widened by half a unit of the
     // answer's third digit, which reaches the next power of ten at most.
-    long double lo = asLongDouble(exact), hi = lo;
+    Extended lo = exact, hi = lo;
     if (expected.lo <= expected.hi && expected.lo > 0) {
-        lo = std::min(lo, asLongDouble(expected.lo));
-        hi = std::max(hi, asLongDouble(expected.hi));
+        lo = std::min(lo, expected.lo);
+        hi = std::max(hi, expected.hi);
     }
     constexpr int kMargin = 8;
     GridPoint first = nearest(lo), last = nearest(hi);
@@ -135,7 +132,7 @@ std::vector<QuizAnswer> quizAnswers(const Expected& expected) {
         a.value = c;
         a.digits = 2;
         if (judgeAnswer(a, expected).verdict == Verdict::ZuUngenau)
-            answers.push_back({50, asLongDouble(c.value()), 0, Verdict::ZuUngenau});
+            answers.push_back({50, c.value(), 0, Verdict::ZuUngenau});
     }
     return answers;
 }

@@ -10,7 +10,7 @@ namespace strahlen {
 // earns percent of the marks, and the verdict is its feedback.
 struct QuizAnswer {
     int percent = 100;
-    long double value = 0, tolerance = 0;
+    Extended value = 0, tolerance = 0;
     Verdict verdict = Verdict::Richtig;
 };
 

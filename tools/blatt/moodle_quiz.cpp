@@ -60,7 +60,7 @@ void htmlElement(QXmlStreamWriter& xml, const QString& name, const QString& text
 
 } // namespace
 
-QString quizNumber(long double v) {
+QString quizNumber(const Extended& v) {
     QString s = QString::number(static_cast<double>(v), 'f', 10);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);

@@ -41,6 +41,6 @@ bool writeMoodleQuiz(QIODevice& out, const QString& category,
 
 // A number for the quiz: with a point, without an exponent, without trailing
 // zeros ("47.3", "0.05", "36").
-QString quizNumber(long double v);
+QString quizNumber(const Extended& v);
 
 } // namespace strahlen
