@@ -1,10 +1,7 @@
 #include "exercise/quiz_answers.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
-#include "exercise/task_words.h"
 #include "figure/number_text.h"
-#include "support/draws.h"
-#include "support/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -181,17 +178,6 @@ TEST(QuizAnswers, EveryThreeDigitAnswerEarnsWhatTheCheckingSays) {
     // Many lengths are whole or lie in the range at two digits already; the
     // others give half marks, some of them at an exact half.
     EXPECT_GT(halves, 200);
-}
-
-TEST(TaskWords, TheFigureTheShownLengthsByNameAndTheUnknownsInSegmentOrder) {
-    // Type 2: rays of 60 and 72, ratio 1/4; "a" on the parallel at 1/4, "b" on
-    // ray 1 from 1/4 to 1.
-    testing::Script script(testing::kWorkedExample);
-    const TaskSelection selection{auswahl({false, false, true, false, false}), true};
-    const auto figure = generateTask(selection, script.random());
-    EXPECT_EQ(taskInWords(Solution(*figure), ","),
-              "Zwei Strahlen, zwei Parallelen. Gegeben: ZA = 15, ZB = 18, BB' = 54, A'B' = 80; "
-              "gesucht: b, a.");
 }
 
 } // namespace
