@@ -41,6 +41,8 @@ export async function startPage() {
   const typesButton = $('typen-knopf');
   const typesPanel = $('typen');
   const boxes = [...document.querySelectorAll('input[name="typ"]')];
+  // The types' names come from the core, as the desktop dialog's do.
+  for (const box of boxes) box.after(` ${core.typeName(Number(box.value))}`);
   const bothSides = $('beide-seiten');
 
   // What the page shows, also for the browser tests.

@@ -75,6 +75,11 @@ export class Core {
     return this.m.UTF8ToString(this.m._strahlen_task_number());
   }
 
+  // The name of task type t, "2 Strahlen, 3 Parallelen".
+  typeName(type) {
+    return this.m.UTF8ToString(this.m._strahlen_type_name(type));
+  }
+
   // The unknowns' letters in order, ["a", "b"].
   letters() {
     return [...this.m.UTF8ToString(this.m._strahlen_letters())];

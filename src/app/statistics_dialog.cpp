@@ -10,14 +10,6 @@
 
 namespace strahlen {
 
-namespace {
-
-const char* const kTypeNames[kTaskTypeCount] = {
-    "1. Strahlensatz", "2. Strahlensatz", "2 Strahlen, 2 Parallelen", "2 Strahlen, 3 Parallelen",
-    "3 Strahlen, 2 Parallelen"};
-
-} // namespace
-
 std::function<bool(QWidget*)> StatisticsDialog::confirmReset = [](QWidget* parent) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Statistik"),
                     QStringLiteral("Statistik wirklich löschen?"),
@@ -46,7 +38,7 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
                                       QStringLiteral("Insgesamt:\nspäter / mit Tipps"),
                                       QStringLiteral("Insgesamt:\naufgegeben")});
     QStringList rows;
-    for (const char* name : kTypeNames)
+    for (const char* name : kTaskTypeNames)
         rows << QString::fromUtf8(name);
     rows << QStringLiteral("Zusammen");
     Table->setVerticalHeaderLabels(rows);

@@ -28,11 +28,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setOuterGeometry(this, kBounds);
 
     // Created top to bottom as they stand on the screen.
-    cb_S1 = checkBox(this, "1. Strahlensatz", 24, 24, 97, true);
-    cb_S2 = checkBox(this, "2. Strahlensatz", 24, 56, 97, true);
-    cb_S2P2 = checkBox(this, "2 Strahlen, 2 Parallelen", 24, 88, 145, false);
-    cb_S2P3 = checkBox(this, "2 Strahlen, 3 Parallelen", 24, 120, 145, false);
-    cb_S3P2 = checkBox(this, "3 Strahlen, 2 Parallelen", 24, 152, 145, false);
+    cb_S1 = checkBox(this, kTaskTypeNames[kErsterStrahlensatz], 24, 24, 97, true);
+    cb_S2 = checkBox(this, kTaskTypeNames[kZweiterStrahlensatz], 24, 56, 97, true);
+    cb_S2P2 = checkBox(this, kTaskTypeNames[kZweiStrahlenZweiPar], 24, 88, 145, false);
+    cb_S2P3 = checkBox(this, kTaskTypeNames[kZweiStrahlenDreiPar], 24, 120, 145, false);
+    cb_S3P2 = checkBox(this, kTaskTypeNames[kDreiStrahlenZweiPar], 24, 152, 145, false);
     cb_bs = checkBox(this, "auf beiden Seiten des Zentrums", 24, 184, 185, true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(208, 24, 57, 33);

@@ -17,6 +17,12 @@ enum TaskType : std::int32_t {
 };
 inline constexpr int kTaskTypeCount = 5;
 
+// The task types' names, by type, as the dialog, the statistics, the page and
+// the worksheet tool's usage text show them.
+inline constexpr const char* kTaskTypeNames[kTaskTypeCount] = {
+    "1. Strahlensatz", "2. Strahlensatz", "2 Strahlen, 2 Parallelen", "2 Strahlen, 3 Parallelen",
+    "3 Strahlen, 2 Parallelen"};
+
 // The allowed task types typen[1..anzahl], ascending, each once.
 struct TaskTypes {
     IndexedArray<std::int32_t, 1, 5> typen;

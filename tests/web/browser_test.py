@@ -196,6 +196,10 @@ class ServedPage(PageCase):
         self.assertEqual(start.text, "Start")
         # Every type and both sides, chosen in the panel as a user would.
         d.find_element(By.ID, "typen-knopf").click()
+        self.assertEqual([label.text for label in d.find_elements(By.CSS_SELECTOR, ".typen label")],
+                         ["1. Strahlensatz", "2. Strahlensatz", "2 Strahlen, 2 Parallelen",
+                          "2 Strahlen, 3 Parallelen", "3 Strahlen, 2 Parallelen",
+                          "auf beiden Seiten des Zentrums"])
         for box in d.find_elements(By.CSS_SELECTOR, 'input[name="typ"]'):
             if not box.is_selected():
                 box.click()

@@ -3,6 +3,7 @@
 #include "common/cli.h"
 #include "platform/decimal_separator.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -10,7 +11,7 @@ namespace strahlen {
 
 namespace {
 
-constexpr const char* kUsage = R"(Aufruf: strahlen-blatt [Optionen]
+constexpr const char* kUsageHead = R"(Aufruf: strahlen-blatt [Optionen]
 Schreibt ein A4-Arbeitsblatt mit Aufgaben zu den Strahlensätzen als PDF: oben
 Name, Klasse und Datum und die Aufgabenstellung, je Aufgabe die Figur mit
 Platz zum Rechnen und einer Zeile für die Lösung, danach die Lösungen mit dem
@@ -19,10 +20,9 @@ Optionen ergibt dasselbe Blatt wieder.
 
   --count N           Aufgaben auf dem Blatt, 1..120 (Vorgabe 6)
   --types LISTE       Aufgabentypen, durch Kommas getrennt, 0..4 (Vorgabe 0,1):
-                        0 1. Strahlensatz          1 2. Strahlensatz
-                        2 2 Strahlen, 2 Parallelen 3 2 Strahlen, 3 Parallelen
-                        4 3 Strahlen, 2 Parallelen
-  --both-sides        Parallelen auch jenseits des Zentrums (Vorgabe)
+)";
+constexpr const char* kUsageTail =
+    R"(  --both-sides        Parallelen auch jenseits des Zentrums (Vorgabe)
   --one-side          Parallelen nur zwischen Zentrum und Strahlenden
   --seed N            die Blatt-Nr. (Vorgabe: aus der Uhrzeit)
   --pro-seite N       Aufgaben je Seite: 2, 4 oder 6 (Vorgabe 4; nur PDF)
@@ -38,6 +38,23 @@ Optionen ergibt dasselbe Blatt wieder.
                       moodle)
   --help              dieser Text
 )";
+
+// The usage text with the task types numbered, two to a line in columns:
+// "0 1. Strahlensatz          1 2. Strahlensatz".
+std::string usage() {
+    const auto entry = [](int t) { return std::to_string(t) + " " + kTaskTypeNames[t]; };
+    std::size_t column = 0; // the longest entry and a space
+    for (int t = 0; t < kTaskTypeCount; ++t)
+        column = std::max(column, entry(t).size() + 1);
+    std::string s = kUsageHead;
+    for (int t = 0; t < kTaskTypeCount; t += 2) {
+        s += std::string(24, ' ') + entry(t);
+        if (t + 1 < kTaskTypeCount)
+            s += std::string(column - entry(t).size(), ' ') + entry(t + 1);
+        s += "\n";
+    }
+    return s + kUsageTail;
+}
 
 } // namespace
 
@@ -136,7 +153,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 2;
     }
     if (help) {
-        out << kUsage;
+        out << usage();
         return cli::finishOutput(out, err, "strahlen-blatt", 0);
     }
     switch (options.format) {

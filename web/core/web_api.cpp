@@ -190,6 +190,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number) {
     }
 }
 
+// The name of task type t, as the check boxes show it: "2 Strahlen, 3 Parallelen".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_type_name(int type) {
+    return type >= 0 && type < kTaskTypeCount ? kTaskTypeNames[type] : "";
+}
+
 // The current task's number, "X001-0P2T-VAJ".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_task_number() {
     return state().number.c_str();
