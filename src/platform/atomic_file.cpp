@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include "error_text.h"
+#include "fd_output.h"
 #include "path_check.h"
 
 #include <atomic>
@@ -110,16 +111,8 @@ void AtomicFile::fail(int error) {
 }
 
 bool AtomicFile::write(const char* data, std::size_t size) {
-    while (error_ == 0 && size > 0) {
-        const ssize_t n = ::write(fd_, data, size);
-        if (n < 0) {
-            if (errno != EINTR)
-                error_ = errno;
-            continue;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
+    if (error_ == 0)
+        error_ = writeAll(fd_, data, size);
     return error_ == 0;
 }
 

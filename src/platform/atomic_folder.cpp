@@ -42,7 +42,7 @@ AtomicFolder::AtomicFolder(const std::string& target) : target_(target) {
         throw FileError(
             quoted(name) +
             (S_ISDIR(st.st_mode) ? " ist ein Ordner, den es schon gibt" : " gibt es schon") +
-            "; die Bilder kommen nur in einen neuen Ordner");
+            "; geschrieben wird nur in einen neuen Ordner");
     checkFolderOf(name);
     refuseKernelFileSystem(name, folderOf(name));
     // Named with the PID, so that a later run can tell a killed one's folder.
@@ -96,7 +96,7 @@ void AtomicFolder::commit() {
         if (error == EEXIST || error == ENOTEMPTY)
             throw FileError(
                 quoted(target_) +
-                " ist inzwischen entstanden; die Bilder kommen nur in einen neuen Ordner");
+                " ist inzwischen entstanden; geschrieben wird nur in einen neuen Ordner");
         cannotWrite(target_, error);
     }
     committed_ = true;

@@ -14,18 +14,23 @@ FdOutputBuffer::~FdOutputBuffer() {
     drain();
 }
 
-bool FdOutputBuffer::drain() {
-    const char* at = pbase();
-    const char* const end = pptr();
-    while (error_ == 0 && at < end) {
-        const ssize_t n = ::write(fd_, at, static_cast<std::size_t>(end - at));
+int writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno != EINTR)
-                error_ = errno;
+                return errno;
             continue;
         }
-        at += n;
+        data += n;
+        size -= static_cast<std::size_t>(n);
     }
+    return 0;
+}
+
+bool FdOutputBuffer::drain() {
+    if (error_ == 0)
+        error_ = writeAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return error_ == 0;
 }

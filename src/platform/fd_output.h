@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <streambuf>
 
 namespace strahlen {
+
+// Writes all of data to fd, going on after a signal: 0, or the errno of the
+// first failure.
+int writeAll(int fd, const char* data, std::size_t size);
 
 // A stream buffer on a file descriptor (standard output, say) that checks every
 // write. The first failure ends all writing: the stream goes bad and error()
