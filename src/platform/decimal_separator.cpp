@@ -55,21 +55,86 @@ const char* kindOf(char32_t c) {
     return nullptr;
 }
 
+// The signs that the solution line and the steps already write, and why each
+// cannot stand inside a number.
+struct Sign {
+    const char* text;
+    const char* own;   // after the sign itself: "„;“ trennt …"
+    const char* alike; // after "„；“ sieht aus wie „;“"
+};
+
+constexpr Sign kSigns[] = {
+    {";", "trennt die Antworten der Lösungszeile", ", das die Antworten der Lösungszeile trennt"},
+    {"=", "steht in der Lösungszeile zwischen Buchstabe und Zahl",
+     ", das in der Lösungszeile zwischen Buchstabe und Zahl steht"},
+    {"/", "schreibt Brüche wie 65/3", ", das Brüche wie 65/3 schreibt"},
+    {":", "ist das Verhältniszeichen der Lösungsschritte (c : 28 = 24 : 36)",
+     ", das Verhältniszeichen der Lösungsschritte"},
+    {"+", "ist ein Vorzeichen", ", ein Vorzeichen"},
+    {"-", "ist ein Vorzeichen", ", ein Vorzeichen"},
+};
+
+enum SignIndex { kSemicolon, kEquals, kSlash, kColon, kPlus, kMinus };
+
+// The signs themselves, and the characters that a reader takes for one of them:
+// "7⁄33" reads as a fraction, "7∶33" as a ratio, "7–33" as a difference.
+constexpr struct {
+    char32_t c;
+    SignIndex sign;
+    bool itself;
+} kSignCharacters[] = {
+    {U';', kSemicolon, true},
+    {U'=', kEquals, true},
+    {U'/', kSlash, true},
+    {U':', kColon, true},
+    {U'+', kPlus, true},
+    {U'-', kMinus, true},
+    {U'\u2212', kMinus, true},      // the minus sign that the steps write
+    {U'\u037E', kSemicolon, false}, // Greek question mark
+    {U'\uFE54', kSemicolon, false},
+    {U'\uFF1B', kSemicolon, false},
+    {U'\uA78A', kEquals, false},
+    {U'\uFE66', kEquals, false},
+    {U'\uFF1D', kEquals, false},
+    {U'\u2044', kSlash, false},
+    {U'\u2215', kSlash, false},
+    {U'\u29F8', kSlash, false},
+    {U'\uFF0F', kSlash, false},
+    {U'\u2236', kColon, false},
+    {U'\uA789', kColon, false},
+    {U'\uFE13', kColon, false},
+    {U'\uFE55', kColon, false},
+    {U'\uFF1A', kColon, false},
+    {U'\u02D6', kPlus, false},
+    {U'\uFE62', kPlus, false},
+    {U'\uFF0B', kPlus, false},
+    {U'\u02D7', kMinus, false},
+    {U'\u2010', kMinus, false},
+    {U'\u2011', kMinus, false},
+    {U'\u2012', kMinus, false},
+    {U'\u2013', kMinus, false},
+    {U'\u2014', kMinus, false},
+    {U'\u2015', kMinus, false},
+    {U'\uFE58', kMinus, false},
+    {U'\uFE63', kMinus, false},
+    {U'\uFF0D', kMinus, false},
+};
+
 } // namespace
 
 std::string separatorProblem(std::string_view text) {
     const std::string shown = "„" + shortened(text) + "“";
     if (!isOneUtf8Character(text))
         return shown + " ist nicht genau ein Zeichen (in UTF-8)";
-    if (text == ";")
-        return shown + " trennt die Antworten der Lösungszeile";
-    if (text == "=")
-        return shown + " steht in der Lösungszeile zwischen Buchstabe und Zahl";
-    if (text == "/")
-        return shown + " schreibt Brüche wie 65/3";
-    if (text == "+" || text == "-" || text == "−")
-        return shown + " ist ein Vorzeichen";
     const char32_t c = codePoint(text);
+    for (const auto& s : kSignCharacters) {
+        if (s.c != c)
+            continue;
+        const Sign& sign = kSigns[s.sign];
+        if (s.itself)
+            return shown + " " + sign.own;
+        return shown + " sieht aus wie „" + sign.text + "“" + sign.alike;
+    }
     if (isPunctuationOrSymbol(c))
         return "";
     std::string what;

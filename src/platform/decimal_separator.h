@@ -17,8 +17,9 @@ std::string systemDecimalSeparator();
 // where it can. A separator is one UTF-8 character, a punctuation mark or a
 // symbol (Unicode's general categories P and S, as Unicode 14.0 assigns them:
 // no digit, letter, space, control or format character, combining mark or
-// unassigned code point), other than the solution line's and the answer
-// list's own ";", "=" and "/" and the signs "+", "-" and "−".
+// unassigned code point), other than the solution line's and the steps' own
+// ";", "=", "/" and ":", the signs "+", "-" and "−", and the characters that
+// look like one of them (fraction slashes, full-width forms, dashes, "∶").
 std::string separatorProblem(std::string_view text);
 
 } // namespace strahlen

@@ -308,6 +308,22 @@ TEST(Trace, SeparatorIsOnePunctuationMarkOrSymbol) {
         {"-", "ist ein Vorzeichen"},
         {"+", "ist ein Vorzeichen"},
         {"\xe2\x88\x92", "ist ein Vorzeichen"}, // the minus sign
+        {":", "ist das Verhältniszeichen der Lösungsschritte"},
+        // Look-alikes of the signs above: "7⁄33" reads as a fraction.
+        {"\xe2\x81\x84", "„⁄“ sieht aus wie „/“, das Brüche"},        // fraction slash
+        {"\xe2\x88\x95", "sieht aus wie „/“"},                        // division slash
+        {"\xef\xbc\x8f", "sieht aus wie „/“"},                        // full-width solidus
+        {"\xe2\x88\xb6", "sieht aus wie „:“, das Verhältniszeichen"}, // ratio
+        {"\xef\xbc\x9a", "sieht aus wie „:“"},                        // full-width colon
+        {"\xef\xbc\x9d", "sieht aus wie „=“"},                        // full-width equals
+        {"\xef\xbc\x9b", "sieht aus wie „;“"},                        // full-width semicolon
+        {"\xcd\xbe", "sieht aus wie „;“"},                            // Greek question mark
+        {"\xef\xbc\x8b", "sieht aus wie „+“, ein Vorzeichen"},        // full-width plus
+        {"\xe2\x80\x90", "sieht aus wie „-“, ein Vorzeichen"},        // hyphen
+        {"\xe2\x80\x93", "sieht aus wie „-“"},                        // en dash
+        {"\xe2\x80\x95", "sieht aus wie „-“"},                        // horizontal bar
+        {"\xef\xb9\xa3", "sieht aus wie „-“"},                        // small hyphen-minus
+        {"\xef\xbc\x8d", "sieht aus wie „-“"},                        // full-width hyphen-minus
         {"", "ist nicht genau ein Zeichen"},
         {",.", "„,.“ ist nicht genau ein Zeichen"},
         {"\xff", "„\\xFF“ ist nicht genau ein Zeichen"},     // no UTF-8 at all
