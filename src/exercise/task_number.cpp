@@ -23,8 +23,8 @@ constexpr std::int32_t kGaps = 10;     // D2 below 20
 // symbol, "X001-0P2T-VAJ". The version is X: the numbers printed before it
 // begin with 0 to W at most (the five types fill 0.88 of 32^9), so a number
 // that lost or gained a symbol after its first is never taken for one of the
-// other form. Data past the five types and the versions Y and Z are free for
-// later kinds.
+// other form, and ten symbols that begin with X, Y or Z lack one. Data past
+// the five types and the versions Y and Z are free for later kinds.
 constexpr int kVersion = 29;
 constexpr std::size_t kNewSymbols = kDataSymbols + 2;
 constexpr std::size_t kOldSymbols = kDataSymbols + 1;
@@ -351,8 +351,14 @@ TaskRecipe parseTaskNumber(std::string_view text) {
         }
         values.push_back(v);
     }
+    if (values.empty())
+        throw TaskNumberError("Es ist keine Aufgabennummer angegeben.");
     const TaskNumberError mistyped("Die Aufgabennummer stimmt nicht: ein Zeichen ist vertippt.");
     const int* data = values.data();
+    // Ten symbols that begin with the version symbol or a later one are today's
+    // form short by one: the old numbers never begin so (see kVersion).
+    if (values.size() == kNewSymbols - 1 && values[0] >= kVersion)
+        throw TaskNumberError("Die Aufgabennummer stimmt nicht: ein Zeichen fehlt.");
     if (values.size() == kNewSymbols) {
         if (checkOf(values.data(), kNewSymbols - 1) != values.back())
             throw mistyped;

@@ -167,15 +167,20 @@ TEST(TaskNumber, BadNumbersGiveGermanMessages) {
         const char* number;
         const char* says;
     } cases[] = {
-        {"", "elf Zeichen"},
+        {"", "keine Aufgabennummer angegeben"},
+        {" Nr. ", "keine Aufgabennummer angegeben"},
         {"X001", "elf Zeichen"},
+        {"X001-0P2T-VA", "ein Zeichen fehlt"}, // not the old form, which never begins with X
+        {"X01-0P2T-VAJ", "ein Zeichen fehlt"},
+        {"Y001-0P2T-VA", "ein Zeichen fehlt"},
         {"X001-0P2T-VAJJ", "elf Zeichen"},
         {"X001-0P2T-VAU", "„U“"},
         {"X001-0P2T-VAK", "vertippt"},
         {"XZZZ-ZZZZ-ZZ3", "keine Aufgabe"}, // checks out, but past the last task type
         {"Y001-0P2T-VA4", "keine Aufgabe"}, // checks out, but a later version
-        {"ZZZZ-ZZZZ-ZZ", "vertippt"},       // the old form
-        {"ZZZZ-ZZZZ-Z9", "keine Aufgabe"},
+        {"ZZZZ-ZZZZ-ZZ", "ein Zeichen fehlt"},
+        {"WZZZ-ZZZZ-ZZ", "vertippt"},      // the old form
+        {"WZZZ-ZZZZ-ZF", "keine Aufgabe"}, // checks out, but past the last task type
     };
     for (const auto& c : cases) {
         try {
