@@ -462,6 +462,32 @@ TEST_F(Blatt, HelpNamesTheOptions) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
+// The line that confirms what was written, in every format, "1 Aufgabe" in
+// the singular.
+TEST_F(Blatt, ConfirmationNamesWhatWasWritten) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says; // before ": " and the target
+    } cases[] = {
+        {{"--count", "1"}, "Arbeitsblatt 3 mit 1 Aufgabe"},
+        {{"--count", "2"}, "Arbeitsblatt 3 mit 2 Aufgaben"},
+        {{"--count", "1", "--gruppen", "2"}, "Arbeitsblatt 3 mit 1 Aufgabe in 2 Gruppen"},
+        {{"--count", "1", "--format", "moodle"}, "Quiz zu Blatt 3 mit 1 Aufgabe"},
+        {{"--count", "3", "--format", "moodle"}, "Quiz zu Blatt 3 mit 3 Aufgaben"},
+        {{"--count", "1", "--format", "svg"}, "Bilder zu Blatt 3 mit 1 Aufgabe"},
+        {{"--count", "2", "--format", "png"}, "Bilder zu Blatt 3 mit 2 Aufgaben"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string target = path(QString::number(++n)).toStdString();
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--seed", "3", "--output", target});
+        const BlattRun r = blatt(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, std::string(c.says) + ": " + target + "\n");
+    }
+}
+
 TEST_F(Blatt, NewOptionsRefuseWhatTheyCannotDo) {
     const struct {
         std::vector<std::string> args;

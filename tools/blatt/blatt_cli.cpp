@@ -184,7 +184,8 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const char* what = options.format == SheetFormat::Pdf      ? "Arbeitsblatt "
                        : options.format == SheetFormat::Moodle ? "Quiz zu Blatt "
                                                                : "Bilder zu Blatt ";
-    out << what << options.seed << " mit " << options.count << " Aufgaben";
+    out << what << options.seed << " mit " << options.count
+        << (options.count == 1 ? " Aufgabe" : " Aufgaben");
     if (options.groups > 1)
         out << " in " << options.groups << " Gruppen";
     out << ": " << options.output << "\n";
