@@ -326,6 +326,7 @@ TEST_F(Blatt, BadArgumentsAndTargetsExitTwoAndWriteNothing) {
         {{"--format", "svg", "--output", "/proc/self/bilder"}, "liegt in /proc"},
         {{"--seed", "-4"}, "--seed"},
         {{"--types", "7"}, "--types"},
+        {{"--types", "1,,2"}, "--types: in „1,,2“ ist ein Eintrag leer"},
         {{"--output", ""}, "--output"},
         {{"--output"}, "braucht einen Wert"},
         {{"--output", path("nope/a.pdf").toStdString()}, "gibt es nicht"},
@@ -460,6 +461,12 @@ TEST_F(Blatt, HelpNamesTheOptions) {
          {"--count", "--types", "--seed", "--output", "--one-side", "--pro-seite", "--loesungsweg",
           "--nur-ergebnisse", "--gruppen", "--format"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    // Each option that --format moodle, svg and png refuse says so.
+    for (const char* option : {"--pro-seite", "--loesungsweg", "--nur-ergebnisse", "--gruppen"}) {
+        const std::size_t at = r.out.find(std::string("  ") + option);
+        const std::string entry = r.out.substr(at, r.out.find("\n  --", at) - at);
+        EXPECT_NE(entry.find("nur PDF"), std::string::npos) << entry;
+    }
 }
 
 // The line that confirms what was written, in every format, "1 Aufgabe" in

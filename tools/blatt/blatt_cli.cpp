@@ -28,9 +28,9 @@ constexpr const char* kUsageTail =
   --pro-seite N       Aufgaben je Seite: 2, 4 oder 6 (Vorgabe 4; nur PDF)
   --loesungsweg       Lösungen mit dem Lösungsweg (Vorgabe; nur PDF)
   --nur-ergebnisse    Lösungen nur als Ergebniszeile (nur PDF)
-  --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1):
-                      dieselben Aufgabentypen, andere Zahlen, ebenso viele
-                      Dezimalzahlen und gerundete Schritte
+  --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1;
+                      nur PDF): dieselben Aufgabentypen, andere Zahlen,
+                      ebenso viele Dezimalzahlen und gerundete Schritte
   --format F          pdf (Vorgabe), moodle (Fragen als Moodle-XML), svg oder
                       png (je Aufgabe ein Bild in einem neuen Ordner)
   --output ZIEL       Datei oder neuer Ordner (Vorgabe arbeitsblatt.pdf,

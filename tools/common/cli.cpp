@@ -67,6 +67,8 @@ std::vector<std::int64_t> parseIntegerList(const std::string& option, const std:
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
+        if (comma == start || start == text.size()) // "1,,2", ",1" or "1,"
+            throw UsageError(option + ": in " + shown(text) + " ist ein Eintrag leer");
         values.push_back(parseInteger(option, text.substr(start, comma - start), min, max));
         if (comma == std::string::npos)
             break;
