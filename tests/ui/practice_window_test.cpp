@@ -10,11 +10,11 @@
 #include "platform/qt/program_font.h"
 
 #include "support/draws.h"
+#include "support/window_test.h"
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -48,7 +48,7 @@ class PracticeWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir settingsDir_;
+    testing::TestSettings settings_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;
     std::vector<QString> messages_;
@@ -65,17 +65,11 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
     }
 
-    void selectOnly(QCheckBox* box) {
-        for (QCheckBox* b :
-             {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3, form2_->cb_S3P2})
-            b->setChecked(b == box);
-    }
-
     // Practice mode on, the worked example on screen.
     void practiseWorkedExample() {
         script_ = std::make_unique<ScriptedRandom>(kWorkedExample);
         form1_->useRandomSource(*script_);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->setPractising(true); // shows a task at once
         QCOMPARE(form1_->loesung, std::string("b=45; a=20; "));
     }
@@ -101,14 +95,7 @@ private:
     const QImage& image() { return form1_->canvas().image(); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(settingsDir_.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("strahlensaetze-test"));
-        QCoreApplication::setApplicationName(QStringLiteral("strahlensaetze-test"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(settings_.valid()); }
     void init() {
         QSettings().clear();
         messages_.clear();
@@ -146,7 +133,7 @@ private slots:
     }
 
     void keyboardReachesTheCommands() {
-        selectOnly(form2_->cb_S2P2); // two unknowns
+        testing::selectOnly(*form2_, form2_->cb_S2P2); // two unknowns
         form1_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
         QTest::keyClick(form1_.get(), Qt::Key_Udiaeresis, Qt::ControlModifier);
@@ -189,7 +176,7 @@ private slots:
         // "2 Strahlen, 3 Parallelen" from seed 2: a 120, b 65/3, c 80, d 13.
         ProgramRandom random(2);
         form1_->useRandomSource(random);
-        selectOnly(form2_->cb_S2P3);
+        testing::selectOnly(*form2_, form2_->cb_S2P3);
         form1_->setPractising(true);
         PracticePane* pane = form1_->practicePane();
         QCOMPARE(pane->rows().size(), std::size_t{4});
@@ -454,7 +441,7 @@ private slots:
     void switchingPracticeOnWithTheSolutionShownGivesANewTask() {
         script_ = std::make_unique<ScriptedRandom>(kWorkedExample);
         form1_->useRandomSource(*script_);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
         form1_->Button1->click(); // the solution line of the worked example
         QCOMPARE(form1_->Panel1->caption(), QStringLiteral("b=45; a=20; "));
@@ -561,7 +548,7 @@ private slots:
     void hundredPercentIsTodaysPictureAndTwoHundredGrowsTheLabels() {
         script_ = std::make_unique<ScriptedRandom>(kWorkedExample);
         form1_->useRandomSource(*script_);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
         const QImage today = image().copy();
         const int labelHeight = form1_->canvas().textHeight("45");
@@ -694,5 +681,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PracticeWindowTest)
+STRAHLEN_WINDOW_TEST_MAIN(PracticeWindowTest)
 #include "practice_window_test.moc"

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 #include "app/task_type_dialog.h"
-#include "platform/floating_point.h"
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
 #include "support/locale.h"
+#include "support/window_test.h"
 
 #include "support/draws.h"
 #include <QBuffer>
@@ -100,12 +100,6 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::vector<QString> errors_;
 
-    void selectOnly(QCheckBox* box) {
-        for (QCheckBox* b :
-             {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3, form2_->cb_S3P2})
-            b->setChecked(b == box);
-    }
-
     // Opens the dialog from the menu and closes it by OK or by its close box
     // once it is up.
     void runDialog(bool byOk) {
@@ -119,13 +113,10 @@ private:
         form1_->Aufgabentypen1->trigger();
     }
 
-    QTemporaryDir settingsDir_; // no test reads or writes the user's settings
+    testing::TestSettings settings_;
 
 private slots:
-    void initTestCase() {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(settings_.valid()); }
     void init() {
         form1_ = std::make_unique<TForm1>();
         Form1 = form1_.get();
@@ -227,7 +218,7 @@ private slots:
     void startDrawsATaskAndLoesungShowsItsSolution() {
         ScriptedRandom script(kWorkedExample);
         form1_->useRandomSource(script);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button1->click(); // before the first Start: nothing to show
         QCOMPARE(form1_->Panel1->caption(), QString());
 
@@ -251,12 +242,12 @@ private slots:
         draws.insert(draws.end(), kSecondTask.begin(), kSecondTask.end());
         ScriptedRandom script(draws);
         form1_->useRandomSource(script);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
         form1_->Button1->click();
         QCOMPARE(form1_->Panel1->caption(), QStringLiteral("b=45; a=20; "));
 
-        selectOnly(form2_->cb_S2P3);
+        testing::selectOnly(*form2_, form2_->cb_S2P3);
         form2_->cb_bs->setChecked(false);
         form1_->Button2->click();
         QVERIFY(errors_.empty());
@@ -275,7 +266,7 @@ private slots:
         QFETCH(bool, byOk);
         ScriptedRandom script(kWorkedExample);
         form1_->useRandomSource(script);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
         QVERIFY(!allWhite(form1_->canvas().image()));
 
@@ -306,7 +297,7 @@ private slots:
         QVERIFY(form1_->picture(TForm1::Picture::Png).isEmpty());
         ScriptedRandom script(kWorkedExample);
         form1_->useRandomSource(script);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
         QVERIFY(form1_->BildSpeichern1->isEnabled());
         QVERIFY(form1_->BildKopieren1->isEnabled());
@@ -429,7 +420,7 @@ private slots:
     void startHasTheFocusAndEnterPressesIt() {
         ScriptedRandom script(kWorkedExample);
         form1_->useRandomSource(script);
-        selectOnly(form2_->cb_S2P2);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->show();
         QCOMPARE(form1_->focusWidget(), form1_->Button2);
         QTest::keyClick(form1_->Button2, Qt::Key_Return);
@@ -655,13 +646,5 @@ private slots:
     }
 };
 
-// QTEST_MAIN, with the program's floating-point start-up first.
-int main(int argc, char** argv) {
-    setUpFloatingPoint();
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    WindowsTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+STRAHLEN_WINDOW_TEST_MAIN(WindowsTest)
 #include "windows_test.moc"
