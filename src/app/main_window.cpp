@@ -215,7 +215,7 @@ void TForm1::buildExtras() {
     updatePictureCommands();
     connect(Statistik1, &QAction::triggered, this, [this] {
         StatisticsDialog dialog(
-            stats_, [this] { resetStatistics(); }, this);
+            session_.statistics(), [this] { resetStatistics(); }, this);
         dialog.exec();
     });
 
@@ -230,8 +230,8 @@ void TForm1::buildExtras() {
     if (std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps))
         surface_.setScale(zoom);
     if (settings.contains(kStatistikKey))
-        stats_.load(storedStatistics(settings));
-    storedRevision_ = stats_.revision();
+        session_.statistics().load(storedStatistics(settings));
+    storedRevision_ = session_.statistics().revision();
     if (settings.value(kUebenKey, false).toBool())
         setPractising(true);
 }
@@ -247,8 +247,8 @@ void TForm1::buildPane() {
     connect(pane_->Loesungsweg, &QPushButton::clicked, this,
             [this] { guarded(&TForm1::LoesungswegClick); });
     connect(pane_, &PracticePane::answerEdited, this, [this](char letter, const QString& text) {
-        if (practice_)
-            practice_->setAnswer(letter, text.toStdString());
+        if (PracticeTask* task = session_.task())
+            task->setAnswer(letter, text.toStdString());
     });
     connect(pane_, &PracticePane::enterPressed, this, [this] { guarded(&TForm1::enterInField); });
 }
@@ -270,8 +270,7 @@ void TForm1::setPractising(bool on) {
     if (!on) {
         // Switched off: the task is neither solved nor given up, and its
         // record waits in case practice comes back to it.
-        paused_ = std::move(practice_);
-        practice_.reset();
+        session_.setAside();
         view_ = {};
         redraw();
         return;
@@ -286,24 +285,20 @@ void TForm1::setPractising(bool on) {
 }
 
 void TForm1::beginPractice() {
-    const bool resumed = paused_ && paused_->recipe() == *recipe_;
-    if (resumed)
-        practice_ = std::move(paused_);
-    else
-        practice_.emplace(*recipe_, &stats_);
-    paused_.reset();
+    session_.open(*recipe_); // the task set aside goes on where it stood
+    storeStatistics();
     view_ = {};
-    pane_->setTask(*practice_, QString::fromStdString(taskNumber(*recipe_)));
-    if (resumed) {
-        // Wrong tries and hints still count: the fields show where it stood.
-        for (const PracticePane::Row& r : pane_->rows())
-            if (const AnswerField* f = practice_->field(r.letter))
-                r.edit->setText(QString::fromStdString(f->text));
-        pane_->showVerdicts(*practice_);
-        pane_->setHintAvailable(practice_->hintAvailable());
-    }
+    const PracticeTask& task = *session_.task();
+    pane_->setTask(task, QString::fromStdString(taskNumber(*recipe_)));
+    // Wrong tries and hints of a task taken up again still count: the fields
+    // show where it stood.
+    for (const PracticePane::Row& r : pane_->rows())
+        if (const AnswerField* f = task.field(r.letter))
+            r.edit->setText(QString::fromStdString(f->text));
+    pane_->showVerdicts(task);
+    pane_->setHintAvailable(task.hintAvailable());
     area_->setAccessibleDescription(
-        QString::fromStdString(taskInWords(practice_->solution(), separator_)));
+        QString::fromStdString(taskInWords(task.solution(), separator_)));
     redraw();
     pane_->focusFirstField();
 }
@@ -312,21 +307,23 @@ void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe
     figure_ = *figure;
     recipe_ = recipe;
     shown_ = true;
-    paused_.reset(); // a new task: the one left in the default mode counts nothing
     if (practising()) {
         beginPractice();
         return;
     }
-    practice_.reset();
+    // A new task in the default mode: the one practice mode was switched off
+    // in is left.
+    session_.leave();
+    storeStatistics();
     area_->setAccessibleDescription(
         QString::fromStdString(taskInWords(Solution(*figure), separator_)));
     redraw();
 }
 
 void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
-    if (practice_) {
+    if (const PracticeTask* task = session_.practised()) {
         solution = presentPractice(*figure_, area_->width(), area_->height(), {surface, separator_},
-                                   practice_->solution(), view_);
+                                   task->solution(), view_);
         return;
     }
     solution.clear();
@@ -428,7 +425,7 @@ void TForm1::redraw() {
         QWidget* w;
         ~Repaint() { w->update(); }
     } repaint{area_};
-    if (practice_)
+    if (session_.practised() != nullptr)
         surface_.resize(area_->size()); // the area's new size may not have reached it yet
     drawCurrent(surface_, loesung);
 }
@@ -441,9 +438,6 @@ bool TForm1::openTaskNumber(const QString& number) {
         reportMessage(QString::fromUtf8(e.what()));
         return false;
     }
-    if (practice_)
-        practice_->leave();
-    storeStatistics();
     Button2->setText(QStringLiteral("weiter"));
     loesung.clear();
     Panel1->setCaption(QString());
@@ -455,15 +449,16 @@ bool TForm1::openTaskNumber(const QString& number) {
 }
 
 void TForm1::PruefenClick() {
-    if (!practice_)
+    PracticeTask* task = session_.task();
+    if (task == nullptr)
         return;
     for (const PracticePane::Row& r : pane_->rows())
-        practice_->setAnswer(r.letter, r.edit->text().toStdString());
-    practice_->check();
-    pane_->showVerdicts(*practice_);
-    pane_->setHintAvailable(practice_->hintAvailable());
+        task->setAnswer(r.letter, r.edit->text().toStdString());
+    task->check();
+    pane_->showVerdicts(*task);
+    pane_->setHintAvailable(task->hintAvailable());
     storeStatistics();
-    if (practice_->allRight()) {
+    if (task->allRight()) {
         view_ = {};
         redraw();
         Button2->setFocus(Qt::OtherFocusReason); // Enter goes on to the next task
@@ -471,21 +466,22 @@ void TForm1::PruefenClick() {
 }
 
 void TForm1::enterInField() {
-    if (practice_ && practice_->allRight())
+    if (const PracticeTask* task = session_.practised(); task != nullptr && task->allRight())
         Button2->click();
     else
         PruefenClick();
 }
 
 void TForm1::TippClick() {
-    if (!practice_)
+    PracticeTask* task = session_.task();
+    if (task == nullptr)
         return;
-    const std::optional<Hint> hint = practice_->nextHint();
+    const std::optional<Hint> hint = task->nextHint();
     storeStatistics();
-    pane_->setHintAvailable(practice_->hintAvailable());
+    pane_->setHintAvailable(task->hintAvailable());
     if (!hint)
         return;
-    const Solution& sol = practice_->solution();
+    const Solution& sol = task->solution();
     view_ = hintView(sol.steps()[hint->step]);
     QStringList lines;
     for (const std::string& line : hintLines(sol, *hint, separator_))
@@ -495,32 +491,34 @@ void TForm1::TippClick() {
 }
 
 void TForm1::LoesungswegClick() {
-    if (!practice_)
+    PracticeTask* task = session_.task();
+    if (task == nullptr)
         return;
     QStringList lines;
-    for (const std::string& line : workedSolution(practice_->solution(), separator_))
+    for (const std::string& line : workedSolution(task->solution(), separator_))
         lines << QString::fromStdString(line);
     pane_->showWorkedSolution(lines);
-    practice_->showSolution();
-    pane_->setHintAvailable(practice_->hintAvailable());
+    task->showSolution();
+    pane_->setHintAvailable(task->hintAvailable());
     storeStatistics();
 }
 
 void TForm1::storeStatistics() {
-    if (stats_.revision() == storedRevision_)
+    Statistics& stats = session_.statistics();
+    if (stats.revision() == storedRevision_)
         return;
     // A second window of the program may have counted tasks meanwhile: both
     // windows' counts add up.
     // A text of a later version, or one that cannot be read, stays as it is
     // (the statistics dialog says so).
     QSettings settings;
-    if (const std::optional<std::string> text = stats_.saveOver(storedStatistics(settings)))
+    if (const std::optional<std::string> text = stats.saveOver(storedStatistics(settings)))
         settings.setValue(kStatistikKey, QString::fromStdString(*text));
-    storedRevision_ = stats_.revision();
+    storedRevision_ = stats.revision();
 }
 
 void TForm1::resetStatistics() {
-    stats_.reset();
+    session_.statistics().reset();
     storeStatistics();
 }
 
@@ -575,10 +573,6 @@ void TForm1::Button2Click() {
     Button2->setText(QStringLiteral("weiter"));
     loesung.clear();
     Panel1->setCaption(QString());
-    if (practice_) {
-        practice_->leave(); // "weiter" before all was right: given up
-        storeStatistics();
-    }
     TaskSelection selection;
     selection.types.typen = Form2->typen;
     selection.types.anzahl = Form2->anzahl;
@@ -590,9 +584,9 @@ void TForm1::Button2Click() {
 
 void TForm1::Button1Click() {
     Panel1->setCaption(QString::fromStdString(loesung));
-    if (practice_) {
-        practice_->showSolution();
-        pane_->setHintAvailable(practice_->hintAvailable());
+    if (PracticeTask* task = session_.task()) {
+        task->showSolution();
+        pane_->setHintAvailable(task->hintAvailable());
         storeStatistics();
     }
 }
@@ -600,7 +594,7 @@ void TForm1::Button1Click() {
 void TForm1::Aufgabentypen1Click() {
     Form2->exec(); // the result does not matter: Start reads the boxes itself
     refitOnResize_ = false;
-    if (practice_) {
+    if (session_.practised() != nullptr) {
         redraw(); // the task being practised stays
         return;
     }

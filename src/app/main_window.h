@@ -1,8 +1,8 @@
 #pragma once
 
 #include "caption_panel.h"
-#include "exercise/practice.h"
 #include "exercise/practice_drawing.h"
+#include "exercise/practice_session.h"
 #include "exercise/presentation.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/random_source.h"
@@ -93,8 +93,8 @@ public:
     void setPractising(bool on);
     // None until practice mode is first switched on.
     PracticePane* practicePane() const { return pane_; }
-    const PracticeTask* practiceTask() const { return practice_ ? &*practice_ : nullptr; }
-    const Statistics& statistics() const { return stats_; }
+    const PracticeTask* practiceTask() const { return session_.practised(); }
+    const Statistics& statistics() const { return session_.statistics(); }
     void resetStatistics();
 
     // Shows the task of a number as Start would; a bad number gives its German
@@ -156,12 +156,11 @@ private:
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;
     bool refitOnResize_ = false; // a task from the command line, until the window settles
-    std::optional<PracticeTask> practice_;
-    // The task practice mode was switched off in, with its tries and hints:
-    // switched on again for the same task, it goes on from there.
-    std::optional<PracticeTask> paused_;
+    // The task practised, and the one practice mode was switched off in with
+    // its tries and hints: switched on again for the same task, it goes on
+    // from there.
+    PracticeSession session_;
     PracticeView view_;
-    Statistics stats_;
     std::uint64_t storedRevision_ = 0;
     Qt::WindowStates beforeFullScreen_ = Qt::WindowMaximized;
     ProgramRandom ownRandom_{0};

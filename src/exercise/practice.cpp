@@ -35,6 +35,7 @@ void PracticeTask::setAnswer(char letter, std::string_view text) {
         return;
     f->text = std::string(text);
     f->check.reset();
+    touched_ = true;
 }
 
 bool PracticeTask::allFilled() const {
@@ -52,6 +53,7 @@ bool PracticeTask::allRight() const {
 }
 
 bool PracticeTask::check() {
+    touched_ = true;
     bool any = false;
     for (const AnswerField& f : fields_)
         any = any || f.filled();
@@ -128,17 +130,20 @@ std::optional<Hint> PracticeTask::nextHint() {
     h.rung = ++shownRung_[*step];
     h.last = h.rung == 3 && !nextStep(needed, shownRung_).has_value();
     hint_ = h;
+    touched_ = true;
     if (h.last)
         settle(Outcome::GivenUp);
     return h;
 }
 
 void PracticeTask::showSolution() {
+    touched_ = true;
     settle(Outcome::GivenUp);
 }
 
 void PracticeTask::leave() {
-    settle(Outcome::GivenUp);
+    if (touched_)
+        settle(Outcome::GivenUp);
 }
 
 void PracticeTask::settle(Outcome outcome) {

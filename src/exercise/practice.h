@@ -38,6 +38,8 @@ struct Hint {
     bool last = false; // the last rung of the last step still needed
 };
 
+// One task as it is practised. Every front end drives it alike, through a
+// PracticeSession, so that the same actions count the same everywhere.
 class PracticeTask {
 public:
     // The task of recipe; settled outcomes go to stats when it is given.
@@ -56,7 +58,7 @@ public:
 
     // "Prüfen": judges every filled field and clears the verdicts of empty
     // ones. Returns whether it was a try: a "Prüfen" with every field empty
-    // is none and changes nothing.
+    // is none, judges nothing and only marks the task as begun.
     bool check();
     bool allFilled() const;
     bool allRight() const;
@@ -73,11 +75,15 @@ public:
     // uses.
     std::vector<bool> neededSteps() const;
 
-    // "Lösung" or "Lösungsweg" shown.
+    // "Lösung" or "Lösungsweg" shown: given up, unless it is settled.
     void showSolution();
-    // The task is left ("weiter", another task, the program ends).
+    // The task is left ("weiter", another task): an open task that was
+    // touched is given up; one that was only looked at counts nothing.
     void leave();
 
+    // Whether the pupil began the task: an answer typed, a "Prüfen", a hint,
+    // the solution line or the worked solution shown.
+    bool touched() const { return touched_; }
     Outcome outcome() const { return outcome_; }
 
 private:
@@ -92,6 +98,7 @@ private:
     std::optional<Hint> hint_;   // the last one shown; once set, a hint was used
     bool missed_ = false;        // a try showed a verdict other than richtig
     bool fullTry_ = false;       // a try had every field filled
+    bool touched_ = false;
     Outcome outcome_ = Outcome::Open;
 };
 

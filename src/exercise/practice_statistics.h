@@ -22,7 +22,8 @@ namespace strahlen {
 //    filled, with no hint before and no earlier verdict other than richtig;
 //  - WithHints: every answer richtig later, or after a hint;
 //  - GivenUp: the solution line, the worked solution or the ladder's last rung
-//    shown, or the task left, before every answer was richtig.
+//    shown, or the task left after it was begun, before every answer was
+//    richtig. A task left untouched stays open and counts nothing.
 enum class Outcome : std::uint8_t { Open, FirstTry, WithHints, GivenUp };
 
 // The three counts of one task type, or of all. They stop at the largest

@@ -117,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"EightRungsAreNotAll",
                     {"hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint"},
                     Outcome::Open},
-        OutcomeCase{"LeftUntouched", {"leave"}, Outcome::GivenUp},
+        // Left: given up once it was begun, by any of the ways to begin it;
+        // only looked at, it counts nothing.
+        OutcomeCase{"LeftUntouched", {"leave"}, Outcome::Open},
+        OutcomeCase{"LeftAfterAnAnswer", {"b=7", "leave"}, Outcome::GivenUp},
+        OutcomeCase{"LeftAfterAnEmptyCheck", {"check", "leave"}, Outcome::GivenUp},
+        OutcomeCase{"LeftAfterAHint", {"hint", "leave"}, Outcome::GivenUp},
         OutcomeCase{"StillOpen", {"a=20", "check"}, Outcome::Open},
         // "zu ungenau" is not yet right: the task stays open.
         OutcomeCase{"CoarseIsNotRight", {"a=20", "b=50", "check"}, Outcome::Open}),

@@ -11,6 +11,7 @@
 
 #include "support/draws.h"
 #include "support/window_test.h"
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace strahlen;
@@ -348,7 +350,10 @@ private slots:
         ProgramRandom random(4);
         form1_->useRandomSource(random);
         form1_->Button2->click(); // a new task: nothing more counted yet
-        form1_->Button2->click(); // left before it was right: given up
+        form1_->Button2->click(); // only looked at: it counts nothing
+        QCOMPARE(form1_->statistics().sessionTotal(), (Tally{1, 0, 0}));
+        type(form1_->practicePane()->rows().front().letter, QStringLiteral("7"));
+        form1_->Button2->click(); // begun and left before it was right: given up
         QCOMPARE(form1_->statistics().sessionTotal(), (Tally{1, 0, 1}));
 
         makeWindows(); // the program again
@@ -489,6 +494,7 @@ private slots:
         form1_->useRandomSource(random);
         form1_->Button2->click(); // a new task
         const std::int32_t type = form1_->practiceTask()->type();
+        form1_->practicePane()->Tipp->click();
         form1_->Button2->click(); // given up
         Statistics expected;
         QCOMPARE(expected.load("1;0,0,1;0,0,0;3,0,0;0,0,0;0,0,0"), StoredText::Readable);
@@ -630,6 +636,100 @@ private slots:
             QCOMPARE(r.verdict->minimumWidth(), scaledLength(110, 300));
         }
         QVERIFY(messages_.empty());
+    }
+
+    // The script that the page plays too (browser_test.py): the same presses
+    // store the same statistics text.
+    void theSharedScriptStoresWhatThePageStores() {
+        QFile file(QStringLiteral(STRAHLEN_PRACTICE_SCRIPT));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        ProgramRandom random(1);
+        form1_->useRandomSource(random);
+        form1_->setPractising(true);
+        PracticePane* pane = form1_->practicePane();
+        QString expected;
+        int actions = 0;
+        for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString line = raw.section(QLatin1Char('#'), 0, 0).trimmed();
+            if (line.isEmpty())
+                continue;
+            const QString word = line.section(QLatin1Char(' '), 0, 0);
+            const QString rest = line.section(QLatin1Char(' '), 1).trimmed();
+            ++actions;
+            if (word == QLatin1String("aufgabe"))
+                QVERIFY(form1_->openTaskNumber(rest));
+            else if (word == QLatin1String("pruefen"))
+                pane->Pruefen->click();
+            else if (word == QLatin1String("tipp"))
+                pane->Tipp->click();
+            else if (word == QLatin1String("loesungsweg"))
+                pane->Loesungsweg->click();
+            else if (word == QLatin1String("loesung"))
+                form1_->Button1->click();
+            else if (word == QLatin1String("weiter"))
+                form1_->Button2->click();
+            else if (word == QLatin1String("statistik"))
+                expected = rest;
+            else if (line.size() >= 2 && line[1] == QLatin1Char('=') && field(line[0].toLatin1()))
+                type(line[0].toLatin1(), line.mid(2));
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown action: ") + line));
+        }
+        QVERIFY(actions > 30);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString(), expected);
+        QVERIFY(messages_.empty());
+    }
+
+    // What leaving a task counts, in every way the window leaves one: given
+    // up once begun, nothing when only looked at. Switched off, practice sets
+    // the task aside; it is left when another task takes its place.
+    void aTaskLeftCountsOnlyWhenItWasBegun() {
+        const std::function<void(TForm1&)> leaves[] = {
+            [](TForm1& w) { w.Button2->click(); },                                // weiter
+            [](TForm1& w) { w.openTaskNumber(QStringLiteral("X000-7X1Y-NCP")); }, // a number
+            [](TForm1& w) { // practice off, and a new task in the default mode
+                w.setPractising(false);
+                w.Button2->click();
+            },
+            [](TForm1& w) { // practice off, the solution line, practice on
+                w.setPractising(false);
+                w.Button1->click();
+                w.setPractising(true);
+            },
+        };
+        const std::function<void(TForm1&)> touches[] = {
+            [](TForm1&) {}, // only looked at
+            [this](TForm1&) { type('a', QStringLiteral("7")); },
+            [](TForm1& w) { w.practicePane()->Pruefen->click(); },
+            [](TForm1& w) { w.practicePane()->Tipp->click(); },
+            [](TForm1& w) { w.Button1->click(); },
+            [](TForm1& w) { w.practicePane()->Loesungsweg->click(); },
+        };
+        for (std::size_t l = 0; l < std::size(leaves); ++l)
+            for (std::size_t t = 0; t < std::size(touches); ++t) {
+                const QByteArray at = QByteArray::number(int(l)) + " " + QByteArray::number(int(t));
+                cleanup();
+                QSettings().clear();
+                makeWindows();
+                practiseWorkedExample();
+                ProgramRandom random(4); // the tasks that follow
+                form1_->useRandomSource(random);
+                touches[t](*form1_);
+                leaves[l](*form1_);
+                QVERIFY2(form1_->statistics().sessionTotal() == (Tally{0, 0, t == 0 ? 0 : 1}),
+                         at.constData());
+                QVERIFY(messages_.empty());
+            }
+        // Switched off and on again on the same task, it is not left.
+        cleanup();
+        makeWindows();
+        practiseWorkedExample();
+        type('a', QStringLiteral("7"));
+        form1_->setPractising(false);
+        form1_->setPractising(true);
+        QCOMPARE(form1_->statistics().sessionTotal(), Tally{});
+        QCOMPARE(field('a')->text(), QStringLiteral("7"));
     }
 
     void controlsHaveAccessibleNamesAndTheFigureADescription() {

@@ -20,6 +20,7 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
@@ -27,6 +28,8 @@ import headless_chromium as headless  # noqa: E402
 
 ARGS = None
 RATIO = 2
+# The practice script that the window's test plays too.
+PRACTICE_SCRIPT = pathlib.Path(__file__).resolve().parents[1] / "support" / "practice_script.txt"
 
 # The figure's elements in order: tag, geometry, pen and text.
 READ_FIGURE = r"""
@@ -417,6 +420,41 @@ class ServedPage(PageCase):
                 action()
                 d.find_element(By.ID, "start").click()
                 self.assertIn(f"Heute: {counts}.", d.find_element(By.ID, "statistik").text)
+
+    def test_the_shared_script_stores_what_the_window_stores(self):
+        """The presses of the practice script, as a pupil makes them, store
+        the statistics text that the window stores for them."""
+        d = self.driver
+        d.get(self.server.url)
+        wait_ready(d)
+        d.execute_script("localStorage.clear()")
+        d.refresh()
+        wait_ready(d)
+        buttons = {"pruefen": "pruefen", "tipp": "tipp", "loesung": "loesung", "loesungsweg": "loesungsweg",
+                   "weiter": "start"}
+        expected = None
+        actions = 0
+        for raw in PRACTICE_SCRIPT.read_text(encoding="utf-8").splitlines():
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            actions += 1
+            word, _, rest = line.partition(" ")
+            if word == "aufgabe":
+                d.execute_script("location.hash = arguments[0]", f"aufgabe={rest}")
+                WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == rest)
+            elif word in buttons:
+                d.find_element(By.ID, buttons[word]).click()
+            elif word == "statistik":
+                expected = rest
+            elif line[1:2] == "=":
+                field = d.find_element(By.ID, f"antwort-{line[0]}")
+                field.send_keys(Keys.CONTROL, "a")
+                field.send_keys(Keys.BACKSPACE, line[2:])
+            else:
+                self.fail(f"unknown action: {line}")
+        self.assertGreater(actions, 30)
+        self.assertEqual(d.execute_script("return localStorage.getItem('strahlensaetze.statistik')"), expected)
 
     def test_two_tabs_add_up_their_counts(self):
         d = self.driver

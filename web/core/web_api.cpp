@@ -9,8 +9,8 @@
 //   2 x y w h offset length   text at (x, y) with its measured box; its UTF-8
 //                             bytes are texts()[offset .. offset + length)
 #include "exercise/answer_check.h"
-#include "exercise/practice.h"
 #include "exercise/practice_drawing.h"
+#include "exercise/practice_session.h"
 #include "exercise/presentation.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
@@ -49,11 +49,10 @@ public:
 struct State {
     std::unique_ptr<ProgramRandom> random = std::make_unique<ProgramRandom>(0);
     std::optional<TTriangle> task; // generated and turned, not yet fitted
-    Statistics stats;
-    std::optional<TaskRecipe> recipe;     // what makes the current task
-    std::optional<PracticeTask> practice; // answers, hints, the worked solution, once asked for
-    bool touched = false;                 // the pupil has begun to practise the current task
-    std::string number;                   // the task number
+    // The current task's answers, hints and worked solution, solved when
+    // first asked for: the page's first figure need not wait for the solver.
+    PracticeSession session;
+    std::string number; // the task number
     std::int32_t type = -1;
     std::vector<std::int32_t> draws; // the random results the task took
     std::vector<std::int32_t> ops;
@@ -65,26 +64,12 @@ struct State {
     std::string text; // the last text handed out by steps(), letters(), check()
 };
 
-// Makes recipe's task the current one.
+// Makes recipe's task the current one; the one before is left.
 void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe) {
-    // A task that was begun and is left unsolved counts as given up; one that
-    // was only looked at counts for nothing.
-    if (s.practice && s.touched)
-        s.practice->leave();
-    s.touched = false;
+    s.session.open(recipe);
     s.task.emplace(*figure);
-    s.practice.reset();
-    s.recipe = recipe;
     s.number = taskNumber(recipe);
     s.type = recipe.type;
-}
-
-// The practice of the current task, solved when first asked for: the page's
-// first figure need not wait for the solver.
-PracticeTask* practiceOf(State& s) {
-    if (!s.practice && s.recipe)
-        s.practice.emplace(*s.recipe, &s.stats);
-    return s.practice ? &*s.practice : nullptr;
 }
 
 State& state() {
@@ -113,8 +98,7 @@ int generateFrom(RandomSource& random, int typesMask, int bothSides) {
         return s.type;
     } catch (const std::exception& e) {
         s.task.reset();
-        s.practice.reset();
-        s.recipe.reset();
+        s.session.leave();
         s.error = e.what();
         return -1;
     }
@@ -204,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_task_number() {
 EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
     State& s = state();
     s.text.clear();
-    if (const PracticeTask* p = practiceOf(s))
+    if (const PracticeTask* p = s.session.task())
         for (const AnswerField& f : p->fields())
             s.text += f.letter;
     return s.text.c_str();
@@ -214,38 +198,33 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
 // Shown, it settles an unsolved task as given up.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_steps(int shown) {
     State& s = state();
-    PracticeTask* p = practiceOf(s);
+    PracticeTask* p = s.session.task();
     if (!p)
         return lines(s, {});
-    if (shown) {
+    if (shown)
         p->showSolution();
-        s.touched = true;
-    }
     return lines(s, workedSolution(p->solution(), s.separator));
 }
 
 // "Lösung" pressed: counts like the worked solution.
 EMSCRIPTEN_KEEPALIVE void strahlen_solution_shown() {
     State& s = state();
-    if (PracticeTask* p = practiceOf(s)) {
+    if (PracticeTask* p = s.session.task())
         p->showSolution();
-        s.touched = true;
-    }
 }
 
 // What the field of letter holds now.
 EMSCRIPTEN_KEEPALIVE void strahlen_set_answer(int letter, const char* text) {
     State& s = state();
-    PracticeTask* p = practiceOf(s);
+    PracticeTask* p = s.session.task();
     if (!p)
         return;
     p->setAnswer(static_cast<char>(letter), text);
-    s.touched = true;
 }
 
 // "Prüfen": 1 if it was a try, 0 if every field was empty.
 EMSCRIPTEN_KEEPALIVE int strahlen_check_answers() {
-    PracticeTask* p = practiceOf(state());
+    PracticeTask* p = state().session.task();
     return p && p->check() ? 1 : 0;
 }
 
@@ -254,7 +233,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_check_answers() {
 EMSCRIPTEN_KEEPALIVE int strahlen_verdict(int letter) {
     State& s = state();
     s.text.clear();
-    const PracticeTask* p = practiceOf(s);
+    const PracticeTask* p = s.session.task();
     const AnswerField* f = p ? p->field(static_cast<char>(letter)) : nullptr;
     if (f == nullptr || !f->check)
         return -1;
@@ -265,7 +244,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_text() {
     return state().text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int strahlen_all_right() {
-    const PracticeTask* p = practiceOf(state());
+    const PracticeTask* p = state().session.task();
     return p && p->allRight() ? 1 : 0;
 }
 
@@ -274,10 +253,9 @@ EMSCRIPTEN_KEEPALIVE int strahlen_all_right() {
 EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
     State& s = state();
     s.text.clear();
-    PracticeTask* p = practiceOf(s);
+    PracticeTask* p = s.session.task();
     if (!p)
         return 0;
-    s.touched = true;
     const std::optional<Hint> h = p->nextHint();
     if (!h)
         return 0;
@@ -285,50 +263,51 @@ EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
     return h->rung;
 }
 EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
-    const PracticeTask* p = practiceOf(state());
+    const PracticeTask* p = state().session.task();
     return p && p->hintAvailable() ? 1 : 0;
 }
 
 // The statistics: the overall counts, and today's with their date, each as
 // the text that its local-storage key keeps.
 EMSCRIPTEN_KEEPALIVE int strahlen_stats_load(const char* text) {
-    return static_cast<int>(state().stats.load(text));
+    return static_cast<int>(state().session.statistics().load(text));
 }
 // The device's local date ("2026-03-14"): a new one starts today's counts at zero.
 EMSCRIPTEN_KEEPALIVE void strahlen_stats_today(const char* date) {
-    state().stats.setToday(date);
+    state().session.statistics().setToday(date);
 }
 EMSCRIPTEN_KEEPALIVE int strahlen_stats_load_today(const char* text) {
-    return static_cast<int>(state().stats.loadToday(text));
+    return static_cast<int>(state().session.statistics().loadToday(text));
 }
 // The text to store over what local storage holds now (other tabs count too);
 // null where the stored text must stay as it is.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored, int today) {
     State& s = state();
-    const std::optional<std::string> text =
-        today ? s.stats.saveTodayOver(stored) : s.stats.saveOver(stored);
+    const std::optional<std::string> text = today ? s.session.statistics().saveTodayOver(stored)
+                                                  : s.session.statistics().saveOver(stored);
     if (!text)
         return nullptr;
     s.text = *text;
     return s.text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE double strahlen_stats_revision() {
-    return static_cast<double>(state().stats.revision());
+    return static_cast<double>(state().session.statistics().revision());
 }
 EMSCRIPTEN_KEEPALIVE void strahlen_stats_reset() {
-    state().stats.reset();
+    state().session.statistics().reset();
 }
 // Today's and the overall counts, first try, with hints, given up, as decimal
 // text (they go beyond what a JavaScript number holds exactly): "1,0,2;5,3,9".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_counts() {
     State& s = state();
-    s.text = tallyText(s.stats.todayTotal()) + ";" + tallyText(s.stats.overallTotal());
+    s.text = tallyText(s.session.statistics().todayTotal()) + ";" +
+             tallyText(s.session.statistics().overallTotal());
     return s.text.c_str();
 }
 // "" or the message that the stored statistics were left as they are.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_message() {
     State& s = state();
-    s.text = s.stats.storeMessage();
+    s.text = s.session.statistics().storeMessage();
     return s.text.c_str();
 }
 
@@ -356,12 +335,13 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
     try {
         // A hint's highlight stays until every answer is right, as in the window.
+        const PracticeTask* practice = s.session.practised();
         const std::optional<Hint> hint =
-            s.practice && !s.practice->allRight() ? s.practice->hint() : std::nullopt;
+            practice != nullptr && !practice->allRight() ? practice->hint() : std::nullopt;
         if (hint) {
             // The practice drawing: the step's segments highlighted and the
             // points named, the figure fitted into the area (width by height).
-            const Solution& sol = s.practice->solution();
+            const Solution& sol = practice->solution();
             // The area that the window's box and its margins take.
             s.solution = presentPractice(*s.task, width, height - 40 - panel,
                                          DrawingTarget{surface, s.separator}, sol,
