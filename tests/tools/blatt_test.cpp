@@ -400,21 +400,36 @@ BlattRun blattProgram(const std::string& folder, const std::string& arguments) {
 TEST(BlattProgram, FailingStandardOutputEndsWithItsMessageAndStatusOne) {
     const testing::TempFolder folder;
     const std::string closed = "die Standardausgabe ist geschlossen oder nur zum Lesen geöffnet";
+    const std::string full = "kein Platz mehr auf dem Datenträger";
+    const std::string output = "Die Ausgabe ließ sich nicht schreiben: ";
+    // Where the file is written and only the line that confirms it fails, the
+    // message says that the file is there.
+    const std::string confirmation = " ist geschrieben, nur die Bestätigungszeile ließ sich nicht "
+                                     "schreiben: ";
     const struct {
         const char* arguments;
         std::string says;
+        const char* written; // the file or folder that must be there, or nullptr
     } cases[] = {
-        {"--help >/dev/full", "kein Platz mehr auf dem Datenträger"},
-        {"--help >&-", closed},
-        {"--seed 1 --count 1 --output a.pdf >&-", closed},
-        {"--seed 1 --count 1 --output - >/dev/full", "kein Platz mehr auf dem Datenträger"},
-        {"--seed 1 --count 1 --format moodle --output - >&-", closed},
+        {"--help >/dev/full", output + full, nullptr},
+        {"--help >&-", output + closed, nullptr},
+        {"--seed 1 --count 1 --output a.pdf >&-", "„a.pdf“" + confirmation + closed, "a.pdf"},
+        {"--seed 1 --count 1 --output b.pdf >/dev/full", "„b.pdf“" + confirmation + full, "b.pdf"},
+        {"--seed 1 --count 1 --format moodle --output q.xml >/dev/full",
+         "„q.xml“" + confirmation + full, "q.xml"},
+        {"--seed 1 --count 1 --format svg --output bilder >&-", "„bilder“" + confirmation + closed,
+         "bilder/aufgabe-01.svg"},
+        {"--seed 1 --count 1 --output - >/dev/full", output + full, nullptr},
+        {"--seed 1 --count 1 --format moodle --output - >&-", output + closed, nullptr},
     };
     for (const auto& c : cases) {
         const BlattRun r = blattProgram(folder.path(), c.arguments);
         EXPECT_EQ(r.status, 1) << c.arguments;
-        EXPECT_EQ(r.err, "strahlen-blatt: Die Ausgabe ließ sich nicht schreiben: " + c.says + "\n")
-            << c.arguments;
+        EXPECT_EQ(r.err, "strahlen-blatt: " + c.says + "\n") << c.arguments;
+        if (c.written != nullptr) {
+            const QDir dir(QString::fromStdString(folder.path()));
+            EXPECT_GT(QFileInfo(dir.filePath(QString::fromUtf8(c.written))).size(), 0) << c.written;
+        }
     }
     EXPECT_EQ(
         blattProgram(folder.path(), "--help | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}").status,

@@ -2,6 +2,7 @@
 
 #include "common/cli.h"
 #include "platform/decimal_separator.h"
+#include "platform/path_check.h"
 
 #include <algorithm>
 #include <optional>
@@ -189,7 +190,11 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (options.groups > 1)
         out << " in " << options.groups << " Gruppen";
     out << ": " << options.output << "\n";
-    return cli::finishOutput(out, err, "strahlen-blatt", 0);
+    // The sheet is written by now: a teacher must not take the failed line
+    // for a failed sheet.
+    return cli::finishOutput(out, err, "strahlen-blatt", 0,
+                             quoted(options.output) +
+                                 " ist geschrieben, nur die Bestätigungszeile");
 }
 
 } // namespace strahlen

@@ -94,7 +94,8 @@ void report(std::ostream& err, const char* tool, const std::string& message, boo
         err << "Hilfe: " << tool << " --help\n";
 }
 
-int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status) {
+int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status,
+                 const std::string& what) {
     out.flush();
     if (out)
         return status;
@@ -105,7 +106,7 @@ int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int sta
     if (error == EPIPE) // | head
         return status;
     report(err, tool,
-           "Die Ausgabe ließ sich nicht schreiben" +
+           what + " ließ sich nicht schreiben" +
                (error != 0 ? ": " + errorText(error) : std::string()),
            false);
     return status != 0 ? status : 1;

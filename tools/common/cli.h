@@ -42,8 +42,10 @@ void report(std::ostream& err, const char* tool, const std::string& message, boo
 // Flushes out and reports on err, after "tool: ", why it failed if it did. The
 // status to end with: status, or 1 where out failed and status was 0. A reader
 // that closed the pipe (EPIPE on an FdOutputBuffer) has all it wanted and is
-// no failure.
-int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status);
+// no failure. what names what out was for, in the message "what ließ sich
+// nicht schreiben".
+int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int status,
+                 const std::string& what = "Die Ausgabe");
 
 // Walks an argument list: options with a value take it from the next argument
 // or after "=".
