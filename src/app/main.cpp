@@ -6,14 +6,19 @@
 #include "app/qt_translations.h"
 #include "app/start_options.h"
 #include "app/task_type_dialog.h"
+#include "platform/error_text.h"
+#include "platform/fd_output.h"
 #include "platform/floating_point.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -50,8 +55,18 @@ int main(int argc, char** argv) {
     // --help needs no display, so it is answered before Qt starts.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(strahlen::helpText().toUtf8().constData(), stdout);
-            return 0;
+            // Checked as the tools' help is: a full disk or a closed standard
+            // output gets its message and status 1; a reader that closed the
+            // pipe has all it wanted.
+            std::signal(SIGPIPE, SIG_IGN);
+            const QByteArray text = strahlen::helpText().toUtf8();
+            const int error = strahlen::writeAll(STDOUT_FILENO, text.constData(),
+                                                 static_cast<std::size_t>(text.size()));
+            if (error == 0 || error == EPIPE)
+                return 0;
+            std::fprintf(stderr, "strahlensaetze: %s\n",
+                         strahlen::notWritten("Die Ausgabe", error).c_str());
+            return 1;
         }
     // Our own options start with "--"; a mistake in them is told before Qt
     // starts, so it needs no display either. Qt's own ones ("-platform", ...)

@@ -48,4 +48,8 @@ std::string errorText(int error) {
     return std::string("Systemfehler ") + (name != nullptr ? name : std::to_string(error));
 }
 
+std::string notWritten(const std::string& what, int error) {
+    return what + " ließ sich nicht schreiben" + (error != 0 ? ": " + errorText(error) : "");
+}
+
 } // namespace strahlen

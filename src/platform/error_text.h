@@ -8,4 +8,8 @@ namespace strahlen {
 // the usual causes, the value's symbolic name for the rare rest.
 std::string errorText(int error);
 
+// "what ließ sich nicht schreiben: " and the reason, which is left out where
+// error is 0 (the stream could not tell).
+std::string notWritten(const std::string& what, int error);
+
 } // namespace strahlen

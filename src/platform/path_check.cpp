@@ -28,7 +28,7 @@ std::string folderOf(const std::string& path) {
 }
 
 void cannotWrite(const std::string& target, int error) {
-    throw FileError(quoted(target) + " ließ sich nicht schreiben: " + errorText(error));
+    throw FileError(notWritten(quoted(target), error));
 }
 
 void checkFolderOf(const std::string& target) {

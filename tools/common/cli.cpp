@@ -105,10 +105,7 @@ int finishOutput(std::ostream& out, std::ostream& err, const char* tool, int sta
     const int error = buffer != nullptr ? buffer->error() : 0;
     if (error == EPIPE) // | head
         return status;
-    report(err, tool,
-           what + " ließ sich nicht schreiben" +
-               (error != 0 ? ": " + errorText(error) : std::string()),
-           false);
+    report(err, tool, notWritten(what, error), false);
     return status != 0 ? status : 1;
 }
 
