@@ -24,7 +24,8 @@ std::string pointName(const Solution& sol, int ray, int factorIndex);
 // unknown goes by its letter.
 std::string segmentName(const Solution& sol, const Segment& s);
 
-// What a line about one step says: a head, then a body.
+// What a line about one step says: a head, then a body. StepLine{} is the
+// plain worked line, as the trace tool writes it.
 struct StepLine {
     enum class Head : std::uint8_t {
         None,          // "a = 36"
