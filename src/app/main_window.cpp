@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -51,14 +52,45 @@ const QString kUebenKey = QStringLiteral("ueben");
 const QString kZoomKey = QStringLiteral("zoom");
 const QString kStatistikKey = QStringLiteral("statistik");
 
+// The value of the statistics line in the settings file's [General] part as
+// it stands there, after "=" and trimmed; nothing where there is none.
+std::optional<QString> statisticsLine(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<QString> value;
+    bool general = true; // what comes before the first section is [General] too
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1Char('['))) {
+            general = t == QLatin1String("[General]");
+        } else if (general && t.startsWith(kStatistikKey)) {
+            const QString rest = t.mid(kStatistikKey.size()).trimmed();
+            if (rest.startsWith(QLatin1Char('=')))
+                value = rest.mid(1).trimmed(); // the last line counts, as for Qt
+        }
+    }
+    return value;
+}
+
 // The stored statistics text. A value edited by hand with commas outside
 // quotes reads as a list: joined again, it is what was written, and it is not
-// taken for an empty store.
-std::string storedStatistics(const QSettings& settings) {
+// taken for an empty store. Qt reads a ";" outside quotes as the start of a
+// comment, "1;0,0,1;…" as "1": then the file's own line is the text, and it
+// goes back into the settings, where Qt writes it quoted, since the next
+// write of any setting would write the cut text.
+std::string storedStatistics(QSettings& settings) {
     const QVariant value = settings.value(kStatistikKey);
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(',')).toStdString();
-    return value.toString().toStdString();
+    const QString text = value.typeId() == QMetaType::QStringList
+                             ? value.toStringList().join(QLatin1Char(','))
+                             : value.toString();
+    const std::optional<QString> line = statisticsLine(settings.fileName());
+    if (line && !line->startsWith(QLatin1Char('"')) && line->contains(QLatin1Char(';')) &&
+        *line != text) {
+        settings.setValue(kStatistikKey, *line);
+        return line->toStdString();
+    }
+    return text.toStdString();
 }
 
 // The same key twice on one command would make it ambiguous, and then it
@@ -224,8 +256,9 @@ void TForm1::buildExtras() {
             redraw();
     };
 
-    // What earlier runs left; reading writes nothing.
-    const QSettings settings;
+    // What earlier runs left; reading writes nothing, but for a statistics
+    // text that Qt would cut (see storedStatistics).
+    QSettings settings;
     const int zoom = settings.value(kZoomKey, 100).toInt();
     if (std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps))
         surface_.setScale(zoom);

@@ -11,7 +11,9 @@
 
 #include "support/draws.h"
 #include "support/window_test.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -539,6 +541,48 @@ private slots:
         makeWindows();
         StatisticsDialog dialog(form1_->statistics(), [] {});
         QVERIFY(dialog.Message->isHidden());
+    }
+
+    // Qt reads an unquoted ";" in the settings file as the start of a comment,
+    // so a text edited by hand there read as "1" or "3", and the next write of
+    // any setting wrote that back: the counts were lost.
+    void aTextEditedByHandWithoutQuotesIsNeverLost_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::addRow("readable") << QStringLiteral("1;0,0,1;0,0,0;0,0,0;0,0,0;0,0,0") << true;
+        QTest::addRow("spaces") << QStringLiteral("2; 0=1,0,0 ;1=0,0,0") << true;
+        QTest::addRow("later") << QStringLiteral("3;0=5,1,2;1=0,0,0") << false;
+        QTest::addRow("unreadable") << QStringLiteral("1;0,0,-1;0,0,0;0,0,0;0,0,0;0,0,0") << false;
+    }
+    void aTextEditedByHandWithoutQuotesIsNeverLost() {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        cleanup();
+        const QString fileName = QSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+        {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nstatistik=" + text.toUtf8() + "\nzoom=100\n");
+        }
+        makeWindows();
+        Statistics expected;
+        QCOMPARE(expected.load(text.toStdString()) == StoredText::Readable, readable);
+        QCOMPARE(form1_->statistics().overallTotal(), expected.overallTotal());
+        script_ = std::make_unique<ScriptedRandom>(kWorkedExample);
+        form1_->useRandomSource(*script_);
+        testing::selectOnly(*form2_, form2_->cb_S2P2);
+        form1_->Ueben1->trigger(); // writes the settings
+        QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString(), text);
+        type('a', QStringLiteral("20"));
+        type('b', QStringLiteral("45"));
+        form1_->practicePane()->Pruefen->click(); // first try
+        expected.record(kZweiStrahlenZweiPar, Outcome::FirstTry);
+        QCOMPARE(form1_->statistics().overallTotal(), expected.overallTotal());
+        QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString().toStdString(),
+                 readable ? expected.save() : text.toStdString());
+        StatisticsDialog dialog(form1_->statistics(), [] {});
+        QCOMPARE(dialog.Message->isHidden(), readable);
     }
 
     void practiceModeAndZoomAreRemembered() {
