@@ -75,7 +75,7 @@ std::string equation(const Solution& sol, const Step& step, const std::string& s
         return x + " = " + n(0) + (step.rule == Rule::Summe ? " + " : " − ") + n(1);
     case StepKind::Proportion:
         return x + " : " + n(0) + " = " + n(1) + " : " + n(2);
-    case StepKind::Growth:
+    case StepKind::PartOfWhole:
         return x + " : (" + x + " + " + n(0) + ") = " + n(1) + " : " + n(2);
     }
     return {};

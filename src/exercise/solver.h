@@ -17,16 +17,16 @@ namespace strahlen {
 
 // The kinds of step a pupil writes down, simplest first: a sum or difference
 // along one ray; a proportion x : b = c : d; the equation x : (x + s) = p : q.
-enum class StepKind : std::uint8_t { Sum, Proportion, Growth };
+enum class StepKind : std::uint8_t { Sum, Proportion, PartOfWhole };
 
 // The rule a step names (ruleName gives its words).
 enum class Rule : std::uint8_t { Summe, Differenz, Strahlensatz1, Strahlensatz2 };
 
 // One step of a worked solution, as data; solution_text.h writes it.
-//   Summe:      finds = uses[0] + uses[1]
-//   Differenz:  finds = uses[0] - uses[1]
-//   Proportion: finds : uses[0] = uses[1] : uses[2]
-//   Growth:     finds : (finds + uses[0]) = uses[1] : uses[2]
+//   Summe:       finds = uses[0] + uses[1]
+//   Differenz:   finds = uses[0] - uses[1]
+//   Proportion:  finds : uses[0] = uses[1] : uses[2]
+//   PartOfWhole: finds : (finds + uses[0]) = uses[1] : uses[2]
 struct Step {
     StepKind kind = StepKind::Sum;
     Rule rule = Rule::Summe;

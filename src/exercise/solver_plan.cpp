@@ -109,10 +109,10 @@ std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
                 const int x = L->fromZ(k, n);
                 for (int l = 1; l <= nbeam; ++l)
                     if (l != k)
-                        add(StepKind::Growth, Rule::Strahlensatz1, x,
+                        add(StepKind::PartOfWhole, Rule::Strahlensatz1, x,
                             {s, L->fromZ(l, n), L->fromZ(l, f)});
                 for (int m = std::max(1, k - 1); m <= std::min(k, nbeam - 1); ++m)
-                    add(StepKind::Growth, Rule::Strahlensatz2, x,
+                    add(StepKind::PartOfWhole, Rule::Strahlensatz2, x,
                         {s, L->parId[n][m], L->parId[f][m]});
             }
 

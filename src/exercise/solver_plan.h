@@ -116,7 +116,7 @@ inline Extended apply(const Instance& in, const Extended* v) {
         return in.rule == Rule::Summe ? a + b : a - b;
     case StepKind::Proportion:
         return a * b / v[in.uses[2]];
-    case StepKind::Growth: // x : (x + s) = p : q  =>  x = p s / (q - p)
+    case StepKind::PartOfWhole: // x : (x + s) = p : q  =>  x = p s / (q - p)
         return b * a / (v[in.uses[2]] - b);
     }
     return 0;

@@ -510,7 +510,7 @@ TEST_F(Blatt, ConfirmationNamesWhatWasWritten) {
     }
 }
 
-TEST_F(Blatt, NewOptionsRefuseWhatTheyCannotDo) {
+TEST_F(Blatt, OptionsRefuseValuesAndCombinationsTheyCannotTake) {
     const struct {
         std::vector<std::string> args;
         const char* mentions;
