@@ -35,6 +35,10 @@ std::string pointName(const Solution& sol, int ray, int factorIndex) {
 std::string segmentName(const Solution& sol, const Segment& s) {
     if (const char c = sol.letterOf(s); c != 0)
         return std::string(1, c);
+    return pointSegmentName(sol, s);
+}
+
+std::string pointSegmentName(const Solution& sol, const Segment& s) {
     if (s.kind == Segment::Kind::Parallel)
         return pointName(sol, s.gap, s.parallel) + pointName(sol, s.gap + 1, s.parallel);
     const TTriangle& fig = sol.figure();
@@ -67,18 +71,91 @@ std::string numberOf(const Solution& sol, const Segment& s, const std::string& s
     return segmentName(sol, s);
 }
 
-std::string equation(const Solution& sol, const Step& step, const std::string& separator) {
-    const std::string x = segmentName(sol, step.finds);
-    const auto n = [&](int i) { return numberOf(sol, step.uses[i], separator); };
+// The step's relation with the sought length x and the others as name(i) gives
+// them.
+template <class Name>
+std::string relation(const Step& step, const std::string& x, Name name, const char* minus) {
+    const auto n = [&](int i) { return name(step.uses[i]); };
     switch (step.kind) {
     case StepKind::Sum:
-        return x + " = " + n(0) + (step.rule == Rule::Summe ? " + " : " − ") + n(1);
+        return x + " = " + n(0) + (step.rule == Rule::Summe ? " + " : minus) + n(1);
     case StepKind::Proportion:
         return x + " : " + n(0) + " = " + n(1) + " : " + n(2);
     case StepKind::PartOfWhole:
         return x + " : (" + x + " + " + n(0) + ") = " + n(1) + " : " + n(2);
     }
     return {};
+}
+
+std::string equation(const Solution& sol, const Step& step, const std::string& separator,
+                     const char* minus = " − ") {
+    return relation(
+        step, segmentName(sol, step.finds),
+        [&](const Segment& s) { return numberOf(sol, s, separator); }, minus);
+}
+
+// The piece from Z that x : (x + s) calls x + s: from Z to s's far end.
+Segment grown(const Solution& sol, const Step& step) {
+    const int zero = sol.figure().zeroIndex();
+    const Segment& s = step.uses[0];
+    const int far = s.from > zero ? s.to : s.from;
+    return Segment::rayPiece(s.ray, std::min(zero, far), std::max(zero, far));
+}
+
+// A shown number exactly as a decimal, mantissa · 10^exponent, so that
+// products and differences of them are written without rounding.
+struct Decimal {
+    long long mantissa = 0;
+    int exponent = 0;
+};
+
+Decimal decimalOf(const Extended& shown) {
+    if (shown == 0)
+        return {};
+    const SignificantDigits d = significantDigits(asLongDouble(shown), 3);
+    return {std::stoll(d.digits), d.exponent - 3};
+}
+
+Decimal product(const Decimal& a, const Decimal& b) {
+    return {a.mantissa * b.mantissa, a.exponent + b.exponent};
+}
+
+long long scaled(const Decimal& a, int exponent) {
+    long long m = a.mantissa;
+    for (int e = a.exponent; e > exponent; --e)
+        m *= 10;
+    return m;
+}
+
+Decimal difference(const Decimal& a, const Decimal& b) {
+    const int e = std::min(a.exponent, b.exponent);
+    return {scaled(a, e) - scaled(b, e), e};
+}
+
+std::string decimalText(const Decimal& d, const std::string& separator) {
+    if (d.mantissa < 0)
+        return "-" + decimalText({-d.mantissa, d.exponent}, separator);
+    std::string digits = std::to_string(d.mantissa);
+    if (d.exponent >= 0)
+        return digits.append(static_cast<std::size_t>(d.exponent), '0');
+    const auto point = static_cast<std::size_t>(-d.exponent);
+    if (digits.size() <= point)
+        digits.insert(0, point + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - point);
+    std::string fraction = digits.substr(digits.size() - point);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return fraction.empty() ? whole : whole + separator + fraction;
+}
+
+// A known length's value as the step's equation shows it.
+Extended shownValueOf(const Solution& sol, const Segment& s) {
+    if (sol.shown(s))
+        return sol.shownValue(s);
+    for (const Step& st : sol.steps())
+        if (st.finds == s)
+            return shownNumber(st.value);
+    return 0;
 }
 
 // The result after the sought length's name: " = 36", " ≈ 16,6; mit den
@@ -155,6 +232,40 @@ std::vector<std::string> stepLines(const Solution& sol, StepLine form,
     for (std::size_t i = 0; i < sol.steps().size(); ++i)
         lines.push_back(stepLine(sol, i, form, separator));
     return lines;
+}
+
+TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::string& separator) {
+    const Step& step = sol.steps().at(index);
+    TextbookStep t;
+    const auto pointNames = [&](const Segment& s) { return pointSegmentName(sol, s); };
+    if (step.kind == StepKind::PartOfWhole)
+        t.ansatz = pointNames(step.finds) + " : " + pointNames(grown(sol, step)) + " = " +
+                   pointNames(step.uses[1]) + " : " + pointNames(step.uses[2]);
+    else
+        t.ansatz = relation(step, pointNames(step.finds), pointNames, " - ");
+    t.einsetzen = equation(sol, step, separator, " - ");
+
+    const std::string x = segmentName(sol, step.finds);
+    const auto n = [&](int i) { return numberOf(sol, step.uses[i], separator); };
+    switch (step.kind) {
+    case StepKind::Sum:
+        break;
+    case StepKind::Proportion: // x : u = v : w  =>  x = u · v : w
+        t.umformen.push_back(x + " = " + n(0) + " · " + n(1) + " : " + n(2));
+        break;
+    case StepKind::PartOfWhole: { // x : (x + s) = p : q  =>  q · x = p · (x + s)
+        const Decimal s = decimalOf(shownValueOf(sol, step.uses[0]));
+        const Decimal p = decimalOf(shownValueOf(sol, step.uses[1]));
+        const Decimal q = decimalOf(shownValueOf(sol, step.uses[2]));
+        const std::string ps = decimalText(product(p, s), separator);
+        t.umformen.push_back(n(2) + " · " + x + " = " + n(1) + " · (" + x + " + " + n(0) + ")");
+        t.umformen.push_back(n(2) + " · " + x + " = " + n(1) + " · " + x + " + " + ps);
+        t.umformen.push_back(decimalText(difference(q, p), separator) + " · " + x + " = " + ps);
+        break;
+    }
+    }
+    t.umformen.push_back(x + resultAfterName(sol, step, separator));
+    return t;
 }
 
 std::string solutionLine(const Solution& sol, const std::string& separator) {

@@ -23,6 +23,8 @@ std::string pointName(const Solution& sol, int ray, int factorIndex);
 // The name of a segment as the books write it: "ZA", "AA'", "A'B'", "ZA*"; an
 // unknown goes by its letter.
 std::string segmentName(const Solution& sol, const Segment& s);
+// The same in point names always, an unknown too.
+std::string pointSegmentName(const Solution& sol, const Segment& s);
 
 // What a line about one step says: a head, then a body. StepLine{} is the
 // plain worked line, as the trace tool writes it.
@@ -61,6 +63,21 @@ std::vector<std::string> stepLines(const Solution& sol, StepLine form,
 // Whether a step's result is written with "≈": it finds an unknown, and the
 // shown numbers lead a digit away from the exact length.
 bool approximate(const Solution& sol, const Step& step);
+
+// A step as a textbook writes it: the relation in point names, the same with
+// the numbers put in (the sought length by its letter), and the lines that
+// rearrange it down to the result, the last being the Result body's line.
+//   Summe:       ZB' = ZB + BB'       ZB' = 130 + 26           ZB' = 156
+//   Proportion:  ZB : ZB' = ZA : ZA'  b : 48 = 15 : 20         b = 48 · 15 : 20, b = 36
+//   x : (x + s): ZA : ZA' = AB : A'B' d : (d + 56) = 26 : 78   78 · d = 26 · (d + 56),
+//                78 · d = 26 · d + 1456, 52 · d = 1456, d = 28
+// Products and differences are written exactly, not to three digits.
+struct TextbookStep {
+    std::string ansatz;
+    std::string einsetzen;
+    std::vector<std::string> umformen;
+};
+TextbookStep textbookStep(const Solution& sol, std::size_t step, const std::string& separator);
 
 // The solution line, "b=45; a=20; ": each unknown with its exact length, in
 // segment order; what the window's pass writes for the same task.

@@ -2,6 +2,7 @@
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_number.h"
 #include "figure/number_text.h"
 #include "platform/recording_surface.h"
 #include "support/draws.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 #include <vector>
 
@@ -160,6 +162,115 @@ TEST(SolutionText, EveryLineIsTrueWithTheNumbersItWrites) {
             }
         }
     }
+}
+
+// Each kind of step as a textbook writes it: the relation in point names, the
+// numbers put in, and the rearranging down to the result.
+TEST(SolutionText, TextbookFormOfEachKindOfStep) {
+    const struct {
+        const char* task;
+        std::size_t step;
+        const char* separator;
+        TextbookStep form;
+    } cases[] = {
+        {"X0VW-XED6-XZ8", 1, ",", {"ZA' = ZA + AA'", "ZA' = 45 + 30", {"ZA' = 75"}}},
+        {"X001-57SP-KY1", 1, ",", {"AA' = ZA' - ZA", "b = 96 - 16", {"b = 80"}}},
+        {"X0VW-XED6-XZ8",
+         0,
+         ",",
+         {"AA' : A'A'' = BB' : B'B''", "a : 15 = 52 : 26", {"a = 15 · 52 : 26", "a = 30"}}},
+        {"X076-KF1B-CAN",
+         1,
+         ",",
+         {"ZA' : ZA'' = A'B' : A''B''",
+          "ZA' : (ZA' + 14,7) = 74,7 : 112",
+          {"112 · ZA' = 74,7 · (ZA' + 14,7)", "112 · ZA' = 74,7 · ZA' + 1098,09",
+           "37,3 · ZA' = 1098,09", "ZA' = 29,4"}}},
+        {"X076-KF1B-CAN",
+         1,
+         "'",
+         {"ZA' : ZA'' = A'B' : A''B''",
+          "ZA' : (ZA' + 14'7) = 74'7 : 112",
+          {"112 · ZA' = 74'7 · (ZA' + 14'7)", "112 · ZA' = 74'7 · ZA' + 1098'09",
+           "37'3 · ZA' = 1098'09", "ZA' = 29'4"}}},
+    };
+    for (const auto& c : cases) {
+        const Solution sol(*buildTask(parseTaskNumber(c.task)));
+        ASSERT_LT(c.step, sol.steps().size()) << c.task;
+        const TextbookStep t = textbookStep(sol, c.step, c.separator);
+        EXPECT_EQ(t.ansatz, c.form.ansatz) << c.task;
+        EXPECT_EQ(t.einsetzen, c.form.einsetzen) << c.task;
+        EXPECT_EQ(t.umformen, c.form.umformen) << c.task;
+        // The last line is the step's result as the result line writes it.
+        EXPECT_EQ(t.umformen.back(),
+                  stepLine(sol, c.step, {Head::None, Body::Result}, c.separator));
+    }
+}
+
+// The rearranging of x : (x + s) = p : q, read from its lines alone: the
+// cross-multiplication, the bracket multiplied out exactly, x collected, and
+// the result that the step's own line gives.
+TEST(SolutionText, RearrangingOfPartOfWholeStepsComputesLineByLine) {
+    const auto number = [](std::string s) {
+        std::replace(s.begin(), s.end(), ',', '.');
+        return std::stold(s);
+    };
+    const std::string n = R"(([\d,]+))", x = R"((\S+))";
+    const std::regex einsetzen("^" + x + R"( : \(\1 \+ )" + n + R"(\) = )" + n + " : " + n + "$");
+    const std::regex cross("^" + n + " · " + x + " = " + n + R"( · \()" + x + R"( \+ )" + n +
+                           R"(\)$)");
+    const std::regex expanded("^" + n + " · " + x + " = " + n + " · " + x + R"( \+ )" + n + "$");
+    const std::regex collected("^" + n + " · " + x + " = " + n + "$");
+    // Products and differences exactly, to the digit: compare in hundred-thousandths.
+    const auto same = [](long double a, long double b) {
+        return std::llround(a * 100000) == std::llround(b * 100000);
+    };
+    int seen = 0;
+    for (bool bothSides : {false, true}) {
+        ProgramRandom random(bothSides ? 5 : 23);
+        for (int k = 0; k < 300; ++k) {
+            const auto fig = generateTask(only(kZweiStrahlenDreiPar, bothSides), random);
+            const Solution sol(*fig);
+            for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+                if (sol.steps()[i].kind != StepKind::PartOfWhole)
+                    continue;
+                ++seen;
+                const TextbookStep t = textbookStep(sol, i, ",");
+                ASSERT_EQ(t.umformen.size(), 4u) << t.einsetzen;
+                std::smatch e, c, p, l;
+                ASSERT_TRUE(std::regex_match(t.einsetzen, e, einsetzen)) << t.einsetzen;
+                ASSERT_TRUE(std::regex_match(t.umformen[0], c, cross)) << t.umformen[0];
+                ASSERT_TRUE(std::regex_match(t.umformen[1], p, expanded)) << t.umformen[1];
+                ASSERT_TRUE(std::regex_match(t.umformen[2], l, collected)) << t.umformen[2];
+                const std::string name = e[1];
+                const long double s = number(e[2]), pp = number(e[3]), q = number(e[4]);
+                // q · x = p · (x + s)
+                EXPECT_EQ(number(c[1]), q);
+                EXPECT_EQ(c[2], name);
+                EXPECT_EQ(number(c[3]), pp);
+                EXPECT_EQ(c[4], name);
+                EXPECT_EQ(number(c[5]), s);
+                // q · x = p · x + p s
+                EXPECT_EQ(number(p[1]), q);
+                EXPECT_EQ(number(p[3]), pp);
+                EXPECT_EQ(p[2], name);
+                EXPECT_EQ(p[4], name);
+                EXPECT_TRUE(same(number(p[5]), pp * s)) << t.umformen[1];
+                // (q - p) · x = p s
+                EXPECT_TRUE(same(number(l[1]), q - pp)) << t.umformen[2];
+                EXPECT_EQ(l[2], name);
+                EXPECT_EQ(l[3], p[5]);
+                // x = p s / (q - p), as the step's line writes it.
+                const std::string result = t.umformen[3];
+                EXPECT_EQ(result.rfind(name + " ", 0), 0u) << result;
+                EXPECT_NE(result.find(numberText(number(l[3]) / number(l[1]), ",")),
+                          std::string::npos)
+                    << result;
+                EXPECT_EQ(result, stepLine(sol, i, {Head::None, Body::Result}, ","));
+            }
+        }
+    }
+    EXPECT_GT(seen, 20);
 }
 
 // The solution line from the solution is the window's: what the pass writes

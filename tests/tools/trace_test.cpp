@@ -62,8 +62,17 @@ TEST(Trace, WorkedExampleCarriesItsTaskNumberAndSteps) {
     EXPECT_NE(
         r.out.find("\"steps\":[{\"finds\":{\"ray\":2,\"from\":0,\"to\":2},\"uses\":[{\"ray\":2,"
                    "\"from\":0,\"to\":1},{\"ray\":2,\"from\":1,\"to\":2}],\"rule\":\"Summe\","
-                   "\"text\":\"ZB' = 18 + 54 = 72\",\"value\":72},"),
+                   "\"text\":\"ZB' = 18 + 54 = 72\",\"value\":72,\"ansatz\":\"ZB' = ZB + BB'\","
+                   "\"einsetzen\":\"ZB' = 18 + 54\",\"umformen\":[\"ZB' = 72\"]},"),
         std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"ansatz\":\"AA' : ZA = BB' : ZB\",\"einsetzen\":\"b : 15 = 54 : 18\","
+                         "\"umformen\":[\"b = 15 · 54 : 18\",\"b = 45\"]}"),
+              std::string::npos)
+        << r.out;
+    // After the steps, each ray's point names by factor index.
+    EXPECT_NE(r.out.find("}],\"names\":[[\"Z\",\"A\",\"A'\"],[\"Z\",\"B\",\"B'\"]]"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(
         r.out.find("{\"finds\":{\"parallel\":1,\"gap\":1,\"label\":\"a\"},\"uses\":[{\"parallel\":"

@@ -318,7 +318,26 @@ std::string steps(const Solution& sol, const std::string& separator) {
             s.append(u ? "," : "").append(segment(st.uses[u], sol));
         s += "],\"rule\":" + quoted(ruleName(st.rule)) + ",\"text\":" +
              quoted(stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Worked}, separator)) +
-             ",\"value\":" + real(static_cast<double>(st.value)) + "}";
+             ",\"value\":" + real(static_cast<double>(st.value));
+        const TextbookStep t = textbookStep(sol, i, separator);
+        s += ",\"ansatz\":" + quoted(t.ansatz) + ",\"einsetzen\":" + quoted(t.einsetzen) +
+             ",\"umformen\":[";
+        for (std::size_t l = 0; l < t.umformen.size(); ++l)
+            s.append(l ? "," : "").append(quoted(t.umformen[l]));
+        s += "]}";
+    }
+    return s + "]";
+}
+
+// The point names of each ray by factor index, "Z" at the centre.
+std::string names(const Solution& sol) {
+    const TTriangle& fig = sol.figure();
+    std::string s = "[";
+    for (int k = 1; k <= fig.nbeam; ++k) {
+        s += k > 1 ? ",[" : "[";
+        for (int i = 0; i <= fig.nfactor; ++i)
+            s.append(i ? "," : "").append(quoted(pointName(sol, k, i)));
+        s += "]";
     }
     return s + "]";
 }
@@ -447,6 +466,7 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << "],\"solution\":" << quoted(loesung);
     s << ",\"task\":" << quoted(taskNumber(gen.recipe));
     s << ",\"steps\":" << steps(solution, options.separator);
+    s << ",\"names\":" << names(solution);
     if (options.answers)
         s << checks(solution, *options.answers);
     if (options.answers || options.ranges)
