@@ -72,9 +72,15 @@ constexpr Sign kSigns[] = {
      ", das Verhältniszeichen der Lösungsschritte"},
     {"+", "ist ein Vorzeichen", ", ein Vorzeichen"},
     {"-", "ist ein Vorzeichen", ", ein Vorzeichen"},
+    {"(", "klammert in den Lösungsschritten (c : (c + 28) = 24 : 36)",
+     ", das in den Lösungsschritten klammert"},
+    {")", "klammert in den Lösungsschritten (c : (c + 28) = 24 : 36)",
+     ", das in den Lösungsschritten klammert"},
+    {"≈", "steht in den Lösungsschritten vor einem gerundeten Ergebnis",
+     ", das in den Lösungsschritten vor einem gerundeten Ergebnis steht"},
 };
 
-enum SignIndex { kSemicolon, kEquals, kSlash, kColon, kPlus, kMinus };
+enum SignIndex { kSemicolon, kEquals, kSlash, kColon, kPlus, kMinus, kOpen, kClose, kAbout };
 
 // The signs themselves, and the characters that a reader takes for one of them:
 // "7⁄33" reads as a fraction, "7∶33" as a ratio, "7–33" as a difference.
@@ -89,7 +95,10 @@ constexpr struct {
     {U':', kColon, true},
     {U'+', kPlus, true},
     {U'-', kMinus, true},
-    {U'\u2212', kMinus, true},      // the minus sign that the steps write
+    {U'\u2212', kMinus, true}, // the minus sign that the steps write
+    {U'(', kOpen, true},
+    {U')', kClose, true},
+    {U'\u2248', kAbout, true},
     {U'\u037E', kSemicolon, false}, // Greek question mark
     {U'\uFE54', kSemicolon, false},
     {U'\uFF1B', kSemicolon, false},

@@ -335,6 +335,9 @@ TEST(Trace, SeparatorIsOnePunctuationMarkOrSymbol) {
         {"\xe2\x80\x95", "sieht aus wie „-“"},                        // horizontal bar
         {"\xef\xb9\xa3", "sieht aus wie „-“"},                        // small hyphen-minus
         {"\xef\xbc\x8d", "sieht aus wie „-“"},                        // full-width hyphen-minus
+        {"(", "klammert in den Lösungsschritten"},
+        {")", "klammert in den Lösungsschritten"},
+        {"\xe2\x89\x88", "vor einem gerundeten Ergebnis"}, // ≈
         {"", "ist nicht genau ein Zeichen"},
         {",.", "„,.“ ist nicht genau ein Zeichen"},
         {"\xff", "„\\xFF“ ist nicht genau ein Zeichen"},     // no UTF-8 at all
