@@ -131,6 +131,49 @@ TEST(Trace, AnswersAreCheckedAndTheSolutionLinePasses) {
         << fractions.out;
 }
 
+// The Ansatz is judged by the core for the unknown before the colon; it comes
+// last, after the answers and the ranges, and --bekannt counts letters found.
+TEST(Trace, AnsatzIsJudgedAfterTheAnswers) {
+    const auto field = [](const std::vector<std::string>& args) {
+        std::vector<std::string> all{"--task", "0010-P2TV-AB"};
+        all.insert(all.end(), args.begin(), args.end());
+        const TraceRun r = trace(all);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::size_t at = r.out.find(",\"ansatz_check\":");
+        return at == std::string::npos ? r.out : r.out.substr(at + 1);
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* field;
+    } cases[] = {
+        {{"--ansatz", "b: AA' : ZA = BB' : ZB"},
+         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
+        {{"--ansatz", "b:b : 15 = 54 : 18", "--answers", "b=45"},
+         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
+        // The sum gives ZB', which a needs but b does not.
+        {{"--ansatz", "a: ZB' = ZB + BB'"},
+         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
+        {{"--ansatz", "b: ZB' = ZB + BB'"},
+         "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"b kommt "
+         "nicht vor\"}}\n"},
+        {{"--ansatz", "a: a : A'B' = ZA : ZA'"},
+         "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"mit ZA', das "
+         "noch nicht bekannt ist\"}}\n"},
+        {{"--ansatz", "a: a : A'B' = ZA : ZA'", "--bekannt", "b"},
+         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
+        {{"--ansatz", "b: AA' : ZA = ZB : BB'"},
+         "\"ansatz_check\":{\"verdict\":\"falsch\",\"reason\":\"\"}}\n"},
+        {{"--ansatz", "b: ZB : ZB'"},
+         "\"ansatz_check\":{\"verdict\":\"nicht lesbar\",\"reason\":\"kein „=“\"}}\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(field(c.args), c.field) << c.args[1];
+    const TraceRun both =
+        trace({"--task", "0010-P2TV-AB", "--answers", "b=45", "--ansatz", "b: ZA = ZB"});
+    EXPECT_LT(both.out.find("\"ranges\""), both.out.find("\"ansatz_check\""));
+    EXPECT_EQ(trace({"--task", "0010-P2TV-AB"}).out.find("ansatz_check"), std::string::npos);
+}
+
 // The ranges as the core holds them, and what an answer at either end gets.
 // A build whose printf wrote long doubles as doubles once took 63,582 for a's
 // lower end in this task.
@@ -177,6 +220,15 @@ TEST(Trace, TaskAndAnswerMisuseExitsTwoWithNothingOnStdout) {
         {{"--task", "0010-P2TV-AB", "--answers", "c=4"}, "keine Unbekannte c"},
         {{"--task", "0010-P2TV-AB", "--answers", "a 20"}, "keine Antwort der Form"},
         {{"--seed", "1", "--count", "2", "--answers", "a=1"}, "genau eine Aufgabe"},
+        {{"--seed", "1", "--count", "2", "--ansatz", "a: ZA = ZB"}, "genau eine Aufgabe"},
+        {{"--task", "0010-P2TV-AB", "--ansatz", "ZA : ZB = a : 2"}, "erst die Unbekannte"},
+        {{"--task", "0010-P2TV-AB", "--ansatz", "c: ZA = ZB"}, "keine Unbekannte c"},
+        {{"--task", "0010-P2TV-AB", "--bekannt", "a"}, "nur mit --ansatz"},
+        {{"--task", "0010-P2TV-AB", "--ansatz", "a: ZA = ZB", "--bekannt", "a"},
+         "die gesuchte Unbekannte"},
+        {{"--task", "0010-P2TV-AB", "--ansatz", "a: ZA = ZB", "--bekannt", "b,,c"}, "je einmal"},
+        {{"--task", "0010-P2TV-AB", "--ansatz", "a: ZA = ZB", "--bekannt", "c"},
+         "keine Unbekannte c"},
     };
     for (const auto& c : cases) {
         const TraceRun r = trace(c.args);

@@ -1,6 +1,7 @@
 #include "trace.h"
 
 #include "common/cli.h"
+#include "exercise/ansatz_check.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
@@ -51,6 +52,11 @@ Aufgabennummer und den Lösungsweg.
   --ranges            schreibt je Aufgabe die Bereiche der Unbekannten dazu,
                       mit den Urteilen über Antworten an ihren Enden
                       (mit --answers ohnehin)
+  --ansatz "b: ANSATZ" prüft einen Ansatz für die Unbekannte vor dem
+                      Doppelpunkt, etwa "b: ZB : ZB' = ZA : ZA'" (nur bei
+                      einer Aufgabe)
+  --bekannt LISTE     Unbekannte, die als schon gefunden gelten, etwa a,b
+                      (nur mit --ansatz)
   --fixed-metric      misst Texte mit 6 Pixeln je Zeichen und 13 Pixeln Höhe,
                       wie ein Build ohne Qt
   --help              dieser Text
@@ -65,6 +71,9 @@ struct Options {
     std::string separator;
     std::optional<TaskRecipe> task;
     std::optional<std::vector<std::pair<char, std::string>>> answers;
+    // The unknown before the colon and the Ansatz after it.
+    std::optional<std::pair<char, std::string>> ansatz;
+    std::optional<std::string> bekannt;
     bool countGiven = false;
     bool selectionGiven = false; // --types, --one-side or --both-sides
     bool fixedMetric = false;
@@ -133,6 +142,19 @@ Options parse(const std::vector<std::string>& args) {
             }
         } else if (opt == "--answers") {
             answers = reader.value();
+        } else if (opt == "--ansatz") {
+            const std::string v = reader.value();
+            const std::size_t colon = v.find(':');
+            const std::string head = colon == std::string::npos ? v : v.substr(0, colon);
+            const auto first = head.find_first_not_of(' '), last = head.find_last_not_of(' ');
+            if (colon == std::string::npos || first == std::string::npos || first != last ||
+                head[first] < 'a' || head[first] > 'd')
+                throw cli::UsageError(
+                    "--ansatz: erst die Unbekannte, dann ein Doppelpunkt, etwa \"b: ZB : ZB' = "
+                    "ZA : ZA'\"");
+            o.ansatz = std::make_pair(head[first], v.substr(colon + 1));
+        } else if (opt == "--bekannt") {
+            o.bekannt = reader.value();
         } else {
             throw cli::unknownOption(opt);
         }
@@ -155,6 +177,26 @@ Options parse(const std::vector<std::string>& args) {
     if (o.answers && !o.task && !o.draws && o.count != 1)
         throw cli::UsageError(
             "--answers braucht genau eine Aufgabe: --task, --draws oder --count 1");
+    if (o.ansatz && !o.task && !o.draws && o.count != 1)
+        throw cli::UsageError(
+            "--ansatz braucht genau eine Aufgabe: --task, --draws oder --count 1");
+    if (o.bekannt && !o.ansatz)
+        throw cli::UsageError("--bekannt gilt nur mit --ansatz");
+    if (o.bekannt) {
+        // Letters a..d, each once, separated by commas.
+        std::string letters;
+        const std::string& v = *o.bekannt;
+        for (std::size_t i = 0; i <= v.size(); i += 2) {
+            if (i >= v.size() || v[i] < 'a' || v[i] > 'd' ||
+                letters.find(v[i]) != std::string::npos || (i + 1 < v.size() && v[i + 1] != ','))
+                throw cli::UsageError(
+                    "--bekannt: Buchstaben a bis d, je einmal, durch Kommas getrennt");
+            letters += v[i];
+            if (i + 1 == v.size())
+                break;
+        }
+        o.bekannt = letters;
+    }
     return o;
 }
 
@@ -362,6 +404,25 @@ std::string checks(const Solution& sol, const std::vector<std::pair<char, std::s
     return ",\"check\":{" + verdicts + "},\"reasons\":{" + reasons + "}";
 }
 
+// The verdict on the pupil's Ansatz. A letter that the task does not have is
+// a usage error, as with --answers.
+std::string ansatzCheck(const Solution& sol, char letter, const std::string& ansatz,
+                        const std::string& bekannt) {
+    for (char c : bekannt + letter) {
+        bool known = false;
+        for (const auto& u : sol.unknowns())
+            known |= u.letter == c;
+        if (!known)
+            throw cli::UsageError(std::string(c == letter ? "--ansatz" : "--bekannt") +
+                                  ": die Aufgabe hat keine Unbekannte " + c);
+    }
+    if (bekannt.find(letter) != std::string::npos)
+        throw cli::UsageError(std::string("--bekannt: ") + letter + " ist die gesuchte Unbekannte");
+    const AnsatzCheck c = checkAnsatz(sol, letter, ansatz, bekannt);
+    return ",\"ansatz_check\":{\"verdict\":" + quoted(ansatzVerdictWord(c.verdict)) +
+           ",\"reason\":" + quoted(c.reason) + "}";
+}
+
 // A JSON number with 21 significant digits, enough to tell any two values of
 // the 64-bit significand apart: the range's ends come out exactly as the core
 // holds them, in every build.
@@ -471,6 +532,9 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
         s << checks(solution, *options.answers);
     if (options.answers || options.ranges)
         s << ranges(solution, options.separator);
+    if (options.ansatz)
+        s << ansatzCheck(solution, options.ansatz->first, options.ansatz->second,
+                         options.bekannt.value_or(""));
     s << "}\n";
     return s.str();
 }
