@@ -1,9 +1,15 @@
 #pragma once
 
+#include "figure/geometry.h"
+#include "figure/segments.h"
 #include "figure/ttriangle.h"
+#include "platform/recording_surface.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace strahlen {
 
@@ -22,12 +28,16 @@ struct WindowSizes {
     std::int32_t panelHeight = kPanelHeight;
 };
 
-// The box, in pixels, that fitto scales a figure into; fitto adds its margin of
-// 20 on the top and left.
+// The box that fitto scales a figure into: its points spread over W + 1 by
+// H + 1 pixels, with fitto's margin of 20 on the top and left.
 struct FitBox {
     std::int32_t W = 0;
     std::int32_t H = 0;
 };
+
+// The pixels that a figure fitted into box covers when that box's corner lies
+// at (x, y): the last row and column included.
+Box fitPixels(std::int32_t x, std::int32_t y, const FitBox& box);
 
 // The window's box: W = width - 40, H = height - 80 - panel height. No lower
 // bound: a tiny window gives a zero or negative box, which fitto handles like
@@ -45,12 +55,33 @@ struct DrawingTarget {
     std::string separator = ".";
 };
 
-// What fitting made of the figure, for the trace tool and tests.
-struct PassTrace {
-    std::int32_t W = 0;
-    std::int32_t H = 0;
-    std::int32_t nbeam = 0;
-    IndexedArray<TPoint, 0, 5> fitted;
+// One label that the pass wrote: the segment it belongs to, its text (a
+// number or a letter) and the box it was written into.
+struct SceneLabel {
+    Segment segment;
+    std::string text;
+    Box box;
+};
+
+// What the pass drew, as data. The front ends place point names, move labels,
+// add arrows and centre from it, without working any of it out again.
+struct Scene {
+    TTriangle figure;               // fitted (and centred, where asked), as drawn; no canvas
+    FitBox box;                     // what it was fitted into
+    Box bounds;                     // figure.bounds(): the pixels of its points
+    std::vector<SceneLabel> labels; // every label written, in segment order
+    // Every drawing call in order, where the pass drew into a recording; the
+    // window's pass draws straight onto its image and keeps none.
+    std::vector<SurfaceOp> calls;
+};
+
+// How the pass lays a figure out: the box it fits it into, where the fitted
+// figure is centred before it is drawn (practice mode), and the window whose
+// drawing area is cleared between fitting and drawing.
+struct PassLayout {
+    FitBox box;
+    std::optional<Box> centredIn;
+    std::optional<WindowSizes> window;
 };
 
 // The drawing step: fits the figure into box, draws it on the target, labels
@@ -59,16 +90,28 @@ struct PassTrace {
 // ascending factor order). Nothing is cleared: a worksheet hands in its cell's
 // box. The figure is released at the end, also when an error ends the step
 // early.
-void drawTask(std::unique_ptr<TTriangle> figure, const FitBox& box, const DrawingTarget& target,
-              std::string& loesung, PassTrace* trace = nullptr);
+Scene drawTask(std::unique_ptr<TTriangle> figure, const FitBox& box, const DrawingTarget& target,
+               std::string& loesung);
 
 // The window's whole pass: the drawing step with the window's box, the drawing
 // area cleared between fitting and drawing.
-void presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window,
-                 const DrawingTarget& target, std::string& loesung, PassTrace* trace = nullptr);
+Scene presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window,
+                  const DrawingTarget& target, std::string& loesung);
 
-// The pass's labelling on its own: every segment of a fitted figure as its
-// grid says, each unknown's piece appended to loesung in segment order.
-void labelSegments(TTriangle& figure, std::string& loesung);
+// The pass laid out as asked, drawn into a recording whose texts are measured
+// by the target's surface at its scale: the scene holds every call, for the
+// front end to draw (drawCalls) with what it adds.
+Scene recordTask(const TTriangle& figure, const PassLayout& layout, const DrawingTarget& target,
+                 std::string& loesung);
+
+// A recorded scene's calls before its labels (the figure's lines and markers,
+// after the clearing where there is one), and the labels' own, which come
+// last: what a front end adds goes between them.
+std::span<const SurfaceOp> figureCalls(const Scene& scene);
+std::span<const SurfaceOp> labelCalls(const Scene& scene);
+
+// Draws recorded calls onto a surface at the scale they were recorded at,
+// each in its own pen, moved by offset.
+void drawCalls(std::span<const SurfaceOp> calls, DrawingSurface& surface, TPoint offset = {});
 
 } // namespace strahlen

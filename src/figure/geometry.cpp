@@ -46,6 +46,14 @@ Vec centreOf(const Box& b) {
     return {b.x + b.w / 2.0, b.y + b.h / 2.0};
 }
 
+Box boxAround(Vec centre, int w, int h) {
+    return {roundHalfEven(centre.x - w / 2.0L), roundHalfEven(centre.y - h / 2.0L), w, h};
+}
+
+double reach(Vec u, int w, int h) {
+    return std::fabs(u.x) * w / 2 + std::fabs(u.y) * h / 2;
+}
+
 TPoint centringOffset(const Box& bounds, const Box& area) {
     return {area.x + (area.w - bounds.w) / 2 - bounds.x,
             area.y + (area.h - bounds.h) / 2 - bounds.y};

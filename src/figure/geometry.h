@@ -49,6 +49,10 @@ struct Box {
 // Whether two boxes share a pixel, or lie closer together than gap pixels.
 bool overlaps(const Box& a, const Box& b, int gap = 0);
 Vec centreOf(const Box& b);
+// The w by h box whose centre lies nearest to centre (halves to even).
+Box boxAround(Vec centre, int w, int h);
+// How far a w by h box reaches from its centre in the direction u.
+double reach(Vec u, int w, int h);
 
 // The shift in whole pixels that puts the middle of bounds on the middle of
 // area, the half of an odd leftover rounded toward zero (as integer division

@@ -46,13 +46,26 @@ char codeOf(const TTriangle& fig, const Segment& s);
 
 // The two ends of a segment in the figure's current frame: a ray piece from
 // factor[from] to factor[to], a parallel's piece from ray gap to gap + 1.
-std::pair<TPoint, TPoint> segmentEnds(const TTriangle& fig, const Segment& s);
+inline std::pair<TPoint, TPoint> segmentEnds(const TTriangle& fig, const Segment& s) {
+    if (s.kind == Segment::Kind::Ray)
+        return {fig.rayPoint(s.ray, fig.factor[s.from]), fig.rayPoint(s.ray, fig.factor[s.to])};
+    const double f = fig.factor[s.parallel];
+    return {fig.rayPoint(s.gap, f), fig.rayPoint(s.gap + 1, f)};
+}
 // The ends as the segment's label is centred between them: a ray piece's end
 // at factor[to] first.
-std::pair<TPoint, TPoint> labelEnds(const TTriangle& fig, const Segment& s);
+inline std::pair<TPoint, TPoint> labelEnds(const TTriangle& fig, const Segment& s) {
+    if (s.kind == Segment::Kind::Ray)
+        return {fig.rayPoint(s.ray, fig.factor[s.to]), fig.rayPoint(s.ray, fig.factor[s.from])};
+    return segmentEnds(fig, s);
+}
 
 // The segment's length in the figure's units.
-Extended segmentLength(const TTriangle& fig, const Segment& s);
+inline Extended segmentLength(const TTriangle& fig, const Segment& s) {
+    if (s.kind == Segment::Kind::Ray)
+        return magnitude(Extended(fig.factor[s.to]) - fig.factor[s.from]) * fig.beam[s.ray];
+    return magnitude(Extended(fig.factor[s.parallel])) * fig.dist[s.gap];
+}
 
 // One segment of the walk: the segment, the grid's code for it, and its ends.
 struct FigureSegment {

@@ -260,8 +260,10 @@ std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code,
     }
     if (shown != " ") {
         const Box box = beschrifte(A, B, shown);
-        if (written != nullptr)
-            *written = {std::move(shown), box};
+        if (written != nullptr) {
+            written->text = std::move(shown);
+            written->box = box;
+        }
     }
     return piece;
 }

@@ -2,6 +2,7 @@
 
 #include "drawing_surface.h"
 
+#include <utility>
 #include <vector>
 
 namespace strahlen {
@@ -21,35 +22,35 @@ struct SurfaceOp {
     friend bool operator==(const SurfaceOp&, const SurfaceOp&) = default;
 };
 
-// Measures with a surface, so that what is recorded holds the boxes that the
-// surface will draw (at its scale).
-class SurfaceTextMetric final : public TextMetric {
-public:
-    explicit SurfaceTextMetric(DrawingSurface& surface) : surface_(&surface) {}
-    int width(const std::string& text) const override { return surface_->textWidth(text); }
-    int height(const std::string& text) const override { return surface_->textHeight(text); }
-
-private:
-    DrawingSurface* surface_;
-};
-
-// Logs every drawing call in order, measuring texts with the given metric,
-// grown by the scale.
+// Logs every drawing call in order. Texts are measured either with a metric,
+// grown by the scale, or with the surface that the calls will go to, as that
+// surface measures them at its own scale, which the recording takes on: then
+// the recorded boxes are the boxes that it will draw.
 class RecordingSurface final : public DrawingSurface {
 public:
-    explicit RecordingSurface(const TextMetric& metric) : metric_(metric) {}
+    explicit RecordingSurface(const TextMetric& metric) : metric_(&metric) {}
+    explicit RecordingSurface(DrawingSurface& measuring) : measuring_(&measuring) {
+        setScale(measuring.scale());
+    }
 
     void polyline(std::span<const TPoint> points) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
-    int textWidth(const std::string& text) override { return scaled(metric_.width(text)); }
-    int textHeight(const std::string& text) override { return scaled(metric_.height(text)); }
+    int textWidth(const std::string& text) override {
+        return measuring_ != nullptr ? measuring_->textWidth(text) : scaled(metric_->width(text));
+    }
+    int textHeight(const std::string& text) override {
+        return measuring_ != nullptr ? measuring_->textHeight(text) : scaled(metric_->height(text));
+    }
 
     const std::vector<SurfaceOp>& ops() const { return ops_; }
+    // Hands the calls over, leaving the log empty.
+    std::vector<SurfaceOp> take() { return std::exchange(ops_, {}); }
     void clear() { ops_.clear(); }
 
 private:
-    const TextMetric& metric_;
+    const TextMetric* metric_ = nullptr;
+    DrawingSurface* measuring_ = nullptr;
     std::vector<SurfaceOp> ops_;
 };
 

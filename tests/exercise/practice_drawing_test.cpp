@@ -75,15 +75,21 @@ protected:
 };
 
 TEST_F(PracticeDrawing, FigureIsCentredInItsArea) {
-    TTriangle t = figure();
-    t.fitto(560, 360);
-    const TPoint before = t.pt[0];
-    centreInBox(t, 560, 360);
-    // The box fitto measured, now centred in 20..580 by 20..380.
-    const Box b = t.bounds();
-    EXPECT_LE(std::abs((b.x - 20) - (580 - (b.x + b.w - 1))), 1);
-    EXPECT_LE(std::abs((b.y - 20) - (380 - (b.y + b.h - 1))), 1);
-    EXPECT_NE(t.pt[0], before);
+    presentPractice(figure(), 600, 400, {surface_, ","}, task_.solution(),
+                    PracticeView{{}, {}, false});
+    // The markers after the clearing rectangle, 5 by 5 around their points:
+    // the points that fitto measured, now centred in 20..580 by 20..380.
+    int minX = 600, maxX = 0, minY = 400, maxY = 0;
+    for (std::size_t i = 1; i < surface_.ops().size(); ++i)
+        if (const SurfaceOp& op = surface_.ops()[i]; op.kind == Kind::Rectangle) {
+            minX = std::min(minX, op.x1 + 2);
+            maxX = std::max(maxX, op.x2 - 3);
+            minY = std::min(minY, op.y1 + 2);
+            maxY = std::max(maxY, op.y2 - 3);
+        }
+    EXPECT_LE(std::abs((minX - 20) - (580 - maxX)), 1);
+    EXPECT_LE(std::abs((minY - 20) - (380 - maxY)), 1);
+    EXPECT_TRUE(minX == 20 || minY == 20) << "one direction is filled";
 }
 
 TEST_F(PracticeDrawing, HintSegmentsAreDrawnInColourTwiceAsThickUnderTheLabels) {
@@ -191,8 +197,7 @@ Drawings drawings(const TaskRecipe& recipe) {
     presentTask(buildTask(recipe), WindowSizes{}, {surface, ","}, d.windowLine);
     d.window = surface.ops();
     surface.clear();
-    presentMarkedTask(*buildTask(recipe), WindowSizes{}, {surface, ","}, d.pageLine);
-    d.page = surface.ops();
+    d.page = presentMarkedTask(*buildTask(recipe), WindowSizes{}, {surface, ","}, d.pageLine).calls;
     return d;
 }
 

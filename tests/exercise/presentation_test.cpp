@@ -46,10 +46,9 @@ TEST_F(Presentation, SolutionFollowsSegmentOrderNotLetterOrder) {
 TEST_F(Presentation, ClearsFirstThenDrawsThenLabelsRaysBeforeParallels) {
     auto t = twoRays(0.25);
     std::string loesung;
-    PassTrace pass;
-    presentTask(std::move(t), WindowSizes{601, 428, 33}, target_, loesung, &pass);
-    EXPECT_EQ(pass.W, 561);
-    EXPECT_EQ(pass.H, 315);
+    const Scene pass = presentTask(std::move(t), WindowSizes{601, 428, 33}, target_, loesung);
+    EXPECT_EQ(pass.box.W, 561);
+    EXPECT_EQ(pass.box.H, 315);
     const auto& ops = surface_.ops();
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops[0].kind, Kind::Rectangle);
@@ -66,24 +65,23 @@ TEST_F(Presentation, DrawingStepTakesItsBoxAndClearsNothing) {
     EXPECT_EQ(windowBox(WindowSizes{601, 428, 33}).W, 561);
     EXPECT_EQ(windowBox(WindowSizes{601, 428, 33}).H, 315);
     std::string windowSolution;
-    PassTrace windowPass;
-    presentTask(twoRays(0.25), WindowSizes{601, 428, 33}, target_, windowSolution, &windowPass);
+    const Scene windowPass =
+        presentTask(twoRays(0.25), WindowSizes{601, 428, 33}, target_, windowSolution);
     const std::vector<SurfaceOp> windowOps = surface_.ops();
     surface_.clear();
 
     std::string loesung;
-    PassTrace pass;
-    drawTask(twoRays(0.25), FitBox{561, 315}, target_, loesung, &pass);
-    EXPECT_EQ(pass.fitted, windowPass.fitted);
+    Scene pass = drawTask(twoRays(0.25), FitBox{561, 315}, target_, loesung);
+    EXPECT_EQ(pass.figure.pt, windowPass.figure.pt);
     ASSERT_FALSE(surface_.ops().empty());
     EXPECT_EQ(surface_.ops()[0].kind, Kind::Polyline);
     EXPECT_EQ(surface_.ops(), std::vector<SurfaceOp>(windowOps.begin() + 1, windowOps.end()));
     EXPECT_EQ(loesung, windowSolution);
 
     surface_.clear();
-    drawTask(twoRays(0.25), FitBox{200, 100}, target_, loesung, &pass);
-    EXPECT_EQ(pass.W, 200);
-    EXPECT_EQ(pass.H, 100);
+    pass = drawTask(twoRays(0.25), FitBox{200, 100}, target_, loesung);
+    EXPECT_EQ(pass.box.W, 200);
+    EXPECT_EQ(pass.box.H, 100);
 }
 
 TEST_F(Presentation, FarSideParallelTakesRowOneAndTheCentreNoRow) {
@@ -123,6 +121,82 @@ TEST_F(Presentation, TypeFourLabelsBothGapsOfAParallelBeforeTheNext) {
     EXPECT_EQ(loesung, "a=20; b=80; ");
     EXPECT_EQ(texts(),
               (std::vector<std::string>{"30", "30", "36", "36", "25", "25", "40", "a", "b", "40"}));
+}
+
+// The scene holds what the pass drew: every label with its segment, its text
+// and the box it was written into, in segment order, and the figure's bounds.
+TEST_F(Presentation, SceneNamesEachLabelsSegmentAndBox) {
+    auto t = twoRays(-1.0 / 3); // factors -1/3, 0, 1
+    t->lbl[1][3] = 'a';         // the parallel at -1/3
+    t->lbl[2][2] = ' ';         // ray 2 from 0 to 1: bare
+    std::string loesung;
+    const Scene scene = presentTask(std::move(t), WindowSizes{}, target_, loesung);
+    std::vector<SurfaceOp> texts;
+    for (const SurfaceOp& op : surface_.ops())
+        if (op.kind == Kind::Text)
+            texts.push_back(op);
+    ASSERT_EQ(scene.labels.size(), texts.size());
+    const Segment expected[] = {Segment::rayPiece(1, 0, 1), Segment::rayPiece(1, 1, 2),
+                                Segment::rayPiece(2, 0, 1), Segment::parallelPiece(0, 1),
+                                Segment::parallelPiece(2, 1)};
+    ASSERT_EQ(scene.labels.size(), std::size(expected));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const SceneLabel& l = scene.labels[i];
+        EXPECT_EQ(l.segment, expected[i]) << i;
+        EXPECT_EQ(l.text, texts[i].text);
+        EXPECT_EQ(l.box, (Box{texts[i].x1, texts[i].y1, texts[i].w, texts[i].h}));
+        // Centred on its own segment, by beschrifte's rule.
+        const auto [a, b] = labelEnds(scene.figure, l.segment);
+        EXPECT_EQ(l.box.x, (a.x + b.x - l.box.w) / 2);
+        EXPECT_EQ(l.box.y, (a.y + b.y - l.box.h) / 2);
+    }
+    EXPECT_EQ(scene.labels[3].text, "a");
+    EXPECT_EQ(scene.bounds, scene.figure.bounds());
+    EXPECT_EQ(scene.bounds.x, 20);
+    EXPECT_EQ(scene.bounds.y, 20);
+    EXPECT_TRUE(scene.calls.empty()) << "drawn straight onto the surface";
+}
+
+// Recorded, the pass keeps its calls, measured by the target at its scale; drawn
+// from the scene, they are what the pass draws on the target itself.
+TEST_F(Presentation, RecordedSceneDrawsWhatThePassDraws) {
+    surface_.setScale(150);
+    std::string direct, recorded;
+    presentTask(twoRays(0.25), WindowSizes{}, target_, direct);
+    const std::vector<SurfaceOp> drawn = surface_.ops();
+    surface_.clear();
+    const TTriangle figure = *twoRays(0.25);
+    const Scene scene =
+        recordTask(figure, {windowBox(WindowSizes{}), {}, WindowSizes{}}, target_, recorded);
+    EXPECT_TRUE(surface_.ops().empty());
+    EXPECT_EQ(scene.calls, drawn);
+    EXPECT_EQ(recorded, direct);
+    // Every call but the clearing one, which is drawn at 100 %.
+    drawCalls(std::span(scene.calls).subspan(1), surface_);
+    EXPECT_EQ(surface_.ops(), std::vector<SurfaceOp>(drawn.begin() + 1, drawn.end()));
+    surface_.clear();
+    drawCalls(std::span(scene.calls).subspan(1, 1), surface_, {5, -7});
+    ASSERT_EQ(surface_.ops().size(), 1u);
+    EXPECT_EQ(surface_.ops()[0].points[0],
+              (TPoint{drawn[1].points[0].x + 5, drawn[1].points[0].y - 7}));
+}
+
+// Practice mode asks for the figure centred in its area before it is drawn.
+TEST_F(Presentation, LayoutCentresTheFittedFigureBeforeDrawing) {
+    const TTriangle figure = *twoRays(0.25);
+    std::string loesung;
+    const FitBox box{400, 300};
+    const Scene plain = recordTask(figure, {box, {}, {}}, target_, loesung);
+    const Box area{30, 40, 501, 401};
+    const Scene centred = recordTask(figure, {box, area, {}}, target_, loesung);
+    const TPoint d = centringOffset(plain.bounds, area);
+    EXPECT_NE(d, (TPoint{0, 0}));
+    EXPECT_EQ(centred.bounds,
+              (Box{plain.bounds.x + d.x, plain.bounds.y + d.y, plain.bounds.w, plain.bounds.h}));
+    for (int k = 0; k <= figure.nbeam; ++k)
+        EXPECT_EQ(centred.figure.pt[k],
+                  (TPoint{plain.figure.pt[k].x + d.x, plain.figure.pt[k].y + d.y}));
+    EXPECT_EQ(centred.labels.size(), plain.labels.size());
 }
 
 // A surface that fails on the n-th text, as a faulting platform call would.

@@ -26,9 +26,10 @@ struct WindowPass {
     std::string loesung;
 };
 
-WindowPass windowPass(const TTriangle& figure, const Box& fit, const TextMetric& metric) {
+WindowPass windowPass(const TTriangle& figure, const Box& visible, const TextMetric& metric) {
     RecordingSurface surface(metric);
     WindowPass pass;
+    const Box fit = sheetFitBox(visible);
     drawTask(std::make_unique<TTriangle>(figure), FitBox{fit.w, fit.h}, {surface, ","},
              pass.loesung);
     for (const SurfaceOp& op : surface.ops())
@@ -37,13 +38,10 @@ WindowPass windowPass(const TTriangle& figure, const Box& fit, const TextMetric&
     return pass;
 }
 
-Drawn sheetPass(const TTriangle& figure, const Box& fit, const Box& visible,
-                const TextMetric& metric) {
+Drawn sheetPass(const TTriangle& figure, const Box& visible, const TextMetric& metric) {
     RecordingSurface surface(metric);
-    const Solution names(figure);
     Drawn d;
-    d.sheet =
-        drawSheetFigure(std::make_unique<TTriangle>(figure), names, fit, visible, {surface, ","});
+    d.sheet = drawSheetFigure(Solution(figure), visible, {surface, ","});
     d.ops = surface.ops();
     return d;
 }
@@ -96,17 +94,15 @@ bool inside(const Box& b, const Box& area) {
            b.y + b.h <= area.y + area.h;
 }
 
-// Cells of a sheet with two, four and six exercises to a page, and a figure
-// fitted into the middle of each as the sheet does it.
+// Cells of a sheet with two, four and six exercises to a page.
 struct Cell {
     const char* name;
     Box visible;
-    Box fit;
 };
 const Cell kCells[] = {
-    {"two to a page", {30, 40, 680, 380}, {98, 78, 544, 304}},
-    {"four to a page", {30, 40, 337, 300}, {64, 70, 269, 240}},
-    {"six to a page", {30, 40, 337, 246}, {64, 64, 271, 198}},
+    {"two to a page", {30, 40, 680, 380}},
+    {"four to a page", {30, 40, 337, 300}},
+    {"six to a page", {30, 40, 337, 246}},
 };
 
 TEST(SheetFigure, NoTwoTextsOverlapOverThousandsOfFiguresAndEveryTextStaysInItsCell) {
@@ -119,8 +115,8 @@ TEST(SheetFigure, NoTwoTextsOverlapOverThousandsOfFiguresAndEveryTextStaysInItsC
         ProgramRandom random(2026);
         for (int n = 0; n < 1200; ++n, ++figures) {
             const auto figure = generateTask(selection, random);
-            const WindowPass window = windowPass(*figure, cell.fit, metric);
-            const Drawn drawn = sheetPass(*figure, cell.fit, cell.visible, metric);
+            const WindowPass window = windowPass(*figure, cell.visible, metric);
+            const Drawn drawn = sheetPass(*figure, cell.visible, metric);
             SCOPED_TRACE(std::string(cell.name) + ", figure " + std::to_string(n + 1));
 
             std::vector<Box> before;
@@ -176,12 +172,12 @@ TEST(SheetFigure, LabelsThatAreFreeKeepTheWindowsPlaceAndEveryPointIsNamed) {
     testing::Script script(testing::kWorkedExample);
     const TaskSelection selection{auswahl({false, false, true, false, false}), true};
     const auto figure = generateTask(selection, script.random());
-    const Box fit{50, 50, 500, 400};
     const Box visible{0, 0, 600, 500};
-    const WindowPass window = windowPass(*figure, fit, metric);
-    const Drawn drawn = sheetPass(*figure, fit, visible, metric);
+    const WindowPass window = windowPass(*figure, visible, metric);
+    const Drawn drawn = sheetPass(*figure, visible, metric);
 
-    // The whole figure moves into the middle of fit; each label moves with it.
+    // The whole figure moves into the middle of the fit box; each label moves
+    // with it.
     ASSERT_EQ(window.texts.size(), 6u);
     const auto [dx, dy] = drawn.sheet.shift;
     EXPECT_GT(dx, 30); // the figure is higher than wide, so it moves right
@@ -220,7 +216,7 @@ TEST(SheetFigure, ThreeRaysMarkTheSecondFamilyOfPiecesWithDoubleArrows) {
     ProgramRandom random(11);
     const TaskSelection selection{auswahl({false, false, false, false, true}), false};
     const auto figure = generateTask(selection, random);
-    const Drawn drawn = sheetPass(*figure, {50, 50, 500, 400}, {0, 0, 600, 500}, metric);
+    const Drawn drawn = sheetPass(*figure, {0, 0, 600, 500}, metric);
     int arrows = 0;
     for (const SurfaceOp& op : drawn.ops)
         if (op.kind == Kind::Rectangle)

@@ -786,14 +786,13 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
                     return true;
         return false;
     };
-    const auto draw = [&](const TaskRecipe& recipe, const Box& fit, const Box& visible,
-                          bool sheet) {
+    const auto draw = [&](const TaskRecipe& recipe, const Box& visible, bool sheet) {
         RecordingSurface surface(metric);
         auto figure = buildTask(recipe);
         if (sheet) {
-            const Solution names(*figure);
-            drawSheetFigure(std::move(figure), names, fit, visible, {surface, ","});
+            drawSheetFigure(Solution(*figure), visible, {surface, ","});
         } else {
+            const Box fit = sheetFitBox(visible);
             std::string loesung;
             drawTask(std::move(figure), FitBox{fit.w, fit.h}, {surface, ","}, loesung);
         }
@@ -806,19 +805,19 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
     report.selection.types = auswahl({true, true, false, false, false});
     ProgramRandom stream(2026);
     const TaskRecipe third = sheetTasks(report, stream)[0][2];
-    const Box oldBox{64, 64, 271, 198}, oldCell{30, 40, 337, 246};
-    EXPECT_TRUE(overlapping(draw(third, oldBox, oldCell, false))) << "the window's places collide";
-    EXPECT_FALSE(overlapping(draw(third, oldBox, oldCell, true)));
+    const Box oldCell{30, 40, 337, 246}; // figures of 271 by 198
+    EXPECT_TRUE(overlapping(draw(third, oldCell, false))) << "the window's places collide";
+    EXPECT_FALSE(overlapping(draw(third, oldCell, true)));
 
     std::array<bool, kTaskTypeCount> all{};
     all.fill(true);
     const TaskSelection selection{auswahl(all), true};
     ProgramRandom random(7);
-    const Box fit{64, 64, 269, 200}, cell{30, 40, 337, 250};
+    const Box cell{30, 40, 337, 250};
     for (int n = 0; n < 1500; ++n) {
         GeneratorTrace made;
         generateTask(selection, random, &made);
-        ASSERT_FALSE(overlapping(draw(made.recipe, fit, cell, true))) << taskNumber(made.recipe);
+        ASSERT_FALSE(overlapping(draw(made.recipe, cell, true))) << taskNumber(made.recipe);
     }
 }
 

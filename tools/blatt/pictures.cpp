@@ -16,29 +16,25 @@ const QFont& pictureFont() {
 
 } // namespace
 
-SheetFigure drawPicture(std::unique_ptr<TTriangle> figure, const Solution& names,
-                        const DrawingTarget& target, QSize size) {
-    const int w = size.width(), h = size.height();
-    const Box fit{w / 10, h / 10, w - 2 * (w / 10), h - 2 * (h / 10)};
-    return drawSheetFigure(std::move(figure), names, fit, Box{0, 0, w, h}, target);
+SheetFigure drawPicture(const Solution& task, const DrawingTarget& target, QSize size) {
+    return drawSheetFigure(task, Box{0, 0, size.width(), size.height()}, target);
 }
 
-QByteArray picturePng(std::unique_ptr<TTriangle> figure, const Solution& names,
-                      const std::string& separator, SheetFigure* drawn, QSize size) {
+QByteArray picturePng(const Solution& task, const std::string& separator, SheetFigure* drawn,
+                      QSize size) {
     SheetFigure f;
     const QImage image = rasterPicture(size, pictureFont(), 100, [&](RasterSurface& surface) {
-        f = drawPicture(std::move(figure), names, {surface, separator}, size);
+        f = drawPicture(task, {surface, separator}, size);
     });
     if (drawn != nullptr)
         *drawn = std::move(f);
     return pngBytes(image);
 }
 
-std::string pictureSvg(std::unique_ptr<TTriangle> figure, const Solution& names,
-                       const std::string& separator, const std::string& title, SheetFigure* drawn,
-                       QSize size) {
+std::string pictureSvg(const Solution& task, const std::string& separator, const std::string& title,
+                       SheetFigure* drawn, QSize size) {
     QtSvgSurface svg(size.width(), size.height(), pictureFont());
-    SheetFigure f = drawPicture(std::move(figure), names, {svg.surface(), separator}, size);
+    SheetFigure f = drawPicture(task, {svg.surface(), separator}, size);
     if (drawn != nullptr)
         *drawn = std::move(f);
     return svg.surface().document(title);

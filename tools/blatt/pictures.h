@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QSize>
 
-#include <memory>
 #include <string>
 
 namespace strahlen {
@@ -15,16 +14,14 @@ namespace strahlen {
 // overshoot stays on the picture.
 inline constexpr QSize kPictureSize{480, 360};
 
-SheetFigure drawPicture(std::unique_ptr<TTriangle> figure, const Solution& names,
-                        const DrawingTarget& target, QSize size = kPictureSize);
+SheetFigure drawPicture(const Solution& task, const DrawingTarget& target,
+                        QSize size = kPictureSize);
 
 // The picture as a PNG (through the window's raster surface) or as an SVG
 // document whose texts are texts; each returns the figure as drawn beside it.
-QByteArray picturePng(std::unique_ptr<TTriangle> figure, const Solution& names,
-                      const std::string& separator, SheetFigure* drawn = nullptr,
-                      QSize size = kPictureSize);
-std::string pictureSvg(std::unique_ptr<TTriangle> figure, const Solution& names,
-                       const std::string& separator, const std::string& title,
+QByteArray picturePng(const Solution& task, const std::string& separator,
+                      SheetFigure* drawn = nullptr, QSize size = kPictureSize);
+std::string pictureSvg(const Solution& task, const std::string& separator, const std::string& title,
                        SheetFigure* drawn = nullptr, QSize size = kPictureSize);
 
 } // namespace strahlen

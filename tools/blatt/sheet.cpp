@@ -69,7 +69,7 @@ void writeQuiz(QIODevice& device, const SheetOptions& options,
             QStringLiteral("Aufgabe %1 (%2)").arg(i + 1).arg(QString::fromStdString(ex.number));
         q.idNumber = QString::fromStdString(ex.number);
         q.imageName = QStringLiteral("aufgabe-%1.png").arg(i + 1, 2, 10, QLatin1Char('0'));
-        q.png = picturePng(ex.figure(), *ex.solution, separator);
+        q.png = picturePng(*ex.solution, separator);
         q.imageWidth = kPictureSize.width();
         q.imageHeight = kPictureSize.height();
         q.altText = QString::fromStdString(taskInWords(*ex.solution, separator));
@@ -94,11 +94,10 @@ void writePictures(const SheetOptions& options, const std::vector<SheetExercise>
                       svg ? "svg" : "png");
         if (svg) {
             const std::string title = "Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")";
-            const std::string text =
-                pictureSvg(ex.figure(), *ex.solution, options.separator, title);
+            const std::string text = pictureSvg(*ex.solution, options.separator, title);
             folder.add(name, text.data(), text.size());
         } else {
-            const QByteArray png = picturePng(ex.figure(), *ex.solution, options.separator);
+            const QByteArray png = picturePng(*ex.solution, options.separator);
             folder.add(name, png.constData(), static_cast<std::size_t>(png.size()));
         }
     }

@@ -22,7 +22,6 @@ struct SheetExercise {
 
     explicit SheetExercise(const TaskRecipe& s)
         : recipe(s), number(taskNumber(s)), solution(std::make_unique<Solution>(*buildTask(s))) {}
-    std::unique_ptr<TTriangle> figure() const { return buildTask(recipe); }
 
     // The worked steps, each with its rule: "2. Strahlensatz: a : 24 = 15 : 10 ⇒ a = 36".
     QStringList steps(const std::string& separator) const {

@@ -144,13 +144,9 @@ public:
         // The figure in the upper part, the room for the working below it.
         const int figureH = perPage == 6 ? cellH - 68 : 250;
         const QRect area(cell.left() + 6, cell.top() + 28, cell.width() - 12, figureH);
-        const Box fit{area.left() + area.width() / 10, area.top() + area.height() / 10,
-                      area.width() - 2 * (area.width() / 10),
-                      area.height() - 2 * (area.height() / 10)};
         painter_.save();
         painter_.setClipRect(area);
-        drawSheetFigure(ex.figure(), *ex.solution, fit,
-                        Box{area.left(), area.top(), area.width(), area.height()},
+        drawSheetFigure(*ex.solution, Box{area.left(), area.top(), area.width(), area.height()},
                         {surface, options_.separator});
         painter_.restore();
 

@@ -506,9 +506,9 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     const std::int32_t nbeam = figure->nbeam;
     const Solution solution(*figure);
 
-    PassTrace pass;
     std::string loesung;
-    presentTask(std::move(figure), window, {surface, options.separator}, loesung, &pass);
+    const Scene pass =
+        presentTask(std::move(figure), window, {surface, options.separator}, loesung);
 
     std::ostringstream s;
     s << "{\"draws\":[";
@@ -518,8 +518,8 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << "],\"type\":" << gen.recipe.type << ",\"built\":" << built(*buildTask(gen.recipe, false));
     s << ",\"turned\":{\"angle\":" << gen.recipe.angle << ",\"pt\":" << points(turned, nbeam)
       << "}";
-    s << ",\"fitted\":{\"W\":" << pass.W << ",\"H\":" << pass.H
-      << ",\"pt\":" << points(pass.fitted, pass.nbeam) << "}";
+    s << ",\"fitted\":{\"W\":" << pass.box.W << ",\"H\":" << pass.box.H
+      << ",\"pt\":" << points(pass.figure.pt, pass.figure.nbeam) << "}";
     s << ",\"ops\":[";
     const auto& ops = surface.ops();
     for (std::size_t i = 0; i < ops.size(); ++i)

@@ -333,6 +333,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
     const PageTextMetric pageMetric;
     const FixedTextMetric fixed;
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
+    std::vector<SurfaceOp> calls; // the window's drawing, which comes back as a scene
     try {
         // A hint's highlight stays until every answer is right, as in the window.
         const PracticeTask* practice = s.session.practised();
@@ -348,15 +349,16 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
                                          hintView(sol.steps()[hint->step]));
         } else {
             // The window's drawing, with the parallels of three rays marked.
-            presentMarkedTask(*s.task, WindowSizes{width, height, panel},
-                              DrawingTarget{surface, s.separator}, s.solution);
+            calls = presentMarkedTask(*s.task, WindowSizes{width, height, panel},
+                                      DrawingTarget{surface, s.separator}, s.solution)
+                        .calls;
         }
         s.centred = hint.has_value();
     } catch (const std::exception& e) {
         s.error = e.what();
         return -1;
     }
-    for (const SurfaceOp& op : surface.ops())
+    for (const SurfaceOp& op : s.centred ? surface.ops() : calls)
         record(op, s);
     return static_cast<int>(s.ops.size());
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "figure/geometry.h"
+#include "platform/recording_surface.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace strahlen {
+
+// A straight piece of line in pixel-centre coordinates (see centreOf).
+struct Line {
+    Vec a, b;
+};
+
+// How far a new text keeps from the area's edge, from the texts and from the
+// markers and arrows (0: it may touch them, never cover them).
+struct Clearance {
+    int edge = 0;
+    int texts = 1;
+    int marks = 1;
+};
+
+// A map of what already stands on a drawing, for placing texts: the markers
+// and arrows that nothing may cover, the texts written so far, the lines that
+// a text should keep off, and the area that everything must stay inside.
+class OccupiedSpace {
+public:
+    explicit OccupiedSpace(const Box& area) : area_(area) {}
+
+    // The lines and the markers' boxes of recorded calls.
+    void add(std::span<const SurfaceOp> calls);
+    void fix(const Box& b) { fixed_.push_back(b); }
+    void place(const Box& b) { texts_.push_back(b); }
+    void line(const Line& l) { lines_.push_back(l); }
+    const Box& area() const { return area_; }
+
+    // Whether b lies inside the area and keeps the clearance.
+    bool free(const Box& b, const Clearance& clearance = {}) const;
+    // Whether b stays more than gap clear of every line, a touch counting.
+    bool clearOfLines(const Box& b, int gap) const;
+    // The lines that run through b's pixels (through a corner's centre only
+    // does not count), apart from the one that carries own.
+    int hidden(const Box& b, const Line* own = nullptr) const;
+    // What a leader from a moved label to its segment own costs: the lines it
+    // crosses; none where it runs through a text.
+    std::optional<int> leaderCost(const Line& leader, const Line& own) const;
+    // The free place (the default clearance) for a w by h box nearest to near,
+    // on a grid of two pixels over the area: the last resort of a crowded
+    // figure.
+    std::optional<Box> nearestFree(Vec near, int w, int h) const;
+
+private:
+    Box area_;
+    std::vector<Box> fixed_;
+    std::vector<Box> texts_;
+    std::vector<Line> lines_;
+};
+
+} // namespace strahlen
