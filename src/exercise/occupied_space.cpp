@@ -31,7 +31,7 @@ bool intersect(const Line& a, const Line& b) {
 
 // Whether the line runs through the box's pixels: a stretch of it between
 // their centres, not a mere touch of a corner.
-bool crosses(const Line& l, const Box& b) {
+bool crosses(const Line& l, const PixelRect& b) {
     const double x0 = b.x + 0.5, x1 = b.x + b.w - 0.5, y0 = b.y + 0.5, y1 = b.y + b.h - 0.5;
     if (x0 >= x1 || y0 >= y1)
         return false;
@@ -56,18 +56,18 @@ void OccupiedSpace::add(std::span<const SurfaceOp> calls) {
         }
 }
 
-bool OccupiedSpace::free(const Box& b, const Clearance& clearance) const {
+bool OccupiedSpace::free(const PixelRect& b, const Clearance& clearance) const {
     const int e = clearance.edge;
     if (b.x < area_.x + e || b.y < area_.y + e || b.x + b.w > area_.x + area_.w - e ||
         b.y + b.h > area_.y + area_.h - e)
         return false;
     return std::none_of(fixed_.begin(), fixed_.end(),
-                        [&](const Box& o) { return overlaps(b, o, clearance.marks); }) &&
+                        [&](const PixelRect& o) { return overlaps(b, o, clearance.marks); }) &&
            std::none_of(texts_.begin(), texts_.end(),
-                        [&](const Box& o) { return overlaps(b, o, clearance.texts); });
+                        [&](const PixelRect& o) { return overlaps(b, o, clearance.texts); });
 }
 
-bool OccupiedSpace::clearOfLines(const Box& b, int gap) const {
+bool OccupiedSpace::clearOfLines(const PixelRect& b, int gap) const {
     // The box's edges at whole pixels, the lines through the pixels' centres.
     const double x0 = b.x - gap + 0.5, y0 = b.y - gap + 0.5;
     const double x1 = b.x + b.w + gap + 0.5, y1 = b.y + b.h + gap + 0.5;
@@ -75,7 +75,7 @@ bool OccupiedSpace::clearOfLines(const Box& b, int gap) const {
                         [&](const Line& l) { return meetsBox(l.a, l.b, x0, y0, x1, y1); });
 }
 
-int OccupiedSpace::hidden(const Box& b, const Line* own) const {
+int OccupiedSpace::hidden(const PixelRect& b, const Line* own) const {
     int n = 0;
     for (const Line& l : lines_)
         if (crosses(l, b) && (own == nullptr || !carries(l, own->a, own->b)))
@@ -84,7 +84,7 @@ int OccupiedSpace::hidden(const Box& b, const Line* own) const {
 }
 
 std::optional<int> OccupiedSpace::leaderCost(const Line& leader, const Line& own) const {
-    for (const Box& t : texts_)
+    for (const PixelRect& t : texts_)
         if (crosses(leader, t))
             return std::nullopt;
     int n = 0;
@@ -94,12 +94,12 @@ std::optional<int> OccupiedSpace::leaderCost(const Line& leader, const Line& own
     return n;
 }
 
-std::optional<Box> OccupiedSpace::nearestFree(Vec near, int w, int h) const {
-    std::optional<Box> best;
+std::optional<PixelRect> OccupiedSpace::nearestFree(Vec near, int w, int h) const {
+    std::optional<PixelRect> best;
     double bestDistance = std::numeric_limits<double>::max();
     for (int y = area_.y; y + h <= area_.y + area_.h; y += 2)
         for (int x = area_.x; x + w <= area_.x + area_.w; x += 2) {
-            const Box b{x, y, w, h};
+            const PixelRect b{x, y, w, h};
             const double d = norm(centreOf(b) - near);
             if (d < bestDistance && free(b)) {
                 bestDistance = d;

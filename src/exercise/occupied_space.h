@@ -27,34 +27,34 @@ struct Clearance {
 // a text should keep off, and the area that everything must stay inside.
 class OccupiedSpace {
 public:
-    explicit OccupiedSpace(const Box& area) : area_(area) {}
+    explicit OccupiedSpace(const PixelRect& area) : area_(area) {}
 
     // The lines and the markers' boxes of recorded calls.
     void add(std::span<const SurfaceOp> calls);
-    void fix(const Box& b) { fixed_.push_back(b); }
-    void place(const Box& b) { texts_.push_back(b); }
+    void fix(const PixelRect& b) { fixed_.push_back(b); }
+    void place(const PixelRect& b) { texts_.push_back(b); }
     void line(const Line& l) { lines_.push_back(l); }
-    const Box& area() const { return area_; }
+    const PixelRect& area() const { return area_; }
 
     // Whether b lies inside the area and keeps the clearance.
-    bool free(const Box& b, const Clearance& clearance = {}) const;
+    bool free(const PixelRect& b, const Clearance& clearance = {}) const;
     // Whether b stays more than gap clear of every line, a touch counting.
-    bool clearOfLines(const Box& b, int gap) const;
+    bool clearOfLines(const PixelRect& b, int gap) const;
     // The lines that run through b's pixels (through a corner's centre only
     // does not count), apart from the one that carries own.
-    int hidden(const Box& b, const Line* own = nullptr) const;
+    int hidden(const PixelRect& b, const Line* own = nullptr) const;
     // What a leader from a moved label to its segment own costs: the lines it
     // crosses; none where it runs through a text.
     std::optional<int> leaderCost(const Line& leader, const Line& own) const;
     // The free place (the default clearance) for a w by h box nearest to near,
     // on a grid of two pixels over the area: the last resort of a crowded
     // figure.
-    std::optional<Box> nearestFree(Vec near, int w, int h) const;
+    std::optional<PixelRect> nearestFree(Vec near, int w, int h) const;
 
 private:
-    Box area_;
-    std::vector<Box> fixed_;
-    std::vector<Box> texts_;
+    PixelRect area_;
+    std::vector<PixelRect> fixed_;
+    std::vector<PixelRect> texts_;
     std::vector<Line> lines_;
 };
 

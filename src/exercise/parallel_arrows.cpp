@@ -22,7 +22,7 @@ std::vector<Arrow> chevrons(Vec c, Vec d, int count, double u) {
 
 } // namespace
 
-Box arrowBox(const Arrow& arrow) {
+PixelRect arrowBox(const Arrow& arrow) {
     int x0 = arrow[0].x, x1 = x0, y0 = arrow[0].y, y1 = y0;
     for (const TPoint& p : arrow) {
         x0 = std::min(x0, p.x);

@@ -13,7 +13,7 @@ namespace strahlen {
 using Arrow = std::array<TPoint, 3>;
 
 // The pixels that an arrow's strokes cover, a pixel of room around them.
-Box arrowBox(const Arrow& arrow);
+PixelRect arrowBox(const Arrow& arrow);
 
 // Whether the labels may move out of the arrows' way (a sheet) or stay at the
 // window's places (practice mode and the page).

@@ -39,7 +39,7 @@ std::vector<PlacedName> placePointNames(const TTriangle& fitted, const Solution&
     // or an arrow, since it stands beside its own point's marker.
     const int gap = measuring.lineWidth() + 1;
     const Clearance clearance{gap, gap, 0};
-    const Box& area = space.area();
+    const PixelRect& area = space.area();
 
     std::vector<PlacedName> out;
     const auto place = [&](int ray, int j) {
@@ -50,19 +50,19 @@ std::vector<PlacedName> placePointNames(const TTriangle& fitted, const Solution&
             const double r =
                 measuring.scaled(5) + extra +
                 0.5 * std::max(std::fabs(u.x) * w + std::fabs(u.y) * h, static_cast<double>(h));
-            return Box{roundHalfEven(n.at.x + u.x * r - w / 2.0L),
-                       roundHalfEven(n.at.y + u.y * r - h / 2.0L), w, h};
+            return PixelRect{roundHalfEven(n.at.x + u.x * r - w / 2.0L),
+                             roundHalfEven(n.at.y + u.y * r - h / 2.0L), w, h};
         };
         // The first direction, turned by ever more either way, then a little
         // farther out.
-        std::vector<Box> candidates;
+        std::vector<PixelRect> candidates;
         const Vec d = firstDirection(fitted, ray, j, zero);
         const double base = std::atan2(d.y, d.x);
         const double step = 3.14159265358979323846 / 12;
-        const auto clear = [&](const Box& b) {
+        const auto clear = [&](const PixelRect& b) {
             return space.free(b, clearance) && space.clearOfLines(b, gap);
         };
-        std::optional<Box> chosen;
+        std::optional<PixelRect> chosen;
         for (double extra :
              {0.0, static_cast<double>(measuring.scaled(4)), static_cast<double>(h), 2.0 * h}) {
             for (int i = 0; i <= 24 && !chosen; ++i) {
@@ -77,7 +77,7 @@ std::vector<PlacedName> placePointNames(const TTriangle& fitted, const Solution&
         }
         if (!chosen) {
             int fewest = std::numeric_limits<int>::max();
-            for (const Box& b : candidates)
+            for (const PixelRect& b : candidates)
                 if (space.free(b, clearance))
                     if (const int k = space.hidden(b); k < fewest) {
                         fewest = k;
@@ -88,7 +88,7 @@ std::vector<PlacedName> placePointNames(const TTriangle& fitted, const Solution&
             chosen = space.nearestFree(centreOf(n.at), w, h);
         if (!chosen) {
             // Nowhere free: at least inside the area.
-            Box b = candidates.front();
+            PixelRect b = candidates.front();
             b.x = std::clamp(b.x, area.x, std::max(area.x, area.x + area.w - w));
             b.y = std::clamp(b.y, area.y, std::max(area.y, area.y + area.h - h));
             chosen = b;

@@ -15,7 +15,7 @@ struct PlacedName {
     int ray = 1, factorIndex = 0;
     TPoint at;
     std::string name;
-    Box box;
+    PixelRect box;
 };
 
 // The one placement of point names, for every front end. Names each crossing

@@ -69,7 +69,7 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     if (!view.pointNames)
         return loesung;
 
-    OccupiedSpace space(Box{0, 0, width, height});
+    OccupiedSpace space(PixelRect{0, 0, width, height});
     space.add(scene.calls);
     for (const SceneLabel& l : scene.labels)
         space.place(l.box); // the lengths stay where the pass wrote them

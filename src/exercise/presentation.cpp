@@ -32,13 +32,13 @@ Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layou
     });
 
     figure->cv = nullptr;
-    const Box bounds = figure->bounds();
+    const PixelRect bounds = figure->bounds();
     return Scene{std::move(*figure), layout.box, bounds, std::move(labels), {}};
 }
 
 } // namespace
 
-Box fitPixels(std::int32_t x, std::int32_t y, const FitBox& box) {
+PixelRect fitPixels(std::int32_t x, std::int32_t y, const FitBox& box) {
     return {x, y, box.W + 1, box.H + 1};
 }
 

@@ -37,7 +37,7 @@ struct FitBox {
 
 // The pixels that a figure fitted into box covers when that box's corner lies
 // at (x, y): the last row and column included.
-Box fitPixels(std::int32_t x, std::int32_t y, const FitBox& box);
+PixelRect fitPixels(std::int32_t x, std::int32_t y, const FitBox& box);
 
 // The window's box: W = width - 40, H = height - 80 - panel height. No lower
 // bound: a tiny window gives a zero or negative box, which fitto handles like
@@ -60,7 +60,7 @@ struct DrawingTarget {
 struct SceneLabel {
     Segment segment;
     std::string text;
-    Box box;
+    PixelRect box;
 };
 
 // What the pass drew, as data. The front ends place point names, move labels,
@@ -68,7 +68,7 @@ struct SceneLabel {
 struct Scene {
     TTriangle figure;               // fitted (and centred, where asked), as drawn; no canvas
     FitBox box;                     // what it was fitted into
-    Box bounds;                     // figure.bounds(): the pixels of its points
+    PixelRect bounds;               // figure.bounds(): the pixels of its points
     std::vector<SceneLabel> labels; // every label written, in segment order
     // Every drawing call in order, where the pass drew into a recording; the
     // window's pass draws straight onto its image and keeps none.
@@ -80,7 +80,7 @@ struct Scene {
 // drawing area is cleared between fitting and drawing.
 struct PassLayout {
     FitBox box;
-    std::optional<Box> centredIn;
+    std::optional<PixelRect> centredIn;
     std::optional<WindowSizes> window;
 };
 

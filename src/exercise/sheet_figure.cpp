@@ -17,7 +17,7 @@ namespace strahlen {
 namespace {
 
 // Where the line from inside a box's centre out to p leaves the box.
-Vec exitPoint(const Box& b, Vec p) {
+Vec exitPoint(const PixelRect& b, Vec p) {
     const Vec c = centreOf(b);
     const Vec d = p - c;
     double t = 1;
@@ -31,11 +31,11 @@ Vec exitPoint(const Box& b, Vec p) {
 struct Label {
     std::size_t text; // index in the figure's texts
     Vec a, b;         // the segment's ends
-    Box original;
+    PixelRect original;
 };
 
 struct Candidate {
-    Box box;
+    PixelRect box;
     std::optional<Vec> leaderFrom; // a point on the segment
 };
 
@@ -89,16 +89,17 @@ std::vector<Candidate> labelCandidates(const Label& label, Vec figureCentre) {
 
 } // namespace
 
-Box sheetFitBox(const Box& visible) {
+PixelRect sheetFitBox(const PixelRect& visible) {
     return {visible.x + visible.w / 10, visible.y + visible.h / 10,
             visible.w - 2 * (visible.w / 10), visible.h - 2 * (visible.h / 10)};
 }
 
-SheetFigure drawSheetFigure(const Solution& task, const Box& visible, const DrawingTarget& target) {
+SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
+                            const DrawingTarget& target) {
     // The window's drawing step, recorded: lines, markers and labels at their
     // places, measured with the surface that the figure goes to.
     DrawingSurface& surface = target.surface;
-    const Box fit = sheetFitBox(visible);
+    const PixelRect fit = sheetFitBox(visible);
     const FitBox box{fit.w, fit.h};
     SheetFigure out;
     const Scene scene = recordTask(task.figure(), {box, {}, {}}, target, out.loesung);
@@ -183,7 +184,7 @@ SheetFigure drawSheetFigure(const Solution& task, const Box& visible, const Draw
         std::optional<Candidate> chosen = choose(space, labelCandidates(*label, middle), cost);
         if (!chosen) {
             const Vec mid = label->a + (label->b - label->a) * 0.5;
-            if (const std::optional<Box> b = space.nearestFree(mid, t.box.w, t.box.h))
+            if (const std::optional<PixelRect> b = space.nearestFree(mid, t.box.w, t.box.h))
                 chosen = Candidate{*b, mid};
         }
         if (chosen) {

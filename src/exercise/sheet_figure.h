@@ -15,7 +15,7 @@ struct PlacedText {
     enum class Kind : std::uint8_t { Label, PointName };
     Kind kind = Kind::Label;
     std::string text;
-    Box box;
+    PixelRect box;
     bool moved = false;  // away from the midpoint where the window writes it
     bool leader = false; // joined to its segment by a short line
     TPoint from, to;     // a label's segment; a point name's point twice
@@ -31,7 +31,7 @@ struct SheetFigure {
 
 // The box that a sheet fits its figure into: the middle of the visible area,
 // a tenth of its width and of its height left free on every side.
-Box sheetFitBox(const Box& visible);
+PixelRect sheetFitBox(const PixelRect& visible);
 
 // Draws a task the way a worksheet or a picture shows it, for readers on
 // paper: the solution's figure fitted into sheetFitBox(visible) as the window
@@ -42,6 +42,7 @@ Box sheetFitBox(const Box& visible);
 // keeps the window's place at its segment's midpoint where that place is free;
 // otherwise it moves along its segment, then beside it, then a little further
 // away with a short line to the segment. Nothing is drawn outside visible.
-SheetFigure drawSheetFigure(const Solution& task, const Box& visible, const DrawingTarget& target);
+SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
+                            const DrawingTarget& target);
 
 } // namespace strahlen

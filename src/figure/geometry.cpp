@@ -37,16 +37,16 @@ TPoint pixelOf(Vec v) {
     return {roundHalfEven(v.x - 0.5L), roundHalfEven(v.y - 0.5L)};
 }
 
-bool overlaps(const Box& a, const Box& b, int gap) {
+bool overlaps(const PixelRect& a, const PixelRect& b, int gap) {
     return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap &&
            b.y < a.y + a.h + gap;
 }
 
-Vec centreOf(const Box& b) {
+Vec centreOf(const PixelRect& b) {
     return {b.x + b.w / 2.0, b.y + b.h / 2.0};
 }
 
-Box boxAround(Vec centre, int w, int h) {
+PixelRect boxAround(Vec centre, int w, int h) {
     return {roundHalfEven(centre.x - w / 2.0L), roundHalfEven(centre.y - h / 2.0L), w, h};
 }
 
@@ -54,7 +54,7 @@ double reach(Vec u, int w, int h) {
     return std::fabs(u.x) * w / 2 + std::fabs(u.y) * h / 2;
 }
 
-TPoint centringOffset(const Box& bounds, const Box& area) {
+TPoint centringOffset(const PixelRect& bounds, const PixelRect& area) {
     return {area.x + (area.w - bounds.w) / 2 - bounds.x,
             area.y + (area.h - bounds.h) / 2 - bounds.y};
 }

@@ -41,23 +41,23 @@ TPoint pixelOf(Vec v);
 
 // The pixels x .. x+w-1 by y .. y+h-1: a text's box, a drawing area, the
 // points of a figure.
-struct Box {
+struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
-    friend bool operator==(const Box&, const Box&) = default;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // Whether two boxes share a pixel, or lie closer together than gap pixels.
-bool overlaps(const Box& a, const Box& b, int gap = 0);
-Vec centreOf(const Box& b);
+bool overlaps(const PixelRect& a, const PixelRect& b, int gap = 0);
+Vec centreOf(const PixelRect& b);
 // The w by h box whose centre lies nearest to centre (halves to even).
-Box boxAround(Vec centre, int w, int h);
+PixelRect boxAround(Vec centre, int w, int h);
 // How far a w by h box reaches from its centre in the direction u.
 double reach(Vec u, int w, int h);
 
 // The shift in whole pixels that puts the middle of bounds on the middle of
 // area, the half of an odd leftover rounded toward zero (as integer division
 // rounds): every point moves alike, so a figure keeps its shape exactly.
-TPoint centringOffset(const Box& bounds, const Box& area);
+TPoint centringOffset(const PixelRect& bounds, const PixelRect& area);
 
 // Where a segment runs through an axis-parallel box: the parameters t0..t1
 // along a -> b of the part inside [x0, x1] by [y0, y1] (Liang-Barsky). The part

@@ -134,7 +134,7 @@ TPoint TTriangle::rayPoint(std::int32_t k, double f) const {
     return {roundHalfEven(Extended(f) * dx + pt[0].x), roundHalfEven(Extended(f) * dy + pt[0].y)};
 }
 
-Box TTriangle::bounds() const {
+PixelRect TTriangle::bounds() const {
     std::int32_t minX = pt[0].x, maxX = pt[0].x, minY = pt[0].y, maxY = pt[0].y;
     const auto take = [&](TPoint p) {
         minX = std::min(minX, p.x);
@@ -158,7 +158,7 @@ std::int32_t TTriangle::zeroIndex() const {
 }
 
 void TTriangle::fitto(std::int32_t W, std::int32_t H) {
-    const Box b = bounds();
+    const PixelRect b = bounds();
     const std::int32_t spanX = b.w - 1;
     const std::int32_t spanY = b.h - 1;
     // Only a degenerate figure has a flat box; the arithmetic would fault here.
@@ -220,11 +220,11 @@ void TTriangle::punkt(TPoint P) {
     cv->rectangle(P.x - r, P.y - r, P.x + r + 1, P.y + r + 1);
 }
 
-Box TTriangle::beschrifte(TPoint A, TPoint B, const std::string& text) {
+PixelRect TTriangle::beschrifte(TPoint A, TPoint B, const std::string& text) {
     const std::int32_t w = cv->textWidth(text);
     const std::int32_t h = cv->textHeight(text);
     // Integer division truncates toward zero, as the layout expects (-3 / 2 == -1).
-    const Box box{(A.x + B.x - w) / 2, (A.y + B.y - h) / 2, w, h};
+    const PixelRect box{(A.x + B.x - w) / 2, (A.y + B.y - h) / 2, w, h};
     cv->textOut(box.x, box.y, text);
     return box;
 }
@@ -259,7 +259,7 @@ std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code,
         shown = std::string(1, code);
     }
     if (shown != " ") {
-        const Box box = beschrifte(A, B, shown);
+        const PixelRect box = beschrifte(A, B, shown);
         if (written != nullptr) {
             written->text = std::move(shown);
             written->box = box;

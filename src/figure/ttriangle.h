@@ -28,7 +28,7 @@ Extended newRayDegrees(RayEnd end);
 // A label's text as a segment's label wrote it, and the box it wrote it into.
 struct WrittenLabel {
     std::string text;
-    Box box;
+    PixelRect box;
 };
 
 // One exercise figure: a centre with up to five rays and an ascending list of
@@ -90,7 +90,7 @@ public:
     // Segment labels; each returns the solution piece of an unknown, else "",
     // and tells written what it wrote, where it writes something. beschrifte
     // returns the box that it wrote the text into.
-    Box beschrifte(TPoint A, TPoint B, const std::string& text);
+    PixelRect beschrifte(TPoint A, TPoint B, const std::string& text);
     std::string strahlabschnitt(std::int32_t k, std::int32_t j, char code,
                                 WrittenLabel* written = nullptr);
     std::string parallelenabschnitt(std::int32_t j, std::int32_t k, char code,
@@ -104,7 +104,7 @@ public:
     // The pixels of the points that fitto measures: the centre, the ray ends
     // and, with a parallel beyond the centre, the points on it. Every marker's
     // point lies in them.
-    Box bounds() const;
+    PixelRect bounds() const;
     // The index of the factor 0, the centre's; raises for a figure without one.
     std::int32_t zeroIndex() const;
 

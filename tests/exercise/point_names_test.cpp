@@ -18,7 +18,7 @@ TEST(OccupiedSpace, FreeKeepsItsClearanceFromEdgesTextsAndMarks) {
     space.fix({40, 40, 5, 5});     // a marker
     space.place({60, 10, 20, 13}); // a text
     const struct {
-        Box box;
+        PixelRect box;
         Clearance clearance;
         bool free;
     } cases[] = {
@@ -81,7 +81,7 @@ TEST(PointNames, CrowdedFiguresCoverNothingAndStayInside) {
         const auto figure = generateTask(selection, random);
         const Solution sol(*figure);
         RecordingSurface surface(metric);
-        const Box area{0, 0, 90 + n % 60, 70 + n % 40};
+        const PixelRect area{0, 0, 90 + n % 60, 70 + n % 40};
         const FitBox box{area.w - 40, area.h - 40};
         std::string loesung;
         const Scene scene = recordTask(*figure, {box, {}, {}}, {surface, ","}, loesung);
@@ -89,18 +89,18 @@ TEST(PointNames, CrowdedFiguresCoverNothingAndStayInside) {
         const std::vector<PlacedName> names = namesOf(scene, sol, surface, space);
         ASSERT_EQ(names.size(), static_cast<std::size_t>(1 + figure->nbeam * figure->nfactor));
         EXPECT_EQ(names.back().name, "Z");
-        std::vector<Box> taken;
+        std::vector<PixelRect> taken;
         for (const SceneLabel& l : scene.labels)
             taken.push_back(l.box);
         for (const PlacedName& name : names) {
             SCOPED_TRACE(name.name + " in figure " + std::to_string(n));
-            const Box& b = name.box;
+            const PixelRect& b = name.box;
             EXPECT_TRUE(b.x >= area.x && b.y >= area.y && b.x + b.w <= area.x + area.w &&
                         b.y + b.h <= area.y + area.h);
-            for (const Box& t : taken)
+            for (const PixelRect& t : taken)
                 EXPECT_FALSE(overlaps(b, t));
             for (const SurfaceOp& op : scene.calls) {
-                const Box marker{op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1};
+                const PixelRect marker{op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1};
                 EXPECT_FALSE(op.kind == SurfaceOp::Kind::Rectangle && overlaps(b, marker));
             }
             taken.push_back(b);

@@ -144,7 +144,7 @@ TEST_F(Presentation, SceneNamesEachLabelsSegmentAndBox) {
         const SceneLabel& l = scene.labels[i];
         EXPECT_EQ(l.segment, expected[i]) << i;
         EXPECT_EQ(l.text, texts[i].text);
-        EXPECT_EQ(l.box, (Box{texts[i].x1, texts[i].y1, texts[i].w, texts[i].h}));
+        EXPECT_EQ(l.box, (PixelRect{texts[i].x1, texts[i].y1, texts[i].w, texts[i].h}));
         // Centred on its own segment, by beschrifte's rule.
         const auto [a, b] = labelEnds(scene.figure, l.segment);
         EXPECT_EQ(l.box.x, (a.x + b.x - l.box.w) / 2);
@@ -187,12 +187,12 @@ TEST_F(Presentation, LayoutCentresTheFittedFigureBeforeDrawing) {
     std::string loesung;
     const FitBox box{400, 300};
     const Scene plain = recordTask(figure, {box, {}, {}}, target_, loesung);
-    const Box area{30, 40, 501, 401};
+    const PixelRect area{30, 40, 501, 401};
     const Scene centred = recordTask(figure, {box, area, {}}, target_, loesung);
     const TPoint d = centringOffset(plain.bounds, area);
     EXPECT_NE(d, (TPoint{0, 0}));
-    EXPECT_EQ(centred.bounds,
-              (Box{plain.bounds.x + d.x, plain.bounds.y + d.y, plain.bounds.w, plain.bounds.h}));
+    EXPECT_EQ(centred.bounds, (PixelRect{plain.bounds.x + d.x, plain.bounds.y + d.y, plain.bounds.w,
+                                         plain.bounds.h}));
     for (int k = 0; k <= figure.nbeam; ++k)
         EXPECT_EQ(centred.figure.pt[k],
                   (TPoint{plain.figure.pt[k].x + d.x, plain.figure.pt[k].y + d.y}));

@@ -26,10 +26,10 @@ struct WindowPass {
     std::string loesung;
 };
 
-WindowPass windowPass(const TTriangle& figure, const Box& visible, const TextMetric& metric) {
+WindowPass windowPass(const TTriangle& figure, const PixelRect& visible, const TextMetric& metric) {
     RecordingSurface surface(metric);
     WindowPass pass;
-    const Box fit = sheetFitBox(visible);
+    const PixelRect fit = sheetFitBox(visible);
     drawTask(std::make_unique<TTriangle>(figure), FitBox{fit.w, fit.h}, {surface, ","},
              pass.loesung);
     for (const SurfaceOp& op : surface.ops())
@@ -38,7 +38,7 @@ WindowPass windowPass(const TTriangle& figure, const Box& visible, const TextMet
     return pass;
 }
 
-Drawn sheetPass(const TTriangle& figure, const Box& visible, const TextMetric& metric) {
+Drawn sheetPass(const TTriangle& figure, const PixelRect& visible, const TextMetric& metric) {
     RecordingSurface surface(metric);
     Drawn d;
     d.sheet = drawSheetFigure(Solution(figure), visible, {surface, ","});
@@ -46,7 +46,7 @@ Drawn sheetPass(const TTriangle& figure, const Box& visible, const TextMetric& m
     return d;
 }
 
-bool anyOverlap(const std::vector<Box>& boxes) {
+bool anyOverlap(const std::vector<PixelRect>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             if (overlaps(boxes[i], boxes[j]))
@@ -56,8 +56,8 @@ bool anyOverlap(const std::vector<Box>& boxes) {
 
 // The points' markers and the arrows on the parallels (the three-point
 // polylines after the last marker), as boxes.
-std::vector<Box> marksOf(const std::vector<SurfaceOp>& ops) {
-    std::vector<Box> marks, arrows;
+std::vector<PixelRect> marksOf(const std::vector<SurfaceOp>& ops) {
+    std::vector<PixelRect> marks, arrows;
     for (const SurfaceOp& op : ops)
         if (op.kind == Kind::Rectangle) {
             marks.push_back({op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1});
@@ -77,7 +77,7 @@ std::vector<Box> marksOf(const std::vector<SurfaceOp>& ops) {
 }
 
 // How far the box lies from the segment from a to b (0 where it touches it).
-double distance(const Box& box, TPoint a, TPoint b) {
+double distance(const PixelRect& box, TPoint a, TPoint b) {
     double best = 1e9;
     for (int i = 0; i <= 200; ++i) {
         const double x = a.x + 0.5 + (b.x - a.x) * i / 200.0,
@@ -89,7 +89,7 @@ double distance(const Box& box, TPoint a, TPoint b) {
     return best;
 }
 
-bool inside(const Box& b, const Box& area) {
+bool inside(const PixelRect& b, const PixelRect& area) {
     return b.x >= area.x && b.y >= area.y && b.x + b.w <= area.x + area.w &&
            b.y + b.h <= area.y + area.h;
 }
@@ -97,7 +97,7 @@ bool inside(const Box& b, const Box& area) {
 // Cells of a sheet with two, four and six exercises to a page.
 struct Cell {
     const char* name;
-    Box visible;
+    PixelRect visible;
 };
 const Cell kCells[] = {
     {"two to a page", {30, 40, 680, 380}},
@@ -119,13 +119,13 @@ TEST(SheetFigure, NoTwoTextsOverlapOverThousandsOfFiguresAndEveryTextStaysInItsC
             const Drawn drawn = sheetPass(*figure, cell.visible, metric);
             SCOPED_TRACE(std::string(cell.name) + ", figure " + std::to_string(n + 1));
 
-            std::vector<Box> before;
+            std::vector<PixelRect> before;
             for (const SurfaceOp& op : window.texts)
                 before.push_back({op.x1, op.y1, op.w, op.h});
             windowOverlaps += anyOverlap(before);
 
             // Every text as drawn: the labels of the window, then the names.
-            std::vector<Box> boxes;
+            std::vector<PixelRect> boxes;
             std::vector<std::string> labels, drawnTexts;
             for (const SurfaceOp& op : drawn.ops)
                 if (op.kind == Kind::Text) {
@@ -147,15 +147,16 @@ TEST(SheetFigure, NoTwoTextsOverlapOverThousandsOfFiguresAndEveryTextStaysInItsC
                     // near it with a leader.
                     EXPECT_LE(distance(t.box, t.from, t.to), t.leader ? 70 : 5) << t.text;
                     const TPoint shift = drawn.sheet.shift;
-                    EXPECT_EQ(t.moved, t.box != (Box{w.x1 + shift.x, w.y1 + shift.y, w.w, w.h}));
+                    EXPECT_EQ(t.moved,
+                              t.box != (PixelRect{w.x1 + shift.x, w.y1 + shift.y, w.w, w.h}));
                 } else {
                     EXPECT_EQ(t.kind, PlacedText::Kind::PointName);
                     EXPECT_LE(distance(t.box, t.from, t.from), 25) << t.text;
                 }
             }
             ASSERT_FALSE(anyOverlap(boxes));
-            for (const Box& mark : marksOf(drawn.ops))
-                for (const Box& text : boxes)
+            for (const PixelRect& mark : marksOf(drawn.ops))
+                for (const PixelRect& text : boxes)
                     ASSERT_FALSE(overlaps(text, mark))
                         << "text at " << text.x << "," << text.y << " over a marker or an arrow";
             EXPECT_EQ(drawn.sheet.loesung, window.loesung);
@@ -172,7 +173,7 @@ TEST(SheetFigure, LabelsThatAreFreeKeepTheWindowsPlaceAndEveryPointIsNamed) {
     testing::Script script(testing::kWorkedExample);
     const TaskSelection selection{auswahl({false, false, true, false, false}), true};
     const auto figure = generateTask(selection, script.random());
-    const Box visible{0, 0, 600, 500};
+    const PixelRect visible{0, 0, 600, 500};
     const WindowPass window = windowPass(*figure, visible, metric);
     const Drawn drawn = sheetPass(*figure, visible, metric);
 
@@ -184,8 +185,8 @@ TEST(SheetFigure, LabelsThatAreFreeKeepTheWindowsPlaceAndEveryPointIsNamed) {
     for (std::size_t i = 0; i < window.texts.size(); ++i) {
         const PlacedText& t = drawn.sheet.texts[i];
         EXPECT_FALSE(t.moved) << t.text;
-        EXPECT_EQ(t.box, (Box{window.texts[i].x1 + dx, window.texts[i].y1 + dy, window.texts[i].w,
-                              window.texts[i].h}));
+        EXPECT_EQ(t.box, (PixelRect{window.texts[i].x1 + dx, window.texts[i].y1 + dy,
+                                    window.texts[i].w, window.texts[i].h}));
     }
     std::vector<std::string> names;
     for (std::size_t i = window.texts.size(); i < drawn.sheet.texts.size(); ++i)

@@ -40,7 +40,7 @@ TEST(LabelClipping, SegmentAgainstTheBox) {
 
 TEST(Centring, PutsTheMiddleOfTheBoundsOnTheMiddleOfTheArea) {
     const struct {
-        Box bounds, area;
+        PixelRect bounds, area;
         TPoint offset;
     } cases[] = {
         {{20, 20, 101, 51}, {20, 20, 101, 81}, {0, 15}},     // fills the width already
@@ -54,7 +54,8 @@ TEST(Centring, PutsTheMiddleOfTheBoundsOnTheMiddleOfTheArea) {
             << c.bounds.x << "," << c.bounds.w << " in " << c.area.x << "," << c.area.w;
         // Moved by the offset, as much of the area lies on either side, give
         // or take the odd pixel.
-        const Box moved{c.bounds.x + c.offset.x, c.bounds.y + c.offset.y, c.bounds.w, c.bounds.h};
+        const PixelRect moved{c.bounds.x + c.offset.x, c.bounds.y + c.offset.y, c.bounds.w,
+                              c.bounds.h};
         const int left = moved.x - c.area.x, right = c.area.x + c.area.w - moved.x - moved.w;
         const int top = moved.y - c.area.y, bottom = c.area.y + c.area.h - moved.y - moved.h;
         EXPECT_LE(std::abs(right - left), 1) << left;
@@ -79,7 +80,7 @@ TTriangle farSideFigure() {
 TEST(Bounds, TheFittedFigureFillsItsBoxFromTwentyTwenty) {
     TTriangle t = farSideFigure();
     t.fitto(300, 200);
-    const Box b = t.bounds();
+    const PixelRect b = t.bounds();
     EXPECT_EQ(b.x, 20);
     EXPECT_EQ(b.y, 20);
     // The points spread over W + 1 by H + 1 pixels; one direction is full.

@@ -776,7 +776,7 @@ TEST_F(Blatt, MoodleQuizParsesBackWithTheSolutionsAsItsAnswers) {
 TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
     const QtTextMetric metric(programFont());
     const auto overlapping = [](const std::vector<SurfaceOp>& ops) {
-        std::vector<Box> boxes;
+        std::vector<PixelRect> boxes;
         for (const SurfaceOp& op : ops)
             if (op.kind == SurfaceOp::Kind::Text)
                 boxes.push_back({op.x1, op.y1, op.w, op.h});
@@ -786,13 +786,13 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
                     return true;
         return false;
     };
-    const auto draw = [&](const TaskRecipe& recipe, const Box& visible, bool sheet) {
+    const auto draw = [&](const TaskRecipe& recipe, const PixelRect& visible, bool sheet) {
         RecordingSurface surface(metric);
         auto figure = buildTask(recipe);
         if (sheet) {
             drawSheetFigure(Solution(*figure), visible, {surface, ","});
         } else {
-            const Box fit = sheetFitBox(visible);
+            const PixelRect fit = sheetFitBox(visible);
             std::string loesung;
             drawTask(std::move(figure), FitBox{fit.w, fit.h}, {surface, ","}, loesung);
         }
@@ -805,7 +805,7 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
     report.selection.types = auswahl({true, true, false, false, false});
     ProgramRandom stream(2026);
     const TaskRecipe third = sheetTasks(report, stream)[0][2];
-    const Box oldCell{30, 40, 337, 246}; // figures of 271 by 198
+    const PixelRect oldCell{30, 40, 337, 246}; // figures of 271 by 198
     EXPECT_TRUE(overlapping(draw(third, oldCell, false))) << "the window's places collide";
     EXPECT_FALSE(overlapping(draw(third, oldCell, true)));
 
@@ -813,7 +813,7 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
     all.fill(true);
     const TaskSelection selection{auswahl(all), true};
     ProgramRandom random(7);
-    const Box cell{30, 40, 337, 250};
+    const PixelRect cell{30, 40, 337, 250};
     for (int n = 0; n < 1500; ++n) {
         GeneratorTrace made;
         generateTask(selection, random, &made);

@@ -17,7 +17,7 @@ const QFont& pictureFont() {
 } // namespace
 
 SheetFigure drawPicture(const Solution& task, const DrawingTarget& target, QSize size) {
-    return drawSheetFigure(task, Box{0, 0, size.width(), size.height()}, target);
+    return drawSheetFigure(task, PixelRect{0, 0, size.width(), size.height()}, target);
 }
 
 QByteArray picturePng(const Solution& task, const std::string& separator, SheetFigure* drawn,

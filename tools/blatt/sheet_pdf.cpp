@@ -146,7 +146,8 @@ public:
         const QRect area(cell.left() + 6, cell.top() + 28, cell.width() - 12, figureH);
         painter_.save();
         painter_.setClipRect(area);
-        drawSheetFigure(*ex.solution, Box{area.left(), area.top(), area.width(), area.height()},
+        drawSheetFigure(*ex.solution,
+                        PixelRect{area.left(), area.top(), area.width(), area.height()},
                         {surface, options_.separator});
         painter_.restore();
 
