@@ -134,7 +134,7 @@ Decimal difference(const Decimal& a, const Decimal& b) {
 
 std::string decimalText(const Decimal& d, const std::string& separator) {
     if (d.mantissa < 0)
-        return "-" + decimalText({-d.mantissa, d.exponent}, separator);
+        return std::string("-").append(decimalText({-d.mantissa, d.exponent}, separator));
     std::string digits = std::to_string(d.mantissa);
     if (d.exponent >= 0)
         return digits.append(static_cast<std::size_t>(d.exponent), '0');

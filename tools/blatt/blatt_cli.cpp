@@ -61,8 +61,11 @@ std::string usage() {
 
 std::string againCommand(const SheetOptions& o) {
     std::string types;
-    for (int i = 1; i <= o.selection.types.anzahl; ++i)
-        types += (i > 1 ? "," : "") + std::to_string(o.selection.types.typen[i]);
+    for (int i = 1; i <= o.selection.types.anzahl; ++i) {
+        if (i > 1)
+            types += ",";
+        types += std::to_string(o.selection.types.typen[i]);
+    }
     std::string s = "strahlen-blatt --seed " + std::to_string(o.seed) + " --count " +
                     std::to_string(o.count) + " --types " + types +
                     (o.selection.bothSides ? " --both-sides" : " --one-side") + " --pro-seite " +
