@@ -52,6 +52,19 @@ void stepTexts(benchmark::State& state) {
 }
 BENCHMARK(stepTexts);
 
+// The same steps in textbook form, read beside stepTexts: the relation in
+// point names, with the numbers, and the rearranging lines.
+void textbookSteps(benchmark::State& state) {
+    const std::vector<Solution> solutions = someSolutions();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Solution& s = solutions[i++ % solutions.size()];
+        for (std::size_t n = 0; n < s.steps().size(); ++n)
+            benchmark::DoNotOptimize(textbookStep(s, n, ","));
+    }
+}
+BENCHMARK(textbookSteps);
+
 // "Prüfen" on a task that has not been checked before: the ranges of all its
 // unknowns are made on the first answer.
 void checkAllAnswers(benchmark::State& state) {

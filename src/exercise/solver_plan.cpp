@@ -35,10 +35,16 @@ std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
 
     auto& out = L->instances;
     const auto add = [&](StepKind kind, Rule rule, int target, std::initializer_list<int> uses) {
-        Instance in{kind, rule, static_cast<std::uint8_t>(target), {0, 0, 0}, 0, 0};
+        Instance in{kind, rule, static_cast<std::uint8_t>(target), {0, 0, 0}, 0, 0, false};
+        const auto betweenParallels = [&](int q) {
+            const Segment& s = L->segments[static_cast<std::size_t>(q)];
+            return s.kind == Segment::Kind::Ray && s.from != zero && s.to != zero;
+        };
+        in.unusual = kind == StepKind::Proportion && betweenParallels(target);
         for (int u : uses) {
             in.uses[in.nuses++] = static_cast<std::uint8_t>(u);
             in.needs |= Mask{1} << u;
+            in.unusual |= kind == StepKind::Proportion && betweenParallels(u);
         }
         out.push_back(in);
     };
@@ -153,18 +159,39 @@ Mask closure(const Layout& L, Mask known) {
     return known;
 }
 
+int Planner::unusualFrom(Mask known) {
+    const int left = stepsFrom(known);
+    if (left == 0 || left == kNever)
+        return 0;
+    if (const auto it = unusualMemo_.find(known); it != unusualMemo_.end())
+        return it->second;
+    int best = kNever;
+    for (const Instance& in : L_.instances) {
+        const Mask bit = Mask{1} << in.target;
+        if ((known & bit) || (in.needs & ~known) || stepsFrom(known | bit) != left - 1)
+            continue;
+        best = std::min(best, int{in.unusual} + unusualFrom(known | bit));
+        if (best == 0)
+            break;
+    }
+    unusualMemo_[known] = best;
+    return best;
+}
+
 std::vector<const Instance*> Planner::walk(Mask known) {
     std::vector<const Instance*> steps;
     int left = stepsFrom(known);
     while (left > 0) {
         // The instances are sorted by kind, then target, then uses: the first
-        // that keeps the count optimal is the step to take.
+        // that keeps both counts optimal is the step to take.
+        const int unusual = unusualFrom(known);
         const Instance* chosen = nullptr;
         for (const Instance& in : L_.instances) {
             const Mask bit = Mask{1} << in.target;
             if ((known & bit) || (in.needs & ~known))
                 continue;
-            if (stepsFrom(known | bit) == left - 1) {
+            if (stepsFrom(known | bit) == left - 1 &&
+                int{in.unusual} + unusualFrom(known | bit) == unusual) {
                 chosen = &in;
                 break;
             }

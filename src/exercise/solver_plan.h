@@ -25,6 +25,9 @@ struct Instance {
     std::uint8_t uses[3];
     std::uint8_t nuses;
     Mask needs;
+    // A proportion with a piece of a ray between two parallels (ZA : AA' = ZB :
+    // BB'), where a textbook takes the pieces from Z when it can.
+    bool unusual;
 };
 
 // Every length of a figure with a given number of rays and parallels and the
@@ -74,8 +77,12 @@ public:
         return best;
     }
 
-    // The steps that stepsFrom counted: at each point the first instance, in
-    // the instances' order, that keeps the count optimal.
+    // Among the plans of stepsFrom(known) steps, the fewest unusual ones.
+    int unusualFrom(Mask known);
+
+    // The steps that stepsFrom counted, as few of them unusual as can be: at
+    // each point the first instance, in the instances' order, that keeps both
+    // counts optimal.
     std::vector<const Instance*> walk(Mask known);
 
     static constexpr int kNever = std::numeric_limits<int>::max() / 2;
@@ -84,6 +91,7 @@ private:
     const Layout& L_;
     Mask goal_;
     std::unordered_map<Mask, int> memo_;
+    std::unordered_map<Mask, int> unusualMemo_;
 };
 
 // What the grid says of one task: where the centre is, which lengths are shown

@@ -180,19 +180,19 @@ TEST(SolutionText, TextbookFormOfEachKindOfStep) {
          ",",
          {"AA' : A'A'' = BB' : B'B''", "a : 15 = 52 : 26", {"a = 15 · 52 : 26", "a = 30"}}},
         {"X076-KF1B-CAN",
-         1,
+         0,
          ",",
-         {"ZA' : ZA'' = A'B' : A''B''",
-          "ZA' : (ZA' + 14,7) = 74,7 : 112",
-          {"112 · ZA' = 74,7 · (ZA' + 14,7)", "112 · ZA' = 74,7 · ZA' + 1098,09",
-           "37,3 · ZA' = 1098,09", "ZA' = 29,4"}}},
+         {"ZB' : ZB'' = A'B' : A''B''",
+          "ZB' : (ZB' + 29,3) = 74,7 : 112",
+          {"112 · ZB' = 74,7 · (ZB' + 29,3)", "112 · ZB' = 74,7 · ZB' + 2188,71",
+           "37,3 · ZB' = 2188,71", "ZB' = 58,7"}}},
         {"X076-KF1B-CAN",
-         1,
+         0,
          "'",
-         {"ZA' : ZA'' = A'B' : A''B''",
-          "ZA' : (ZA' + 14'7) = 74'7 : 112",
-          {"112 · ZA' = 74'7 · (ZA' + 14'7)", "112 · ZA' = 74'7 · ZA' + 1098'09",
-           "37'3 · ZA' = 1098'09", "ZA' = 29'4"}}},
+         {"ZB' : ZB'' = A'B' : A''B''",
+          "ZB' : (ZB' + 29'3) = 74'7 : 112",
+          {"112 · ZB' = 74'7 · (ZB' + 29'3)", "112 · ZB' = 74'7 · ZB' + 2188'71",
+           "37'3 · ZB' = 2188'71", "ZB' = 58'7"}}},
     };
     for (const auto& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));
@@ -205,6 +205,17 @@ TEST(SolutionText, TextbookFormOfEachKindOfStep) {
         EXPECT_EQ(t.umformen.back(),
                   stepLine(sol, c.step, {Head::None, Body::Result}, c.separator));
     }
+}
+
+// Among equally short ways, the pieces from Z, as textbooks pair them: this
+// task took ZA* : AA' = ZB* : BB' first, in as many steps.
+TEST(SolutionText, StandardPairingsFirstAmongEquallyShortWays) {
+    const Solution sol(*buildTask(parseTaskNumber("X1KM-MYXV-Q14")));
+    std::vector<std::string> ansatz;
+    for (std::size_t i = 0; i < sol.steps().size(); ++i)
+        ansatz.push_back(textbookStep(sol, i, ",").ansatz);
+    EXPECT_EQ(ansatz, (std::vector<std::string>{"ZA : ZA' = AB : A'B'", "ZB : ZB' = AB : A'B'",
+                                                "ZA* : ZA = ZB* : ZB", "A*B* : AB = ZA* : ZA"}));
 }
 
 // The rearranging of x : (x + s) = p : q, read from its lines alone: the
