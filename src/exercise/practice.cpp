@@ -14,7 +14,7 @@ bool AnswerField::filled() const {
 PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats)
     : recipe_(recipe), solution_(*buildTask(recipe)), stats_(stats) {
     for (const Solution::Unknown& u : solution_.unknowns())
-        fields_.push_back(AnswerField{u.letter, {}, std::nullopt});
+        fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
     shownRung_.assign(solution_.steps().size(), 0);
 }
 
@@ -36,6 +36,33 @@ void PracticeTask::setAnswer(char letter, std::string_view text) {
     f->text = std::string(text);
     f->check.reset();
     touched_ = true;
+}
+
+void PracticeTask::setAnsatz(char letter, std::string_view text) {
+    AnswerField* f = find(letter);
+    if (f == nullptr || f->ansatz == text)
+        return;
+    f->ansatz = std::string(text);
+    f->ansatzCheck.reset();
+    touched_ = true;
+}
+
+std::optional<AnsatzCheck> PracticeTask::checkAnsatz(char letter) {
+    AnswerField* f = find(letter);
+    if (f == nullptr)
+        return std::nullopt;
+    touched_ = true;
+    if (f->ansatz.find_first_not_of(" \t") == std::string::npos) {
+        f->ansatzCheck.reset();
+        return std::nullopt;
+    }
+    std::string found;
+    for (const AnswerField& other : fields_)
+        if (other.right())
+            found += other.letter;
+    f->ansatzCheck = ::strahlen::checkAnsatz(solution_, letter, f->ansatz, found);
+    ansatzMissed_ = ansatzMissed_ || f->ansatzCheck->verdict == AnsatzVerdict::Falsch;
+    return f->ansatzCheck;
 }
 
 bool PracticeTask::allFilled() const {
@@ -71,7 +98,8 @@ bool PracticeTask::check() {
         missed = missed || f.check->verdict != Verdict::Richtig;
     }
     if (allRight())
-        settle(full && !fullTry_ && !hint_ && !missed_ ? Outcome::FirstTry : Outcome::WithHints);
+        settle(full && !fullTry_ && !hint_ && !missed_ && !ansatzMissed_ ? Outcome::FirstTry
+                                                                         : Outcome::WithHints);
     fullTry_ = fullTry_ || full;
     missed_ = missed_ || missed;
     return true;
@@ -157,6 +185,13 @@ void PracticeTask::settle(Outcome outcome) {
 std::string verdictText(const Check& check) {
     std::string s = verdictWord(check.verdict);
     if (check.verdict == Verdict::NichtLesbar && !check.reason.empty())
+        s += ": " + check.reason;
+    return s;
+}
+
+std::string ansatzVerdictText(const AnsatzCheck& check) {
+    std::string s = ansatzVerdictWord(check.verdict);
+    if (!check.reason.empty())
         s += ": " + check.reason;
     return s;
 }

@@ -4,6 +4,7 @@
 // what the statistics count. Plain data without any window, so that every
 // front end (the Qt window, the browser page) shows the same behaviour.
 
+#include "ansatz_check.h"
 #include "answer_check.h"
 #include "practice_statistics.h"
 #include "solution_text.h"
@@ -25,6 +26,9 @@ struct AnswerField {
     char letter = 'a';
     std::string text;
     std::optional<Check> check;
+    // The Ansatz typed for this unknown, and the verdict of its last check.
+    std::string ansatz;
+    std::optional<AnsatzCheck> ansatzCheck;
 
     bool filled() const;
     bool right() const { return check && check->verdict == Verdict::Richtig; }
@@ -61,6 +65,14 @@ public:
     // is none, judges nothing and only marks the task as begun.
     bool check();
     bool allFilled() const;
+
+    // The Ansatz typed for an unknown; a changed text drops its verdict.
+    void setAnsatz(char letter, std::string_view text);
+    // "Ansatz prüfen": judges the unknown's Ansatz on the figure, the unknowns
+    // answered right counting as found; none for an empty one. Not a try: a
+    // wrong ("falsch") Ansatz only keeps the task from counting as right at
+    // the first try.
+    std::optional<AnsatzCheck> checkAnsatz(char letter);
     bool allRight() const;
 
     // "Tipp": the next rung, or nothing when every answer is right or the
@@ -97,6 +109,7 @@ private:
     std::vector<int> shownRung_; // per step, the highest rung shown
     std::optional<Hint> hint_;   // the last one shown; once set, a hint was used
     bool missed_ = false;        // a try showed a verdict other than richtig
+    bool ansatzMissed_ = false;  // an Ansatz was judged "falsch"
     bool fullTry_ = false;       // a try had every field filled
     bool touched_ = false;
     Outcome outcome_ = Outcome::Open;
@@ -111,6 +124,10 @@ inline constexpr const char* kPrecisionExamples = "21,7 · 8,67 · 162";
 // A field's verdict in words: "richtig", "zu ungenau", "falsch",
 // "nicht lesbar: keine Zahl".
 std::string verdictText(const Check& check);
+// An Ansatz's verdict in words, with its reason where it has one: "richtig",
+// "stimmt, hilft aber nicht: b kommt nicht vor", "falsch: keine Strecke der
+// Figur ist 31 lang", "nicht lesbar: kein „=“".
+std::string ansatzVerdictText(const AnsatzCheck& check);
 
 // One line per step of the worked solution:
 // "Schritt 1 (1. Strahlensatz): a : 24 = 15 : 10 ⇒ a = 36".

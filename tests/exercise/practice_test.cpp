@@ -54,7 +54,10 @@ void run(PracticeTask& task, const std::vector<std::string>& actions) {
             task.showSolution();
         else if (a == "leave")
             task.leave();
-        else
+        else if (a.rfind("ansatz ", 0) == 0) { // "ansatz b=b : 15 = 54 : 18"
+            task.setAnsatz(a[7], a.substr(9));
+            task.checkAnsatz(a[7]);
+        } else
             task.setAnswer(a[0], a.substr(2));
     }
 }
@@ -124,6 +127,28 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"LeftAfterAnEmptyCheck", {"check", "leave"}, Outcome::GivenUp},
         OutcomeCase{"LeftAfterAHint", {"hint", "leave"}, Outcome::GivenUp},
         OutcomeCase{"StillOpen", {"a=20", "check"}, Outcome::Open},
+        // Checking an Ansatz is not a try; only a wrong one keeps the task from
+        // the first try, even when corrected.
+        OutcomeCase{"RightAnsatzThenRight",
+                    {"ansatz b=b : 15 = 54 : 18", "a=20", "b=45", "check"},
+                    Outcome::FirstTry},
+        OutcomeCase{"AnsatzOfNoHelpThenRight",
+                    {"ansatz b=ZB' = ZB + BB'", "a=20", "b=45", "check"},
+                    Outcome::FirstTry},
+        OutcomeCase{"UnreadableAnsatzThenRight",
+                    {"ansatz b=b 15 54 18", "a=20", "b=45", "check"},
+                    Outcome::FirstTry},
+        OutcomeCase{"WrongAnsatzThenRight",
+                    {"ansatz b=b : 15 = 18 : 54", "a=20", "b=45", "check"},
+                    Outcome::WithHints},
+        OutcomeCase{
+            "WrongAnsatzCorrectedThenRight",
+            {"ansatz b=b : 15 = 18 : 54", "ansatz b=b : 15 = 54 : 18", "a=20", "b=45", "check"},
+            Outcome::WithHints},
+        OutcomeCase{"SolutionAfterARightAnsatz",
+                    {"ansatz b=b : 15 = 54 : 18", "solution"},
+                    Outcome::GivenUp},
+        OutcomeCase{"LeftAfterAnAnsatz", {"ansatz a=a : 80 = 18 : 72", "leave"}, Outcome::GivenUp},
         // "zu ungenau" is not yet right: the task stays open.
         OutcomeCase{"CoarseIsNotRight", {"a=20", "b=50", "check"}, Outcome::Open}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -178,6 +203,27 @@ std::string ladder(PracticeTask& task) {
     while (const auto h = task.nextHint())
         out << h->step << "." << h->rung << (h->last ? "!" : "") << " ";
     return out.str();
+}
+
+// The Ansatz of each field is judged with the unknowns answered right as
+// found, and its verdict goes once the text changes.
+TEST(Practice, AnsatzIsJudgedWithTheRightAnswersAsFound) {
+    PracticeTask task(workedExample());
+    task.setAnsatz('a', "a : A'B' = ZB : ZB'");
+    EXPECT_EQ(task.checkAnsatz('a')->verdict, AnsatzVerdict::Richtig);
+    // ZA' = 15 + b = 60 is known only once b is answered right.
+    task.setAnsatz('a', "a : 80 = 15 : 60");
+    EXPECT_FALSE(task.field('a')->ansatzCheck.has_value());
+    EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')),
+              "falsch: keine Strecke der Figur ist 60 lang");
+    task.setAnswer('b', "45");
+    task.check();
+    EXPECT_EQ(task.checkAnsatz('a')->verdict, AnsatzVerdict::Richtig);
+    task.setAnsatz('a', "a : 80 = 18 : 54");
+    EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')), "falsch");
+    task.setAnsatz('a', " ");
+    EXPECT_FALSE(task.checkAnsatz('a').has_value());
+    EXPECT_EQ(task.outcome(), Outcome::Open);
 }
 
 TEST(Practice, HintLadderGoesThreeRungsPerStepAndSkipsWhatIsAnsweredRight) {
