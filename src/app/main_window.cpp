@@ -284,6 +284,18 @@ void TForm1::buildPane() {
             task->setAnswer(letter, text.toStdString());
     });
     connect(pane_, &PracticePane::enterPressed, this, [this] { guarded(&TForm1::enterInField); });
+    connect(pane_, &PracticePane::ansatzEdited, this, [this](char letter, const QString& text) {
+        if (PracticeTask* task = session_.task())
+            task->setAnsatz(letter, text.toStdString());
+    });
+    connect(pane_, &PracticePane::ansatzCheckRequested, this, [this](char letter) {
+        PracticeTask* task = session_.task();
+        if (task == nullptr)
+            return;
+        // Checking an Ansatz is no try: nothing is settled, only shown.
+        task->checkAnsatz(letter);
+        pane_->showVerdicts(*task);
+    });
 }
 
 bool TForm1::practising() const {

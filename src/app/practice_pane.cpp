@@ -35,6 +35,29 @@ QString colourOf(Verdict v) {
     return {};
 }
 
+// An Ansatz's colour: green right, amber true but of no help, red otherwise.
+QString colourOf(AnsatzVerdict v) {
+    switch (v) {
+    case AnsatzVerdict::Richtig:
+        return colourOf(Verdict::Richtig);
+    case AnsatzVerdict::HilftNicht:
+        return colourOf(Verdict::ZuUngenau);
+    case AnsatzVerdict::Falsch:
+    case AnsatzVerdict::NichtLesbar:
+        return colourOf(Verdict::Falsch);
+    }
+    return {};
+}
+
+void showVerdict(QLabel* label, const QString& words, const QString& colour) {
+    label->setText(words);
+    // The palette, not a style sheet: a style sheet would drop the program font.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(palette);
+    label->setAccessibleDescription(words);
+}
+
 // A step's equation breaks only before its "⇒": the other spaces between the
 // step's name and a "; " note do not break. Copied text has plain spaces.
 QString keepEquationTogether(QString line) {
@@ -156,13 +179,21 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         delete r.name;
         delete r.edit;
         delete r.verdict;
+        delete r.ansatzButton;
+        delete r.ansatz;
+        delete r.ansatzVerdict;
     }
     rows_.clear();
     int line = 0;
     QWidget* previous = nullptr;
     for (const AnswerField& f : task.fields()) {
         const QString letter(QChar::fromLatin1(f.letter));
-        Row r{f.letter, new QLabel(letter + QStringLiteral(" ="), fields_), new AnswerEdit(fields_),
+        Row r{f.letter,
+              new QLabel(letter + QStringLiteral(" ="), fields_),
+              new AnswerEdit(fields_),
+              new QLabel(fields_),
+              new QToolButton(fields_),
+              new AnswerEdit(fields_),
               new QLabel(fields_)};
         r.name->setBuddy(r.edit);
         r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
@@ -176,14 +207,48 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
                            static_cast<QWidget*>(r.verdict)})
             w->setVisible(true); // at once, so that the first field can take the focus
-        ++line;
+        // The Ansatz, optional: behind a small button, beneath the answer, so
+        // that the figure keeps its room.
+        r.ansatzButton->setText(QStringLiteral("Ansatz"));
+        r.ansatzButton->setCheckable(true);
+        r.ansatzButton->setAccessibleName(QStringLiteral("Ansatz %1").arg(letter));
+        r.ansatzButton->setFocusPolicy(Qt::StrongFocus);
+        r.ansatz->setAccessibleName(QStringLiteral("Ansatz für %1").arg(letter));
+        r.ansatz->setPlaceholderText(QStringLiteral("Ansatz für %1, Enter prüft").arg(letter));
+        r.ansatz->setText(QString::fromStdString(f.ansatz));
+        r.ansatzVerdict->setAccessibleName(QStringLiteral("Bewertung Ansatz %1").arg(letter));
+        r.ansatzVerdict->setWordWrap(true);
+        grid->addWidget(r.ansatzButton, line, 3);
+        grid->addWidget(r.ansatz, line + 1, 0, 1, 4);
+        grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 4);
+        r.ansatzButton->setVisible(true);
+        const bool open = !f.ansatz.empty();
+        r.ansatzButton->setChecked(open);
+        r.ansatz->setVisible(open);
+        r.ansatzVerdict->setVisible(false);
+        line += 3;
         const char c = f.letter;
         connect(r.edit, &QLineEdit::textEdited, this,
                 [this, c](const QString& text) { emit answerEdited(c, text); });
         connect(r.edit, &AnswerEdit::enterPressed, this, &PracticePane::enterPressed);
-        if (previous != nullptr)
-            setTabOrder(previous, r.edit);
-        previous = r.edit;
+        AnswerEdit* ansatz = r.ansatz;
+        QLabel* ansatzVerdict = r.ansatzVerdict;
+        connect(r.ansatzButton, &QToolButton::toggled, this, [ansatz, ansatzVerdict](bool on) {
+            ansatz->setVisible(on);
+            ansatzVerdict->setVisible(on && !ansatzVerdict->text().isEmpty());
+            if (on)
+                ansatz->setFocus(Qt::OtherFocusReason);
+        });
+        connect(r.ansatz, &QLineEdit::textEdited, this,
+                [this, c](const QString& text) { emit ansatzEdited(c, text); });
+        connect(r.ansatz, &AnswerEdit::enterPressed, this,
+                [this, c] { emit ansatzCheckRequested(c); });
+        for (QWidget* w : {static_cast<QWidget*>(r.edit), static_cast<QWidget*>(r.ansatzButton),
+                           static_cast<QWidget*>(r.ansatz)}) {
+            if (previous != nullptr)
+                setTabOrder(previous, w);
+            previous = w;
+        }
         rows_.push_back(r);
     }
     // Fields, then the buttons, then the worked solution; the bar's Start and
@@ -205,18 +270,23 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
 void PracticePane::showVerdicts(const PracticeTask& task) {
     for (const Row& r : rows_) {
         const AnswerField* f = task.field(r.letter);
+        if (f != nullptr && f->ansatzCheck) {
+            const QString words = QString::fromStdString(ansatzVerdictText(*f->ansatzCheck));
+            showVerdict(r.ansatzVerdict, words, colourOf(f->ansatzCheck->verdict));
+            r.ansatz->setAccessibleDescription(words);
+        } else {
+            r.ansatzVerdict->clear();
+            r.ansatzVerdict->setAccessibleDescription(QString());
+            r.ansatz->setAccessibleDescription(QString());
+        }
+        r.ansatzVerdict->setVisible(r.ansatz->isVisible() && !r.ansatzVerdict->text().isEmpty());
         if (f == nullptr || !f->check) {
             r.verdict->clear();
             r.verdict->setAccessibleDescription(QString());
             continue;
         }
         const QString words = QString::fromStdString(verdictText(*f->check));
-        r.verdict->setText(words);
-        // The palette, not a style sheet: a style sheet would drop the program font.
-        QPalette palette = r.verdict->palette();
-        palette.setColor(QPalette::WindowText, QColor(colourOf(f->check->verdict)));
-        r.verdict->setPalette(palette);
-        r.verdict->setAccessibleDescription(words);
+        showVerdict(r.verdict, words, colourOf(f->check->verdict));
         r.edit->setAccessibleDescription(words);
     }
     AllRight->setVisible(task.allRight());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <vector>
@@ -50,11 +51,16 @@ public:
     void setScale(int percent);
     int scale() const { return scale_; }
 
+    // An unknown's answer; beneath it, behind its "Ansatz" button, the field
+    // for the proportion or sum that leads to it and that field's verdict.
     struct Row {
         char letter;
         QLabel* name;
         AnswerEdit* edit;
         QLabel* verdict;
+        QToolButton* ansatzButton;
+        AnswerEdit* ansatz;
+        QLabel* ansatzVerdict;
     };
     const std::vector<Row>& rows() const { return rows_; }
 
@@ -70,6 +76,9 @@ public:
 signals:
     void answerEdited(char letter, const QString& text);
     void enterPressed();
+    void ansatzEdited(char letter, const QString& text);
+    // Enter in an Ansatz field: judge that Ansatz.
+    void ansatzCheckRequested(char letter);
 
 private:
     int scaled(int n) const;

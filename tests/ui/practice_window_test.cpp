@@ -145,9 +145,18 @@ private slots:
         QVERIFY(form1_->figureShown()); // practice mode shows a task
         QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->rows().front().edit);
         // Tab goes from field to field.
+        // Tab goes from field to field, each with its "Ansatz" button between;
+        // the Ansatz field behind it is closed.
         QCOMPARE(form1_->practicePane()->rows().size(), std::size_t{2});
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->rows()[1].edit);
+        for (const PracticePane::Row& r : form1_->practicePane()->rows()) {
+            if (&r != &form1_->practicePane()->rows().front()) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), r.edit);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), r.ansatzButton);
+            QVERIFY(r.ansatz->isHidden());
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->Pruefen);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -174,6 +183,50 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Udiaeresis, Qt::ControlModifier);
         QVERIFY(!form1_->practising());
         QVERIFY(form1_->practicePane()->isHidden());
+    }
+
+    // The Ansatz opens from the keyboard beneath its answer, beside the figure;
+    // Enter judges it, and that is no try.
+    void ansatzFieldIsJudgedFromTheKeyboard() {
+        practiseWorkedExample();
+        PracticePane* pane = form1_->practicePane();
+        const PracticePane::Row& b = pane->rows()[1];
+        QCOMPARE(b.letter, 'b');
+        b.ansatzButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(b.ansatzButton, Qt::Key_Space);
+        QVERIFY(b.ansatz->isVisible());
+        QCOMPARE(QApplication::focusWidget(), b.ansatz);
+        QVERIFY(b.ansatz->geometry().bottom() < pane->Pruefen->geometry().top());
+        QVERIFY(pane->geometry().left() > form1_->drawingArea()->geometry().right());
+        const struct {
+            const char* ansatz;
+            const char* words;
+            const char* colour;
+        } rows[] = {
+            {"b : 15 = 18 : 54", "falsch", "#c0152f"},
+            {"ZB' = ZB + BB'", "stimmt, hilft aber nicht: b kommt nicht vor", "#b35900"},
+            {"b : ZA = 54 : 18", "richtig", "#1a7f37"},
+            {"b : ZA", "nicht lesbar: kein „=“", "#c0152f"},
+        };
+        for (const auto& row : rows) {
+            b.ansatz->selectAll();
+            QTest::keyClick(b.ansatz, Qt::Key_Backspace);
+            QTest::keyClicks(b.ansatz, QString::fromUtf8(row.ansatz));
+            QTest::keyClick(b.ansatz, Qt::Key_Return);
+            QCOMPARE(b.ansatzVerdict->text(), QString::fromUtf8(row.words));
+            QVERIFY(b.ansatzVerdict->isVisible());
+            QCOMPARE(b.ansatzVerdict->palette().color(QPalette::WindowText),
+                     QColor(QLatin1String(row.colour)));
+            QCOMPARE(verdict('b')->text(), QString());
+        }
+        // Closed, the verdict goes with the field; the answers then count as
+        // later, since an Ansatz was wrong.
+        QTest::keyClick(b.ansatzButton, Qt::Key_Space);
+        QVERIFY(b.ansatz->isHidden() && b.ansatzVerdict->isHidden());
+        type('b', QStringLiteral("45"));
+        type('a', QStringLiteral("20"));
+        pane->Pruefen->click();
+        QCOMPARE(form1_->practiceTask()->outcome(), Outcome::WithHints);
     }
 
     void scriptedTaskShowsEachVerdict() {
