@@ -70,8 +70,9 @@ TEST(Trace, WorkedExampleCarriesItsTaskNumberAndSteps) {
                          "\"umformen\":[\"b = 15 · 54 : 18\",\"b = 45\"]}"),
               std::string::npos)
         << r.out;
-    // After the steps, each ray's point names by factor index.
-    EXPECT_NE(r.out.find("}],\"names\":[[\"Z\",\"A\",\"A'\"],[\"Z\",\"B\",\"B'\"]]"),
+    // After the steps the level (a sum: Stufe 2), then each ray's point names
+    // by factor index.
+    EXPECT_NE(r.out.find("}],\"stufe\":2,\"names\":[[\"Z\",\"A\",\"A'\"],[\"Z\",\"B\",\"B'\"]]"),
               std::string::npos)
         << r.out;
     EXPECT_NE(
@@ -247,6 +248,70 @@ TEST(Trace, SeedGivesTheSameLinesEveryRunAndCountLinesInARow) {
     // The three tasks continue one stream: the first line is the one-task run.
     const TraceRun one = trace({"--seed", "42"});
     EXPECT_EQ(a.out.substr(0, one.out.size()), one.out);
+}
+
+// --stufe gives, in order, the lines of the unfiltered stream whose "stufe"
+// is at most the level, each with only its own draws; every line says its
+// level, right after the steps.
+TEST(Trace, StufeGivesTheFittingSubsequenceOfTheStream) {
+    const auto lines = [](const std::string& out) {
+        std::vector<std::string> v;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            v.push_back(line);
+        return v;
+    };
+    const auto stufe = [](const std::string& line) {
+        const std::size_t at = line.find(",\"stufe\":");
+        return at == std::string::npos ? 0 : line[at + 9] - '0';
+    };
+    const TraceRun plain = trace({"--seed", "9", "--count", "120", "--types", "0,1,2,3,4"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const std::vector<std::string> all = lines(plain.out);
+    int seen[4] = {};
+    for (const std::string& line : all) {
+        ASSERT_GE(stufe(line), 1) << line;
+        EXPECT_EQ(line.find("],\"stufe\":"), line.find(",\"stufe\":") - 1) << "after the steps";
+        ++seen[stufe(line)];
+    }
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(seen[3], 0);
+    for (int level = 1; level <= 3; ++level) {
+        std::vector<std::string> want;
+        for (const std::string& line : all)
+            if (stufe(line) <= level)
+                want.push_back(line);
+        const TraceRun r = trace({"--seed", "9", "--count", std::to_string(want.size()), "--types",
+                                  "0,1,2,3,4", "--stufe", std::to_string(level)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(lines(r.out), want) << "Stufe " << level;
+    }
+}
+
+TEST(Trace, StufeMisuseExitsTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--stufe", "1", "--draws", kWorkedDraws}, "--stufe geht nicht mit --draws oder --task"},
+        {{"--task", "X001-0P2T-VAJ", "--stufe", "2"}, "--stufe geht nicht"},
+        {{"--types", "3", "--stufe", "1"}, "bietet keinen der Aufgabentypen"},
+        {{"--types", "3,4", "--stufe", "2"}, "bietet keinen der Aufgabentypen"},
+        {{"--types", "1,2", "--one-side", "--stufe", "1"}, "bietet keinen der Aufgabentypen"},
+        {{"--stufe", "4"}, "--stufe"},
+        {{"--stufe", "0"}, "--stufe"},
+    };
+    for (const auto& c : cases) {
+        const TraceRun r = trace(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+    // A type that a level leaves out beside one that it offers is skipped.
+    const TraceRun r = trace({"--types", "2,3", "--stufe", "1", "--seed", "3", "--count", "20"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("\"type\":3"), std::string::npos);
 }
 
 TEST(Trace, ThreeCheckedTypesAreAllDrawn) {

@@ -2,6 +2,7 @@
 
 #include "common/cli.h"
 #include "exercise/ansatz_check.h"
+#include "exercise/levels.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
@@ -46,6 +47,8 @@ Aufgabennummer und den Lösungsweg.
   --task NUMMER       die Aufgabe zu einer Aufgabennummer statt einer gezogenen
                       (ohne --draws, --seed, --count, --types, --one-side,
                       --both-sides)
+  --stufe N           nur Aufgaben der Stufe N (1 bis 3) aus dem Strom der
+                      Zufallsquelle, in ihrer Reihenfolge (ohne --draws, --task)
   --answers LISTE     prüft Antworten, geschrieben wie die Lösungszeile,
                       "a=36; b=12,5", mit Komma, Punkt oder dem Zeichen von
                       --separator (nur bei einer Aufgabe)
@@ -70,6 +73,7 @@ struct Options {
     WindowSizes window;
     std::string separator;
     std::optional<TaskRecipe> task;
+    std::optional<int> stufe;
     std::optional<std::vector<std::pair<char, std::string>>> answers;
     // The unknown before the colon and the Ansatz after it.
     std::optional<std::pair<char, std::string>> ansatz;
@@ -140,6 +144,8 @@ Options parse(const std::vector<std::string>& args) {
             } catch (const TaskNumberError& e) {
                 throw cli::UsageError(std::string("--task: ") + e.what());
             }
+        } else if (opt == "--stufe") {
+            o.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
         } else if (opt == "--answers") {
             answers = reader.value();
         } else if (opt == "--ansatz") {
@@ -174,6 +180,12 @@ Options parse(const std::vector<std::string>& args) {
         throw cli::UsageError(
             "--task steht allein, ohne --draws, --seed, --count, --types, --one-side und "
             "--both-sides");
+    // A level skips tasks: a draw list or a number holds exactly one.
+    if (o.stufe && (o.draws || o.task))
+        throw cli::UsageError("--stufe geht nicht mit --draws oder --task");
+    if (o.stufe && offeredTypes(o.selection, *o.stufe).anzahl == 0)
+        throw cli::UsageError("--stufe " + std::to_string(*o.stufe) +
+                              ": die Stufe bietet keinen der Aufgabentypen von --types");
     if (o.answers && !o.task && !o.draws && o.count != 1)
         throw cli::UsageError(
             "--answers braucht genau eine Aufgabe: --task, --draws oder --count 1");
@@ -499,6 +511,8 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     if (options.task) { // built from its number: nothing is drawn
         gen.recipe = *options.task;
         figure = buildTask(*options.task);
+    } else if (options.stufe) { // only the kept task's draws are listed
+        figure = generateTaskAt(selection, *options.stufe, random, &gen, [&] { random.clear(); });
     } else {
         figure = generateTask(selection, random, &gen);
     }
@@ -527,6 +541,7 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << "],\"solution\":" << quoted(loesung);
     s << ",\"task\":" << quoted(taskNumber(gen.recipe));
     s << ",\"steps\":" << steps(solution, options.separator);
+    s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
     s << ",\"names\":" << names(solution);
     if (options.answers)
         s << checks(solution, *options.answers);
