@@ -1,5 +1,6 @@
 #include "task_variant.h"
 
+#include "levels.h"
 #include "solution_text.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ int lookDistance(const TaskLook& a, const TaskLook& b) {
            std::abs(a.approximateSteps - b.approximateSteps);
 }
 
-TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws) {
+TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe) {
     const auto sameNumbers = [&](const TaskRecipe& s) {
         return s.L1 == recipe.L1 && s.L2 == recipe.L2 && s.D1 == recipe.D1 && s.q == recipe.q &&
                s.p == recipe.p && s.L3 == recipe.L3 && s.D2 == recipe.D2 && s.q2 == recipe.q2 &&
@@ -27,7 +28,7 @@ TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws) 
     };
     // The lengths do not depend on the turn, so the figures are built unturned.
     const TaskLook wanted = lookOf(Solution(*buildTask(recipe, false)));
-    TaskRecipe closest;
+    TaskRecipe closest = recipe;
     int closestDistance = -1;
     for (int drawn = 0; drawn < std::max(draws, 1);) {
         TaskRecipe s = recipe;
@@ -39,6 +40,12 @@ TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws) 
         const Solution solution(*buildTask(s, false));
         if (!solution.complete())
             continue;
+        // A draw off the level counts, so that a level that such cells rarely
+        // fit cannot hold the sheet up.
+        if (stufe < kStufen && fittingStufe(solution) > stufe) {
+            ++drawn;
+            continue;
+        }
         const int distance = lookDistance(lookOf(solution), wanted);
         if (distance == 0)
             return s;

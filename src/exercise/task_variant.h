@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels.h"
 #include "solver.h"
 #include "task_generator.h"
 
@@ -26,7 +27,10 @@ inline constexpr int kVariantDraws = 10000;
 // lengths, ratios and angle drawn from random, and the same look as recipe's.
 // A draw counts where its numbers differ from recipe's and the shown lengths
 // fix every unknown; the first that looks like recipe is taken. After draws
-// such draws without one, the first of those closest by lookDistance.
-TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws = kVariantDraws);
+// such draws without one, the first of those closest by lookDistance. Only
+// draws that fit the level stufe (levels.h) are taken; where none does, recipe
+// itself, which the caller has seen fit.
+TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws = kVariantDraws,
+                     int stufe = kStufen);
 
 } // namespace strahlen

@@ -7,6 +7,7 @@
 #include "trace.h"
 
 #include "exercise/answer_check.h"
+#include "exercise/levels.h"
 #include "exercise/presentation.h"
 #include "exercise/sheet_figure.h"
 #include "exercise/solver.h"
@@ -527,6 +528,9 @@ TEST_F(Blatt, OptionsRefuseValuesAndCombinationsTheyCannotTake) {
         {{"--format", "moodle", "--nur-ergebnisse"}, "--nur-ergebnisse gilt nur für das PDF"},
         {{"--nur-ergebnisse", "--format", "png"}, "--nur-ergebnisse gilt nur für das PDF"},
         {{"--format", "svg", "--loesungsweg"}, "--loesungsweg gilt nur für das PDF"},
+        {{"--stufe", "4"}, "--stufe"},
+        {{"--types", "3,4", "--stufe", "2"}, "bietet keinen der Aufgabentypen"},
+        {{"--types", "1", "--one-side", "--stufe", "1"}, "bietet keinen der Aufgabentypen"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -602,6 +606,40 @@ TEST_F(Blatt, GroupsHaveTheSameTypesAndPlacesWithOtherNumbersAndReproduce) {
     const QString text =
         run(kPdftotext, {QStringLiteral("-layout"), path("a.pdf"), QStringLiteral("-")});
     EXPECT_EQ(text.count(QStringLiteral("Lösungen – Gruppe")), 3);
+}
+
+// A sheet of a level holds group A's exercises as strahlen-trace --stufe
+// gives them, and every group's variants fit the level too, with other
+// numbers; the command for the same sheet names the level.
+TEST(BlattStufe, EveryGroupsExercisesFitTheSheetsLevel) {
+    for (const int stufe : {1, 2}) {
+        SheetOptions options;
+        options.seed = 12;
+        options.count = 120;
+        options.groups = 4;
+        options.stufe = stufe;
+        options.selection.types = auswahl({true, true, true, true, true});
+        ProgramRandom random(options.seed);
+        const auto groups = sheetTasks(options, random);
+        ASSERT_EQ(groups.size(), 4U);
+        std::vector<std::string> numbers;
+        for (const TaskRecipe& r : groups[0])
+            numbers.push_back(taskNumber(r));
+        EXPECT_EQ(numbers, traceField({"--seed", "12", "--count", "120", "--types", "0,1,2,3,4",
+                                       "--stufe", std::to_string(stufe)},
+                                      "task"));
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t n = 0; n < groups[g].size(); ++n) {
+                const TaskRecipe& r = groups[g][n];
+                EXPECT_LE(stufeOf(Solution(*buildTask(r)), r.type), stufe)
+                    << "Stufe " << stufe << ", group " << g << ", exercise " << n + 1;
+                if (g > 0) {
+                    EXPECT_NE(taskNumber(r), numbers[n]) << "a variant with other numbers";
+                }
+            }
+        EXPECT_NE(againCommand(options).find(" --stufe " + std::to_string(stufe)),
+                  std::string::npos);
+    }
 }
 
 // "a=36; b=12,5; " as letter and number text.

@@ -1,6 +1,7 @@
 #include "blatt_cli.h"
 
 #include "common/cli.h"
+#include "exercise/levels.h"
 #include "platform/decimal_separator.h"
 #include "platform/path_check.h"
 
@@ -29,6 +30,10 @@ constexpr const char* kUsageTail =
   --pro-seite N       Aufgaben je Seite: 2, 4 oder 6 (Vorgabe 4; nur PDF)
   --loesungsweg       Lösungen mit dem Lösungsweg (Vorgabe; nur PDF)
   --nur-ergebnisse    Lösungen nur als Ergebniszeile (nur PDF)
+  --stufe N           nur Aufgaben der Stufe N, 1..3 (Vorgabe 3: alle):
+                      1 je Unbekannte eine Verhältnisgleichung aus gegebenen
+                      Längen, ganze Zahlen; 2 höchstens drei Schritte, kein
+                      x : (x + s), ganze gegebene Zahlen
   --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1;
                       nur PDF): dieselben Aufgabentypen, andere Zahlen,
                       ebenso viele Dezimalzahlen und gerundete Schritte
@@ -70,6 +75,8 @@ std::string againCommand(const SheetOptions& o) {
                     std::to_string(o.count) + " --types " + types +
                     (o.selection.bothSides ? " --both-sides" : " --one-side") + " --pro-seite " +
                     std::to_string(o.perPage);
+    if (o.stufe < kStufen)
+        s += " --stufe " + std::to_string(o.stufe);
     if (o.groups > 1)
         s += " --gruppen " + std::to_string(o.groups);
     if (!o.workedSteps)
@@ -113,7 +120,10 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             } else if (opt == "--loesungsweg" || opt == "--nur-ergebnisse") {
                 options.workedSteps = opt == "--loesungsweg";
                 stepsOption = opt;
-            } else if (opt == "--gruppen")
+            } else if (opt == "--stufe")
+                options.stufe =
+                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
+            else if (opt == "--gruppen")
                 options.groups =
                     static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxGroups));
             else if (opt == "--format") {
@@ -136,6 +146,9 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             } else
                 throw cli::unknownOption(opt);
         }
+        if (offeredTypes(options.selection, options.stufe).anzahl == 0)
+            throw cli::UsageError("--stufe " + std::to_string(options.stufe) +
+                                  ": die Stufe bietet keinen der Aufgabentypen von --types");
         if (output == "-" &&
             (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
             throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "

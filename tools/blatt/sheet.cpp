@@ -1,5 +1,6 @@
 #include "sheet.h"
 
+#include "exercise/levels.h"
 #include "exercise/practice.h"
 #include "exercise/quiz_answers.h"
 #include "exercise/task_variant.h"
@@ -123,7 +124,7 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetOptions& options, Ran
     std::vector<std::vector<TaskRecipe>> groups(1);
     for (int n = 0; n < options.count; ++n) {
         GeneratorTrace made;
-        generateTask(options.selection, random, &made);
+        generateTaskAt(options.selection, options.stufe, random, &made);
         groups[0].push_back(made.recipe);
     }
     for (int g = 1; g < options.groups; ++g) {

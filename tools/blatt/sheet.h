@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/levels.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_selection.h"
 #include "platform/atomic_file.h"
@@ -29,6 +30,7 @@ struct SheetOptions {
     int perPage = 4;         // exercises on a page: 2, 4 or 6
     bool workedSteps = true; // the solutions give the way, not only the results
     int groups = 1;          // 1..4: group A, B, ...
+    int stufe = kStufen;     // the level every task and group variant fits
     SheetFormat format = SheetFormat::Pdf;
     std::string output = "arbeitsblatt.pdf"; // bytes, as given; "-" standard output
     std::string separator = ".";             // decimal separator of the numbers
