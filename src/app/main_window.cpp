@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "exercise/levels.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
 #include "exercise/task_words.h"
@@ -13,6 +14,7 @@
 #include "task_type_dialog.h"
 #include "window_geometry.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -50,6 +52,7 @@ namespace {
 // or practises.
 const QString kUebenKey = QStringLiteral("ueben");
 const QString kZoomKey = QStringLiteral("zoom");
+const QString kStufeKey = QStringLiteral("stufe");
 const QString kStatistikKey = QStringLiteral("statistik");
 
 // The value of the statistics line in the settings file's [General] part as
@@ -199,6 +202,26 @@ void TForm1::buildExtras() {
     Ueben1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis));
     AufgabeNr1 = Extras->addAction(QStringLiteral("Aufgabe &Nr. …"));
     AufgabeNr1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    // Practice mode's level; each entry says which types it offers, by the
+    // sides that the dialog allows.
+    Stufe1 = Extras->addMenu(QStringLiteral("S&tufe"));
+    auto* levels = new QActionGroup(Stufe1);
+    const int stored = QSettings().value(kStufeKey, kStufen).toInt();
+    for (int n = 1; n <= kStufen; ++n) {
+        Stufen[n - 1] = Stufe1->addAction(QStringLiteral("Stufe %1").arg(n));
+        Stufen[n - 1]->setCheckable(true);
+        Stufen[n - 1]->setActionGroup(levels);
+        Stufen[n - 1]->setChecked(n == (stored >= 1 && stored <= kStufen ? stored : kStufen));
+        connect(Stufen[n - 1], &QAction::triggered, this,
+                [n] { QSettings().setValue(kStufeKey, n); });
+    }
+    connect(Stufe1, &QMenu::aboutToShow, this, [this] {
+        for (int n = 1; n <= kStufen; ++n)
+            Stufen[n - 1]->setText(QString::fromStdString(stufeText(n, Form2->cb_bs->isChecked()))
+                                       .replace(QStringLiteral("Stufe %1").arg(n),
+                                                QStringLiteral("Stufe &%1").arg(n)));
+    });
+    Stufe1->setEnabled(false); // practice mode only
     Extras->addSeparator();
     Groesser1 = Extras->addAction(QStringLiteral("&Größer"));
     Groesser1->setShortcuts(
@@ -302,8 +325,16 @@ bool TForm1::practising() const {
     return Ueben1->isChecked();
 }
 
+int TForm1::stufe() const {
+    for (int n = 1; n <= kStufen; ++n)
+        if (Stufen[n - 1]->isChecked())
+            return n;
+    return kStufen;
+}
+
 void TForm1::setPractising(bool on) {
     Ueben1->setChecked(on);
+    Stufe1->setEnabled(on);
     // Built when first needed: the default mode never shows it, and building
     // it would delay the first frame.
     if (on && pane_ == nullptr)
@@ -623,7 +654,9 @@ void TForm1::Button2Click() {
     selection.types.anzahl = Form2->anzahl;
     selection.bothSides = Form2->cb_bs->isChecked();
     GeneratorTrace trace;
-    auto figure = generateTask(selection, *random_, &trace);
+    // The level is practice mode's; the default mode draws every task.
+    auto figure = practising() ? generateTaskAt(selection, stufe(), *random_, &trace)
+                               : generateTask(selection, *random_, &trace);
     present(std::move(figure), trace.recipe);
 }
 

@@ -45,6 +45,8 @@ public:
     QMenu* Extras;
     QAction* Ueben1;         // "Üben", checkable and remembered
     QAction* AufgabeNr1;     // "Aufgabe Nr. …"
+    QMenu* Stufe1;           // "Stufe": the level of practice mode's tasks
+    QAction* Stufen[3];      // "Stufe 1" to "Stufe 3", one checked, remembered
     QAction* Groesser1;      // zoom in, Ctrl+Plus
     QAction* Kleiner1;       // zoom out, Ctrl+Minus
     QAction* Normalgroesse1; // 100 %, Ctrl+0
@@ -91,6 +93,9 @@ public:
     // set it for the run only.
     bool practising() const;
     void setPractising(bool on);
+    // The level checked under "Stufe", 1 to 3; Start draws from it in
+    // practice mode.
+    int stufe() const;
     // None until practice mode is first switched on.
     PracticePane* practicePane() const { return pane_; }
     const PracticeTask* practiceTask() const { return session_.practised(); }

@@ -88,6 +88,17 @@ TaskTypes offeredTypes(const TaskSelection& selection, int stufe) {
     return offered;
 }
 
+std::string stufeText(int stufe, bool bothSides) {
+    std::string offered;
+    int count = 0;
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        if (stufeOffers(stufe, type, bothSides)) {
+            offered += (count++ ? ", " : "") + std::string(kTaskTypeNames[type]);
+        }
+    const std::string head = "Stufe " + std::to_string(stufe) + ": ";
+    return head + (count == kTaskTypeCount ? "alle Aufgabentypen" : offered);
+}
+
 std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int stufe,
                                           RandomSource& random, GeneratorTrace* trace,
                                           const std::function<void()>& beforeEach,

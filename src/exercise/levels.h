@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace strahlen {
 
@@ -33,6 +34,10 @@ int stufeOf(const Solution& solution, std::int32_t type, bool bothSides = true);
 // The selection's types that the level offers; none means the level has no
 // task for the selection.
 TaskTypes offeredTypes(const TaskSelection& selection, int stufe);
+
+// What a level offers, for a menu or a selector: "Stufe 1: 1. Strahlensatz,
+// 2. Strahlensatz, 2 Strahlen, 2 Parallelen"; "Stufe 3: alle Aufgabentypen".
+std::string stufeText(int stufe, bool bothSides);
 
 // The first task of the generator's stream, from random, that fits the level.
 // beforeEach runs before each task is drawn (the trace tool keeps only the

@@ -4,6 +4,7 @@
 #include "app/start_options.h"
 #include "app/statistics_dialog.h"
 #include "app/task_type_dialog.h"
+#include "exercise/levels.h"
 #include "exercise/task_number.h"
 #include "platform/decimal_separator.h"
 #include "platform/drawing_surface.h"
@@ -134,6 +135,52 @@ private slots:
         QCOMPARE(form1_->practicePane(), pane);
         QVERIFY(pane->isHidden());
         QCOMPARE(form1_->drawingArea()->width(), form1_->centralWidget()->width());
+    }
+
+    // "Stufe" is practice mode's: there Start keeps the generator's tasks that
+    // fit the checked level, in the default mode it draws every task as before;
+    // each entry names the types it offers; a level that offers none of the
+    // checked types says so; the choice is remembered.
+    void stufeMenuDrawsPracticeTasksOfTheLevel() {
+        for (QCheckBox* box :
+             {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3, form2_->cb_S3P2})
+            box->setChecked(true);
+        QVERIFY(!form1_->Stufe1->isEnabled());
+        QCOMPARE(form1_->stufe(), 3);
+        form1_->Stufen[0]->trigger();
+        QCOMPARE(form1_->stufe(), 1);
+        ProgramRandom plain(3), random(3);
+        form1_->useRandomSource(random);
+        for (int i = 0; i < 5; ++i) { // the default mode: today's stream
+            form1_->Button2->click();
+            QCOMPARE(*form1_->currentTask(), [&] {
+                GeneratorTrace t;
+                TaskSelection all;
+                all.types = auswahl({true, true, true, true, true});
+                generateTask(all, plain, &t);
+                return t.recipe;
+            }());
+        }
+        form1_->setPractising(true);
+        QVERIFY(form1_->Stufe1->isEnabled());
+        for (int i = 0; i < 20; ++i) {
+            form1_->Button2->click();
+            const PracticeTask* task = form1_->practiceTask();
+            QVERIFY(task != nullptr);
+            QCOMPARE(stufeOf(task->solution(), task->type()), 1);
+        }
+        emit form1_->Stufe1->aboutToShow();
+        QCOMPARE(form1_->Stufen[0]->text(),
+                 QStringLiteral("Stufe &1: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 "
+                                "Parallelen"));
+        QCOMPARE(form1_->Stufen[2]->text(), QStringLiteral("Stufe &3: alle Aufgabentypen"));
+        testing::selectOnly(*form2_, form2_->cb_S2P3);
+        messages_.clear();
+        form1_->Button2->click();
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY(messages_.front().contains(QStringLiteral("bietet keinen")));
+        makeWindows();
+        QCOMPARE(form1_->stufe(), 1);
     }
 
     void keyboardReachesTheCommands() {
