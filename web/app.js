@@ -7,12 +7,6 @@ import { CanvasTextMetric, SvgSurface } from './surface.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The page fits the figure into its drawing area with the desktop's margins: a box of
-// width - 40 by height - 80 - panel pixels whose corner lies at (20, 20).
-function windowFor(cssWidth, cssHeight) {
-  return { width: cssWidth, height: cssHeight + 40, panel: 0 };
-}
-
 function randomSeed() {
   const words = new Uint32Array(2);
   crypto.getRandomValues(words);
@@ -46,22 +40,16 @@ export async function startPage() {
   const bothSides = $('beide-seiten');
 
   // What the page shows, also for the browser tests.
-  const page = {
-    ready: false, draws: [], number: '', mask: 0, bothSides: true, window: null, offset: [0, 0], solution: '',
-  };
+  const page = { ready: false, draws: [], number: '', mask: 0, bothSides: true, solution: '' };
   globalThis.strahlenSeite = page;
 
+  // The figure fills the drawing area; the core fits and centres it there.
   function draw() {
     areaSize ??= size();
     const [cssWidth, cssHeight, ratio] = areaSize;
     surface.resize(cssWidth, cssHeight, ratio);
-    const w = windowFor(cssWidth, cssHeight);
-    const { ops, solution, centred } = core.present(w.width, w.height, w.panel);
-    // The window's drawing lies in the top-left corner of its box; a hint's
-    // is centred by the core, and moving it would take its names off the edge.
-    page.offset = centred ? [0, 0] : surface.centring(ops);
-    surface.draw(ops, page.offset);
-    page.window = w;
+    const { ops, solution } = core.present(cssWidth * ratio, cssHeight * ratio, ratio);
+    surface.draw(ops);
     page.solution = solution;
   }
 

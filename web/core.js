@@ -1,6 +1,8 @@
-// The core in WebAssembly, behind a few plain functions. Everything a task is
-// made of (the figure, its drawing calls, the solution line) comes from the
-// same C++ sources as the desktop program; nothing of it is computed here.
+// The core in WebAssembly, behind one class whose methods call it and turn
+// its answers into JavaScript values. Everything a task is made of (the
+// figure, its drawing calls, the solution line, the verdicts, the counts)
+// comes from the same C++ sources as the desktop program; nothing of it is
+// computed here.
 
 // Bit t of the mask stands for task type t, in the order of the check boxes.
 export function typesMask(checked) {
@@ -187,13 +189,13 @@ export class Core {
     return this.check(type);
   }
 
-  // Fits and draws the current task for a window of width x height with a
-  // bottom panel, as the desktop's presentation pass (with the parallels of
-  // three rays marked by arrows after it); returns the drawing calls, the
-  // solution line and whether the core centred the drawing in its area (a
-  // hint's, drawn as in practice mode).
-  present(width, height, panel, fixedMetric = false) {
-    const n = this.check(this.m._strahlen_present(width, height, panel, fixedMetric ? 1 : 0));
+  // Draws the current task for a drawing area of width x height device
+  // pixels (its CSS size times the device pixel ratio, not rounded): the
+  // desktop's drawing centred in the area (with the parallels of three rays
+  // marked by arrows), or a hint's as practice mode draws it. Returns the
+  // drawing calls in device pixels and the solution line.
+  present(width, height, ratio, fixedMetric = false) {
+    const n = this.check(this.m._strahlen_present(width, height, ratio, fixedMetric ? 1 : 0));
     const at = this.m._strahlen_ops() >> 2;
     const ints = this.m.HEAP32.subarray(at, at + n);
     const textsAt = this.m._strahlen_texts();
@@ -217,7 +219,7 @@ export class Core {
         i += 7;
       }
     }
-    return { ops, solution: this.m.UTF8ToString(this.m._strahlen_solution()), centred: this.m._strahlen_centred() === 1 };
+    return { ops, solution: this.m.UTF8ToString(this.m._strahlen_solution()) };
   }
 
   // The random results the current task took (strahlen-trace --draws).

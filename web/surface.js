@@ -1,11 +1,11 @@
 // The page's drawing surface: it replays the calls that the core recorded,
-// with the same pixel rules as the desktop's surfaces (a one-pixel black pen,
+// with the same pixel rules as the desktop's surfaces (a black pen,
 // rectangles filling x1..x2-1 by y1..y2-1 with a black frame and a white inside,
 // texts on an opaque white box of their measured size, top-left at (x, y)).
 //
-// Coordinates are CSS pixels. The drawing holds device pixels, and every line
-// is snapped to whole device pixels, so that it stays sharp at any device
-// pixel ratio and any zoom.
+// The calls come in the drawing area's device pixels, each coordinate and pen
+// whole, so that every line stays sharp at any device pixel ratio and any
+// zoom; the core measured the texts in CSS pixels with the metric here.
 
 export const LABEL_FONT_PX = 15;
 const FONT_FAMILY = '"Liberation Sans", Arial, Helvetica, sans-serif';
@@ -47,9 +47,9 @@ function escaped(text) {
 }
 
 // The figure as SVG in the page: one element a call (a text gets its white box
-// and then itself). Its user units are device pixels, so that the pixel rules
-// are the canvas's own; the browser rasterizes it off the main thread, which
-// keeps a large figure's first drawing short.
+// and then itself). Its user units are device pixels, so that a line of whole
+// device pixels covers whole pixels of the screen; the browser rasterizes it
+// off the main thread, which keeps a large figure's first drawing short.
 export class SvgSurface {
   constructor(svg, metric) {
     this.svg = svg;
@@ -74,60 +74,29 @@ export class SvgSurface {
     this.svg.style.height = `${cssHeight}px`;
   }
 
-  // Device pixel of a CSS coordinate.
-  px(v) {
-    return Math.round(v * this.ratio);
-  }
-
-  // Whole CSS pixels that move the figure's points (the markers, every
-  // rectangle after the clearing one) to the middle of the drawing area, as
-  // the fitting leaves it in the top-left corner of its box.
-  centring(ops) {
-    let minX = Infinity;
-    let maxX = -Infinity;
-    let minY = Infinity;
-    let maxY = -Infinity;
-    for (const op of ops.slice(1)) {
-      if (op.op !== 'rect') continue;
-      minX = Math.min(minX, op.x1);
-      maxX = Math.max(maxX, op.x2);
-      minY = Math.min(minY, op.y1);
-      maxY = Math.max(maxY, op.y2);
-    }
-    if (minX > maxX) return [0, 0];
-    return [Math.floor((this.cssWidth - minX - maxX) / 2), Math.floor((this.cssHeight - minY - maxY) / 2)];
-  }
-
-  // Draws the calls, all but the first (the clearing rectangle, which reaches
-  // past every edge) moved by offset (CSS pixels), in place of what was drawn.
-  draw(ops, offset = [0, 0]) {
+  // Draws the calls in place of what was drawn.
+  draw(ops) {
     const parts = [];
-    ops.forEach((op, index) => {
-      const [dx, dy] = index === 0 ? [0, 0] : offset;
-      // The pen: black and one pixel unless the call says otherwise (a hint's
-      // highlight), in whole device pixels; lines lie on pixel centres.
-      const width = Math.max(1, Math.round((op.lineWidth || 1) * this.ratio));
+    for (const op of ops) {
+      // The pen: black and one device pixel unless the call says otherwise;
+      // lines lie on pixel centres.
+      const width = op.lineWidth || 1;
       const pen = `stroke="${op.colour === undefined ? BLACK : cssColour(op.colour)}" stroke-width="${width}"`;
       const centre = width / 2;
       if (op.op === 'polyline') {
-        const points = op.points.map(([x, y]) => `${this.px(x + dx) + centre},${this.px(y + dy) + centre}`);
+        const points = op.points.map(([x, y]) => `${x + centre},${y + centre}`);
         parts.push(`<polyline points="${points.join(' ')}" ${pen}/>`);
       } else if (op.op === 'rect') {
         // x1..x2-1 by y1..y2-1: the frame inside, the rest white.
-        const x1 = this.px(op.x1 + dx);
-        const y1 = this.px(op.y1 + dy);
-        const x2 = this.px(op.x2 + dx);
-        const y2 = this.px(op.y2 + dy);
+        const { x1, y1, x2, y2 } = op;
         parts.push(`<rect x="${x1 + centre}" y="${y1 + centre}" width="${Math.max(0, x2 - x1 - width)}" ` +
                    `height="${Math.max(0, y2 - y1 - width)}" fill="${WHITE}" ${pen}/>`);
       } else {
-        const x = this.px(op.x + dx);
-        const y = this.px(op.y + dy);
-        parts.push(`<rect x="${x}" y="${y}" width="${this.px(op.x + dx + op.w) - x}" ` +
-                   `height="${this.px(op.y + dy + op.h) - y}" fill="${WHITE}"/>`,
+        const { x, y } = op;
+        parts.push(`<rect x="${x}" y="${y}" width="${op.w}" height="${op.h}" fill="${WHITE}"/>`,
                    `<text x="${x}" y="${y + Math.round(this.metric.ascent * this.ratio)}" fill="${BLACK}">${escaped(op.text)}</text>`);
       }
-    });
+    }
     // Its id is what the page's first frame waits for (rel=expect in the head).
     this.svg.innerHTML = `<g id="zeichnung" fill="none" stroke-linecap="square" stroke-linejoin="miter" ` +
       `font-size="${this.metric.fontPx * this.ratio}" font-family='${FONT_FAMILY}'>${parts.join('')}</g>`;

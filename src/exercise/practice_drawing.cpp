@@ -83,15 +83,24 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     return loesung;
 }
 
-Scene presentMarkedTask(const TTriangle& figure, const WindowSizes& window,
+void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
                         const DrawingTarget& target, std::string& loesung) {
+    // The window whose drawing area this is: 40 pixels higher for its title
+    // and menu bar, without a panel, so that its box is the area less 20 on
+    // every side.
+    const WindowSizes window{width, height + 40, 0};
     Scene scene = recordTask(figure, {windowBox(window), {}, window}, target, loesung);
     RecordingSurface arrows(target.surface);
     for (const Arrow& a : practiceArrows(scene, arrows.scale()))
         arrows.polyline(a);
     for (SurfaceOp& op : arrows.take())
         scene.calls.push_back(std::move(op));
-    return scene;
+    const std::span<const SurfaceOp> calls(scene.calls);
+    if (calls.empty())
+        return;
+    drawCalls(calls.first(1), target.surface); // the clearing reaches past every edge
+    drawCalls(calls.subspan(1), target.surface,
+              centringOffset(scene.bounds, PixelRect{0, 0, width, height}));
 }
 
 } // namespace strahlen

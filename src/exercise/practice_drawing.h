@@ -50,10 +50,13 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
                             const DrawingTarget& target, const Solution& sol,
                             const PracticeView& view);
 
-// The window's pass (presentTask), recorded, with the parallels of a figure of
-// three rays marked by arrows after it, as practice mode marks them: the
-// page's drawing without a hint. Its calls hold the arrows too.
-Scene presentMarkedTask(const TTriangle& figure, const WindowSizes& window,
+// The page's drawing of a task without a hint, onto the target's area of width
+// by height pixels: the window's pass (presentTask) fitted with the window's
+// margin of 20 on every side, the parallels of a figure of three rays marked
+// by arrows as practice mode marks them, and every call but the clearing one
+// moved so that the figure's points stand in the middle of the area. It moves
+// what it has drawn, so that the figure is the window's to the pixel.
+void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
                         const DrawingTarget& target, std::string& loesung);
 
 } // namespace strahlen

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace strahlen {
@@ -179,25 +180,36 @@ TaskRecipe anyType(std::uint64_t seed) {
     return generated(seed, checked, seed % 2 == 0);
 }
 
-// A task drawn in practice mode (600 x 400), and at the window's size as the
-// window and as the page draw it without a hint.
+// A task drawn in practice mode (600 x 400), and as the page draws it without a
+// hint in an area of width by height, beside the window's drawing for a window
+// of that area (40 pixels higher, no panel), moved as the page's first marker
+// moved.
 struct Drawings {
     std::vector<SurfaceOp> practice, window, page;
     std::string windowLine, pageLine;
 };
 
-Drawings drawings(const TaskRecipe& recipe) {
+Drawings drawings(const TaskRecipe& recipe, int width = 601, int height = 388) {
     FixedTextMetric metric;
     RecordingSurface surface(metric);
     const PracticeTask task(recipe);
     Drawings d;
     presentPractice(*buildTask(recipe), 600, 400, {surface, ","}, task.solution(), PracticeView{});
-    d.practice = surface.ops();
-    surface.clear();
-    presentTask(buildTask(recipe), WindowSizes{}, {surface, ","}, d.windowLine);
-    d.window = surface.ops();
-    surface.clear();
-    d.page = presentMarkedTask(*buildTask(recipe), WindowSizes{}, {surface, ","}, d.pageLine).calls;
+    d.practice = surface.take();
+    presentCentredTask(*buildTask(recipe), width, height, {surface, ","}, d.pageLine);
+    d.page = surface.take();
+    presentTask(buildTask(recipe), WindowSizes{width, height + 40, 0}, {surface, ","},
+                d.windowLine);
+    const std::vector<SurfaceOp> window = surface.take();
+    TPoint moved;
+    for (std::size_t i = 1; i < window.size(); ++i)
+        if (window[i].kind == Kind::Rectangle) {
+            moved = {d.page.at(i).x1 - window[i].x1, d.page.at(i).y1 - window[i].y1};
+            break;
+        }
+    drawCalls(std::span(window).first(1), surface);
+    drawCalls(std::span(window).subspan(1), surface, moved);
+    d.window = surface.take();
     return d;
 }
 
@@ -218,7 +230,7 @@ TEST(ParallelArrows, ThreeRaysInPracticeAndOnThePageAreMarkedAsOnTheSheet) {
     for (const SurfaceOp& a : practice)
         EXPECT_EQ(a.pen, Pen{});
 
-    // The page's drawing without a hint: the window's calls unchanged, the
+    // The page's drawing without a hint: the window's calls moved alike, the
     // arrows after them.
     EXPECT_EQ(d.pageLine, d.windowLine);
     ASSERT_EQ(d.page.size(), d.window.size() + 6);
@@ -247,6 +259,34 @@ TEST(ParallelArrows, GrowWithTheScale) {
     // its pixel.
     for (int scale : {100, 200, 300})
         EXPECT_NEAR(tipToEnd(scale), 1.5 * 5 * scale / 100.0, 1.5) << scale << " %";
+}
+
+// The page's drawing without a hint is the window's, every call but the
+// clearing one moved by one shift that puts the points' markers in the middle
+// of the area: in any area, of a phone, of full HD, an odd one.
+TEST(PageDrawing, IsTheWindowsCentredInTheArea) {
+    const struct {
+        int width, height;
+    } areas[] = {{601, 388}, {360, 300}, {1920, 1000}, {517, 733}};
+    for (const auto& area : areas)
+        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+            const Drawings d = drawings(anyType(seed), area.width, area.height);
+            const std::string at = std::to_string(area.width) + "x" + std::to_string(area.height) +
+                                   ", seed " + std::to_string(seed);
+            EXPECT_EQ(d.pageLine, d.windowLine) << at;
+            ASSERT_GE(d.page.size(), d.window.size()) << at;
+            EXPECT_TRUE(std::equal(d.window.begin(), d.window.end(), d.page.begin())) << at;
+            int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+            for (std::size_t i = 1; i < d.page.size(); ++i)
+                if (d.page[i].kind == Kind::Rectangle) {
+                    left = std::min(left, d.page[i].x1);
+                    top = std::min(top, d.page[i].y1);
+                    right = std::max(right, d.page[i].x2);
+                    bottom = std::max(bottom, d.page[i].y2);
+                }
+            EXPECT_LE(std::abs(left - (area.width - right)), 1) << at;
+            EXPECT_LE(std::abs(top - (area.height - bottom)), 1) << at;
+        }
 }
 
 TEST(ParallelArrows, TwoRaysGoWithout) {

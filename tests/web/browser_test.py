@@ -5,8 +5,10 @@ single file from file://; the layout at 360 px and full HD; offline use.
 
 What the page shows is read from its SVG figure and turned back into the
 drawing-surface calls (the page draws at device pixel ratio 2 here, in device
-pixels) and compared with the trace: polylines and rectangles exactly, texts by
-content and centre (the page measures texts in its own font).
+pixels) and compared with the trace's for a window as wide as the drawing area
+and 40 pixels higher, without a panel, which the page moves to the middle of
+its area: polylines and rectangles exactly, texts by content and centre (the
+page measures texts in its own font).
 
 Usage: browser_test.py --site build-wasm/site --trace build/tools/trace/strahlen-trace
 """
@@ -73,28 +75,24 @@ wait_ready = headless.wait_ready
 Server = headless.Server
 
 
-def drawn_ops(elements, offset):
-    """The drawing-surface calls behind the figure's elements, with the page's
-    centring (offset, CSS pixels) taken off every call but the first (the
-    clearing rectangle)."""
+def drawn_ops(elements):
+    """The drawing-surface calls behind the figure's elements, in CSS pixels."""
     ops = []
     i = 0
     while i < len(elements):
-        ox, oy = offset if ops else (0, 0)
         kind = elements[i][0]
         if kind == "polyline":
             mid = elements[i][3] / 2  # lines lie on pixel centres
             ops.append({"op": "polyline",
-                        "points": [[round((x - mid) / RATIO) - ox, round((y - mid) / RATIO) - oy]
-                                   for x, y in elements[i][1]]})
+                        "points": [[round((x - mid) / RATIO), round((y - mid) / RATIO)] for x, y in elements[i][1]]})
             i += 1
         elif kind == "rect" and elements[i][5]:
             # The frame drawn inside x1..x2-1 by y1..y2-1: the stroke's middle
             # half a line inside.
             _, x, y, w, h, _, line = elements[i]
             mid = line / 2
-            ops.append({"op": "rect", "x1": round((x - mid) / RATIO) - ox, "y1": round((y - mid) / RATIO) - oy,
-                        "x2": round((x + w + mid) / RATIO) - ox, "y2": round((y + h + mid) / RATIO) - oy})
+            ops.append({"op": "rect", "x1": round((x - mid) / RATIO), "y1": round((y - mid) / RATIO),
+                        "x2": round((x + w + mid) / RATIO), "y2": round((y + h + mid) / RATIO)})
             i += 1
         elif kind == "rect":
             # A text's white box, then the text.
@@ -102,7 +100,7 @@ def drawn_ops(elements, offset):
             following = elements[i + 1]
             assert following[0] == "text", following
             assert following[2] == "rgb(0, 0, 0)" and following[3] > 0, f"{following[1]!r} not shown: {following}"
-            ops.append({"op": "text", "text": following[1], "x": round(x / RATIO) - ox, "y": round(y / RATIO) - oy,
+            ops.append({"op": "text", "text": following[1], "x": round(x / RATIO), "y": round(y / RATIO),
                         "w": round(w / RATIO), "h": round(h / RATIO)})
             i += 2
         else:
@@ -110,18 +108,39 @@ def drawn_ops(elements, offset):
     return ops
 
 
-def trace_for(page):
-    """strahlen-trace's line for the page's task: from its draws where it drew
+def moved(traced, drawn):
+    """The trace's calls, all but the clearing first one moved by the shift
+    that took its first marker (the first rectangle after it) to where the
+    page drew it."""
+    first = next((i for i, op in enumerate(traced) if i > 0 and op["op"] == "rect"), None)
+    if first is None or first >= len(drawn) or drawn[first]["op"] != "rect":
+        return traced
+    dx, dy = drawn[first]["x1"] - traced[first]["x1"], drawn[first]["y1"] - traced[first]["y1"]
+    out = [traced[0]]
+    for op in traced[1:]:
+        op = dict(op)
+        if op["op"] == "polyline":
+            op["points"] = [[x + dx, y + dy] for x, y in op["points"]]
+        elif op["op"] == "rect":
+            op.update(x1=op["x1"] + dx, y1=op["y1"] + dy, x2=op["x2"] + dx, y2=op["y2"] + dy)
+        else:
+            op.update(x=op["x"] + dx, y=op["y"] + dy)
+        out.append(op)
+    return out
+
+
+def trace_for(page, area):
+    """strahlen-trace's line for the page's task, for a window around the
+    drawing area (width, height in CSS pixels): from its draws where it drew
     the task, else from its number."""
     types = ",".join(str(t) for t in range(5) if page["mask"] & (1 << t)) or "1"
-    w = page["window"]
     if page["draws"]:
         task = ["--draws", ",".join(str(d) for d in page["draws"]), "--types", types,
                 "--both-sides" if page["bothSides"] else "--one-side"]
     else:
         task = ["--task", page["number"]]
     args = [ARGS.trace, *task, "--separator", ",",
-            "--width", str(w["width"]), "--height", str(w["height"]), "--panel", str(w["panel"])]
+            "--width", str(area[0]), "--height", str(area[1] + 40), "--panel", "0"]
     out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     return json.loads(out)
 
@@ -152,16 +171,17 @@ class PageCase(unittest.TestCase):
     def check_current_task(self, driver):
         elements = driver.execute_script(READ_FIGURE)
         page = driver.execute_script("return window.strahlenSeite")
-        expected = trace_for(page)
-        drawn = drawn_ops(elements, page["offset"])
+        width, height = driver.execute_script(
+            "const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height];")
+        area = (round(width / RATIO), round(height / RATIO))
+        expected = trace_for(page, area)
+        expected["area"] = area
+        drawn = drawn_ops(elements)
         self.assertGreater(len([op for op in drawn if op["op"] == "text"]), 2, "labels drawn")
         self.assert_arrows(drawn[len(expected["ops"]):], expected["type"])
         del drawn[len(expected["ops"]):]
-        self.assert_same_drawing(drawn, expected["ops"])
-        # The page's own centring, which the comparison takes off: the
-        # points' markers lie in the middle of the figure's area.
-        width, height = driver.execute_script(
-            "const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height];")
+        self.assert_same_drawing(drawn, moved(expected["ops"], drawn))
+        # The shift puts the points' markers in the middle of the figure's area.
         markers = [e for e in elements[1:] if e[0] == "rect" and e[5]]
         left = min(e[1] for e in markers)
         right = width - max(e[1] + e[3] for e in markers)
@@ -233,7 +253,7 @@ class ServedPage(PageCase):
         self.assertEqual(d.execute_script("return location.hash"), f"#aufgabe={page['number']}")
         by_draws = self.check_current_task(d)
         page["draws"] = []
-        self.assertEqual(trace_for(page)["ops"], by_draws["ops"])
+        self.assertEqual(trace_for(page, by_draws["area"])["ops"], by_draws["ops"])
         # A number printed before the version character opens its task, and
         # the page and its address then show that task's number of today.
         d.get(f"{self.server.url}#aufgabe=0010-P2TV-AB")

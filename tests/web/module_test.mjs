@@ -1,7 +1,9 @@
 // The browser's core module against the native trace tool: many tasks of one
-// seeded stream, every drawing call (the page adds arrows to figures of three
-// rays), the draws and the solution line of each; in one run also the page's
-// verdicts on the answers at each unknown's range's ends, against the trace's.
+// seeded stream, every drawing call, the draws and the solution line of each;
+// in one run also the page's verdicts on the answers at each unknown's range's
+// ends, against the trace's. The page draws into its drawing area what the
+// trace draws for a window as wide and 40 pixels higher without a panel, moved
+// to the middle of the area and, at a device pixel ratio, in device pixels.
 // Usage: node --no-experimental-fetch module_test.mjs CORE_NODE_JS STRAHLEN_TRACE
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -15,20 +17,62 @@ const core = await Core.load(require(modulePath), fixedMetric);
 core.setSeparator(',');
 
 const runs = [
-  { name: 'all types, both sides', seed: 1, count: 20000, mask: 31, bothSides: true, window: [601, 428, 33] },
-  { name: 'all types, one side, full HD', seed: 7, count: 5000, mask: 31, bothSides: false, window: [1920, 1080, 33] },
-  { name: '3 rays on a phone', seed: 3, count: 2000, mask: 16, bothSides: true, window: [360, 560, 0] },
-  { name: 'answers at the ranges\' ends', seed: 5, count: 2000, mask: 31, bothSides: true, window: [601, 428, 33], ranges: true },
+  { name: 'all types, both sides', seed: 1, count: 20000, mask: 31, bothSides: true, area: [601, 388], ratio: 1 },
+  { name: 'all types, one side, full HD, zoomed out', seed: 7, count: 5000, mask: 31, bothSides: false, area: [1920, 1040], ratio: 0.9 },
+  { name: '3 rays on a phone', seed: 3, count: 2000, mask: 16, bothSides: true, area: [360, 520], ratio: 2.625 },
+  { name: 'answers at the ranges\' ends', seed: 5, count: 2000, mask: 31, bothSides: true, area: [601, 388], ratio: 1, ranges: true },
 ];
 
-// The page's calls are the trace's (the window's), and for "3 Strahlen, 2
-// Parallelen" the arrows on the parallels after them: black three-point
+// The trace's calls, all but the clearing first one moved by the shift that
+// took the first marker (the first rectangle after it) to where the page drew it.
+function moved(traced, ops) {
+  const i = traced.findIndex((op, k) => k > 0 && op.op === 'rect');
+  if (i < 0 || !ops[i] || ops[i].op !== 'rect') return traced;
+  const [dx, dy] = [ops[i].x1 - traced[i].x1, ops[i].y1 - traced[i].y1];
+  return traced.map((op, k) => {
+    if (k === 0) return op;
+    if (op.op === 'polyline') return { ...op, points: op.points.map(([x, y]) => [x + dx, y + dy]) };
+    if (op.op === 'rect') return { ...op, x1: op.x1 + dx, y1: op.y1 + dy, x2: op.x2 + dx, y2: op.y2 + dy };
+    return { ...op, x: op.x + dx, y: op.y + dy };
+  });
+}
+
+// The page's calls are the trace's (the window's), moved, and for "3 Strahlen,
+// 2 Parallelen" the arrows on the parallels after them: black three-point
 // polylines.
 function sameCalls(ops, traced, type) {
   const arrows = ops.slice(traced.length);
-  return isDeepStrictEqual(ops.slice(0, traced.length), traced) &&
+  return isDeepStrictEqual(ops.slice(0, traced.length), moved(traced, ops)) &&
     (type === 4 || arrows.length === 0) &&
     arrows.every((op) => op.op === 'polyline' && op.points.length === 3 && op.colour === undefined);
+}
+
+// Calls in CSS pixels as the page gets them at a device pixel ratio: every
+// coordinate and box edge rounded to its device pixel, half up, and the pen
+// as wide in device pixels (at least one).
+function inDevicePixels(ops, ratio) {
+  const px = (v) => Math.round(v * ratio);
+  const pen = (op) => {
+    const width = Math.max(1, px(op.lineWidth || 1));
+    const colour = op.colour === undefined ? 0xff000000 : op.colour;
+    return colour === 0xff000000 && width === 1 ? {} : { colour, lineWidth: width };
+  };
+  return ops.map((op) => {
+    if (op.op === 'polyline') return { op: op.op, points: op.points.map(([x, y]) => [px(x), px(y)]), ...pen(op) };
+    if (op.op === 'rect') return { op: op.op, x1: px(op.x1), y1: px(op.y1), x2: px(op.x2), y2: px(op.y2), ...pen(op) };
+    return { op: op.op, x: px(op.x), y: px(op.y), text: op.text, w: px(op.x + op.w) - px(op.x), h: px(op.y + op.h) - px(op.y) };
+  });
+}
+
+// The page's calls for the current task in an area of width x height CSS
+// pixels: at ratio 1, and checked against those at the run's ratio.
+function present(width, height, ratio) {
+  const atOne = core.present(width, height, 1, true);
+  if (ratio !== 1) {
+    const { ops } = core.present(width * ratio, height * ratio, ratio, true);
+    if (!isDeepStrictEqual(ops, inDevicePixels(atOne.ops, ratio))) atOne.ops = [{ op: `not in device pixels at ${ratio}` }];
+  }
+  return atOne;
 }
 
 // The verdicts that the page's fields get for the answers that the trace
@@ -54,11 +98,11 @@ let passed = 0;
 let failed = 0;
 for (const run of runs) {
   const types = [0, 1, 2, 3, 4].filter((t) => run.mask & (1 << t)).join(',');
-  const [width, height, panel] = run.window;
+  const [width, height] = run.area;
   const trace = spawnSync(tracePath, [
     '--seed', String(run.seed), '--count', String(run.count), '--types', types,
     run.bothSides ? '--both-sides' : '--one-side', '--separator', ',', '--fixed-metric',
-    '--width', String(width), '--height', String(height), '--panel', String(panel),
+    '--width', String(width), '--height', String(height + 40), '--panel', '0',
     ...(run.ranges ? ['--ranges'] : []),
   ], { encoding: 'utf8', maxBuffer: 1 << 30 });
   if (trace.status !== 0) throw new Error(`strahlen-trace failed: ${trace.stderr}`);
@@ -72,7 +116,7 @@ for (const run of runs) {
     const expected = JSON.parse(line);
     const type = core.next(run.mask, run.bothSides);
     const draws = core.draws();
-    const { ops, solution } = core.present(width, height, panel, true);
+    const { ops, solution } = present(width, height, run.ratio);
     const same = type === expected.type && isDeepStrictEqual(draws, expected.draws.map((d) => d[1])) &&
       sameCalls(ops, expected.ops, type) && solution === expected.solution &&
       core.taskNumber() === expected.task;
@@ -88,7 +132,7 @@ for (const run of runs) {
   // A task taken from its draws is the same task again.
   const last = JSON.parse(lines[lines.length - 1]);
   core.fromDraws(last.draws.map((d) => d[1]), run.mask, run.bothSides);
-  const again = core.present(width, height, panel, true);
+  const again = present(width, height, run.ratio);
   if (!sameCalls(again.ops, last.ops, last.type)) {
     console.error(`${run.name}: the last task from its draws differs`);
     differences++;
@@ -106,7 +150,7 @@ for (const run of runs) {
 // A number opens the same task as in the native tools, in today's form and as
 // printed before its version character; a wrong one gives the same message.
 const traceTask = (number) => spawnSync(tracePath, [
-  '--task', number, '--separator', ',', '--fixed-metric', '--width', '601', '--height', '428', '--panel', '33',
+  '--task', number, '--separator', ',', '--fixed-metric', '--width', '601', '--height', '428', '--panel', '0',
 ], { encoding: 'utf8' });
 let numbersDiffering = 0;
 const numbers = ['X001-0P2T-VAJ', '0010-P2TV-AB', '0011-YSRS-3Q', '2A70-ZFN1-QV', '000Z-0622-BZ', 'x0010p2tvaj',
@@ -116,7 +160,7 @@ for (const number of numbers) {
   let wasm;
   try {
     core.fromNumber(number);
-    const { ops, solution } = core.present(601, 428, 33, true);
+    const { ops, solution } = present(601, 388, 1);
     wasm = { ops, solution, task: core.taskNumber() };
   } catch (error) {
     wasm = { error: error.message };

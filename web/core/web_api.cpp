@@ -1,9 +1,11 @@
 // The calls that the browser page makes into the core. The page keeps no logic
-// of its own: it asks for a task, has it drawn onto a recording surface whose
-// texts it measures itself, and replays the recorded calls on its canvas.
+// of its own: it asks for a task, has it drawn for its drawing area onto a
+// recording surface whose texts it measures itself, and makes one element of
+// its SVG figure of each recorded call.
 //
-// A drawn task comes back as a flat list of 32-bit integers, one record per
-// drawing call (colour 0xAARRGGBB and line width in pixels from the pen):
+// A drawn task comes back as a flat list of 32-bit integers in the area's
+// device pixels, one record per drawing call (colour 0xAARRGGBB and line
+// width from the pen):
 //   0 colour width n x1 y1 ... xn yn   polyline of n points
 //   1 colour width x1 y1 x2 y2         rectangle
 //   2 x y w h offset length   text at (x, y) with its measured box; its UTF-8
@@ -19,6 +21,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -58,7 +62,6 @@ struct State {
     std::vector<std::int32_t> ops;
     std::string texts;
     std::string solution;
-    bool centred = false; // the drawing is centred in its area already (practice)
     std::string error;
     std::string separator = ",";
     std::string text; // the last text handed out by steps(), letters(), check()
@@ -104,23 +107,35 @@ int generateFrom(RandomSource& random, int typesMask, int bothSides) {
     }
 }
 
-void record(const SurfaceOp& op, State& s) {
+// The device pixel of a CSS pixel coordinate, at the device pixel ratio:
+// rounded half up, as JavaScript's Math.round rounds. Each coordinate on its
+// own, so that every line and box edge lies on a whole device pixel.
+std::int32_t devicePixel(std::int32_t css, double ratio) {
+    const double x = css * ratio;
+    const double below = std::floor(x);
+    return static_cast<std::int32_t>(x - below >= 0.5 ? below + 1 : below);
+}
+
+// One call, drawn in CSS pixels, into ops() in device pixels.
+void record(const SurfaceOp& op, double ratio, State& s) {
+    const auto px = [ratio](std::int32_t v) { return devicePixel(v, ratio); };
+    const std::int32_t colour = static_cast<std::int32_t>(op.pen.colour);
+    const std::int32_t width = std::max(1, px(op.lineWidth));
     switch (op.kind) {
     case SurfaceOp::Kind::Polyline:
-        s.ops.insert(s.ops.end(), {0, static_cast<std::int32_t>(op.pen.colour), op.lineWidth});
-        s.ops.push_back(static_cast<std::int32_t>(op.points.size()));
+        s.ops.insert(s.ops.end(), {0, colour, width, static_cast<std::int32_t>(op.points.size())});
         for (const TPoint& p : op.points) {
-            s.ops.push_back(p.x);
-            s.ops.push_back(p.y);
+            s.ops.push_back(px(p.x));
+            s.ops.push_back(px(p.y));
         }
         break;
     case SurfaceOp::Kind::Rectangle:
-        s.ops.insert(s.ops.end(), {1, static_cast<std::int32_t>(op.pen.colour), op.lineWidth, op.x1,
-                                   op.y1, op.x2, op.y2});
+        s.ops.insert(s.ops.end(), {1, colour, width, px(op.x1), px(op.y1), px(op.x2), px(op.y2)});
         break;
     case SurfaceOp::Kind::Text:
         s.ops.insert(s.ops.end(),
-                     {2, op.x1, op.y1, op.w, op.h, static_cast<std::int32_t>(s.texts.size()),
+                     {2, px(op.x1), px(op.y1), px(op.x1 + op.w) - px(op.x1),
+                      px(op.y1 + op.h) - px(op.y1), static_cast<std::int32_t>(s.texts.size()),
                       static_cast<std::int32_t>(op.text.size())});
         s.texts += op.text;
         break;
@@ -316,11 +331,14 @@ EMSCRIPTEN_KEEPALIVE void strahlen_set_separator(const char* separator) {
     state().separator = separator;
 }
 
-// Fits and draws the current task for a window of the given outer size, as the
-// presentation pass does; texts are measured by the page, or with the fixed
-// metric of the builds without Qt. Returns the number of integers in ops(), or
-// -1 with error() set.
-EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int fixedMetric) {
+// Draws the current task for a drawing area of width by height device pixels
+// (its CSS size times ratio, the device pixel ratio, unrounded): the figure is
+// laid out, fitted and centred in the area's CSS pixels, with texts measured
+// by the page or with the fixed metric of the builds without Qt, and handed
+// out in device pixels. Returns the number of integers in ops(), or -1 with
+// error() set.
+EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ratio,
+                                          int fixedMetric) {
     State& s = state();
     s.ops.clear();
     s.texts.clear();
@@ -330,10 +348,19 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
         s.error = "keine Aufgabe";
         return -1;
     }
+    // The CSS size back from the device pixels: exactly, as they were not rounded.
+    constexpr double kLargest = 1 << 20;
+    const double cssWidth = ratio > 0 ? std::round(width / ratio) : -1;
+    const double cssHeight = ratio > 0 ? std::round(height / ratio) : -1;
+    if (!(cssWidth >= 0 && cssWidth <= kLargest && cssHeight >= 0 && cssHeight <= kLargest)) {
+        s.error = "keine Zeichenfläche";
+        return -1;
+    }
+    const auto areaWidth = static_cast<std::int32_t>(cssWidth);
+    const auto areaHeight = static_cast<std::int32_t>(cssHeight);
     const PageTextMetric pageMetric;
     const FixedTextMetric fixed;
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
-    std::vector<SurfaceOp> calls; // the window's drawing, which comes back as a scene
     try {
         // A hint's highlight stays until every answer is right, as in the window.
         const PracticeTask* practice = s.session.practised();
@@ -341,33 +368,25 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(int width, int height, int panel, int 
             practice != nullptr && !practice->allRight() ? practice->hint() : std::nullopt;
         if (hint) {
             // The practice drawing: the step's segments highlighted and the
-            // points named, the figure fitted into the area (width by height).
+            // points named.
             const Solution& sol = practice->solution();
-            // The area that the window's box and its margins take.
-            s.solution = presentPractice(*s.task, width, height - 40 - panel,
-                                         DrawingTarget{surface, s.separator}, sol,
-                                         hintView(sol.steps()[hint->step]));
+            s.solution =
+                presentPractice(*s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator},
+                                sol, hintView(sol.steps()[hint->step]));
         } else {
             // The window's drawing, with the parallels of three rays marked.
-            calls = presentMarkedTask(*s.task, WindowSizes{width, height, panel},
-                                      DrawingTarget{surface, s.separator}, s.solution)
-                        .calls;
+            presentCentredTask(*s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator},
+                               s.solution);
         }
-        s.centred = hint.has_value();
     } catch (const std::exception& e) {
         s.error = e.what();
         return -1;
     }
-    for (const SurfaceOp& op : s.centred ? surface.ops() : calls)
-        record(op, s);
+    for (const SurfaceOp& op : surface.ops())
+        record(op, ratio, s);
     return static_cast<int>(s.ops.size());
 }
 
-// 1 when the last drawing is the practice one, which the core centred in its
-// area; 0 for the window's, which the page centres.
-EMSCRIPTEN_KEEPALIVE int strahlen_centred() {
-    return state().centred ? 1 : 0;
-}
 EMSCRIPTEN_KEEPALIVE const std::int32_t* strahlen_ops() {
     return state().ops.data();
 }
