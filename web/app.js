@@ -1,8 +1,11 @@
 // The page: the controls of the desktop window (Start/"weiter", "Lösung", the
-// task types), the figure as SVG, the solution line. The task, its drawing
-// and its solution come from the core, whose glue (createStrahlenCore) the
-// page's script carries before this.
+// task types), the figure as SVG, the solution line and the task's number in
+// the address; the practice below (practice.js) and the counts it keeps
+// (statistics.js). The task, its drawing and its solution come from the core,
+// whose glue (createStrahlenCore) the page's script carries before this.
 import { Core, typesMask } from './core.js';
+import { Practice } from './practice.js';
+import { StatisticsStore } from './statistics.js';
 import { CanvasTextMetric, SvgSurface } from './surface.js';
 
 const $ = (id) => document.getElementById(id);
@@ -32,6 +35,7 @@ export async function startPage() {
 
   const startButton = $('start');
   const solutionLine = $('loesungszeile');
+  const numberLine = $('nummer');
   const typesButton = $('typen-knopf');
   const typesPanel = $('typen');
   const boxes = [...document.querySelectorAll('input[name="typ"]')];
@@ -53,157 +57,11 @@ export async function startPage() {
     page.solution = solution;
   }
 
-  // The overall counts, and today's with their date, each in a key of its own.
-  const STATISTICS_KEY = 'strahlensaetze.statistik';
-  const TODAY_KEY = 'strahlensaetze.heute';
-  const numberLine = $('nummer');
-  const hintButton = $('tipp');
-  const hintText = $('tipptext');
-  const statisticsLine = $('statistik');
-  const resetButton = document.createElement('button');
-  resetButton.type = 'button';
-  resetButton.textContent = 'Statistik zurücksetzen';
-  resetButton.addEventListener('click', () => {
-    core.resetStatistics();
-    showStatistics();
-  });
-  const storeNote = document.createElement('span');
-  storeNote.className = 'hinweis';
-  storeNote.id = 'statistik-hinweis';
   // "Heute" ends at the device's local midnight. The browser tests set the
   // clock (strahlenUhr, a function giving a Date) before the page starts.
   const clock = typeof globalThis.strahlenUhr === 'function' ? globalThis.strahlenUhr : () => new Date();
-  const localDate = () => {
-    const now = clock();
-    const two = (n) => String(n).padStart(2, '0');
-    return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
-  };
-  const stored = (key) => {
-    try {
-      return localStorage.getItem(key) || '';
-    } catch {
-      return ''; // no storage here: counts for this visit only
-    }
-  };
-  // Over what the key holds now: another tab's counts add up with these. A
-  // text that the core cannot take (a later version's, or unreadable) stays.
-  const store = (key, today) => {
-    const text = core.saveStatistics(stored(key), today);
-    if (text === null) return;
-    try {
-      localStorage.setItem(key, text);
-    } catch {
-      // storage refused (private mode): the counts stay for this visit
-    }
-  };
-  // The counts kept in this browser, read after the first figure is drawn and
-  // before anything can settle a task.
-  let savedRevision = null;
-  function loadStatistics() {
-    if (savedRevision !== null) return;
-    core.setToday(localDate());
-    core.loadStatistics(stored(STATISTICS_KEY));
-    core.loadTodayStatistics(stored(TODAY_KEY));
-    savedRevision = core.statisticsRevision();
-  }
-  // A control's handler, with the kept counts read first.
-  const handler = (fn) => (event) => {
-    loadStatistics();
-    fn(event);
-  };
-  const fields = $('felder');
-  const verdictLine = $('urteil');
-  const stepsPane = $('weg');
-  const stepsButton = $('loesungsweg');
-
-  // The answer fields of the current task, one per unknown, a to d.
-  function showFields() {
-    fields.replaceChildren();
-    for (const letter of core.letters()) {
-      const box = document.createElement('div');
-      box.className = 'feld';
-      box.dataset.letter = letter;
-      const label = document.createElement('label');
-      label.htmlFor = `antwort-${letter}`;
-      label.textContent = `${letter} =`;
-      const input = document.createElement('input');
-      input.id = `antwort-${letter}`;
-      input.type = 'text';
-      input.spellcheck = false;
-      input.autocapitalize = 'off';
-      input.setAttribute('aria-describedby', `wort-${letter}`);
-      input.addEventListener('input', () => {
-        core.setAnswer(letter, input.value);
-        box.className = 'feld'; // a changed answer has no verdict yet
-        word.textContent = '';
-      });
-      const word = document.createElement('span');
-      word.className = 'wort';
-      word.id = `wort-${letter}`;
-      box.append(label, input, word);
-      fields.append(box);
-    }
-    verdictLine.textContent = '';
-    hintText.replaceChildren();
-    hintButton.disabled = !core.hintAvailable();
-  }
-
-  const verdictClass = { richtig: 'richtig', 'zu ungenau': 'ungenau', falsch: 'falsch', 'nicht lesbar': 'unlesbar' };
-
-  function checkAnswers() {
-    if (!core.checkAnswers()) return; // every field empty: not a try
-    for (const box of fields.children) {
-      const result = core.verdict(box.dataset.letter);
-      box.className = result ? `feld ${verdictClass[result.verdict]}` : 'feld';
-      box.querySelector('.wort').textContent = result ? result.text : '';
-    }
-    verdictLine.textContent = core.allRight() ? 'Alles richtig!' : '';
-    hintButton.disabled = !core.hintAvailable();
-    if (core.allRight()) draw(); // without the hint's highlight
-    showStatistics();
-  }
-
-  // "Tipp": the next rung's lines; the figure shows the step's segments.
-  function nextHint() {
-    const hint = core.nextHint();
-    hintButton.disabled = !core.hintAvailable();
-    if (!hint) return;
-    hintText.replaceChildren(...hint.lines.map((line) => {
-      const p = document.createElement('p');
-      p.textContent = line;
-      return p;
-    }));
-    draw();
-    showStatistics();
-    // On a phone the hint comes below the screen's edge: it is brought up, as
-    // little as needed, so that the figure above it stays in view as far as it can.
-    hintText.scrollIntoView({ block: 'nearest' });
-  }
-
-  // The counts of settled tasks, kept in this browser only when they change.
-  function showStatistics() {
-    loadStatistics();
-    core.setToday(localDate()); // past midnight "Heute" starts again
-    if (core.statisticsRevision() !== savedRevision) {
-      store(STATISTICS_KEY, false);
-      store(TODAY_KEY, true);
-      savedRevision = core.statisticsRevision();
-    }
-    const { today, overall } = core.statistics();
-    const words = (c) => `${c[0]} auf Anhieb, ${c[1]} mit Hilfe, ${c[2]} aufgegeben`;
-    storeNote.textContent = core.statisticsMessage();
-    statisticsLine.replaceChildren(`Heute: ${words(today)}. Insgesamt: ${words(overall)}.`, resetButton,
-      ...(storeNote.textContent ? [storeNote] : []));
-  }
-
-  function showSteps() {
-    const list = $('schritte');
-    list.replaceChildren(...core.steps(!stepsPane.hidden).map((line) => {
-      const item = document.createElement('li');
-      item.textContent = line;
-      return item;
-    }));
-  }
+  const store = new StatisticsStore(core, clock);
+  const practice = new Practice(core, store, draw, () => startButton.click());
 
   // The task's number stands on the page and in the address, so that a link
   // opens the same task. The figure comes first; the page's first task leaves
@@ -211,20 +69,16 @@ export async function startPage() {
   function showTask(firstOnly = false) {
     page.number = core.taskNumber();
     solutionLine.textContent = '';
-    // A new task starts with its worked solution hidden.
-    stepsPane.hidden = true;
-    stepsButton.setAttribute('aria-expanded', 'false');
+    practice.hideSteps();
     draw();
     if (!firstOnly) showPractice();
   }
 
-  // The number, the answer fields, the worked solution and the counts of the
-  // current task.
+  // The number, the answer fields and the counts of the current task.
   function showPractice() {
     numberLine.textContent = `Aufgabe Nr. ${page.number}`;
     history.replaceState(null, '', `#aufgabe=${page.number}`);
-    showFields();
-    showStatistics();
+    practice.show();
   }
 
   function newTask(firstOnly = false) {
@@ -262,40 +116,16 @@ export async function startPage() {
     return true;
   }
 
-  startButton.addEventListener('click', handler(() => {
+  startButton.addEventListener('click', store.handler(() => {
     startButton.textContent = 'weiter';
     newTask();
   }));
-  $('loesung').addEventListener('click', handler(() => {
+  $('loesung').addEventListener('click', store.handler(() => {
     solutionLine.textContent = page.solution;
     core.solutionShown();
-    showStatistics();
+    practice.showStatistics();
   }));
-  hintButton.addEventListener('click', handler(nextHint));
-  $('antworten').addEventListener('submit', handler((event) => {
-    event.preventDefault();
-    checkAnswers();
-  }));
-  // Enter in a field after "Alles richtig!" goes on to the next task, as in
-  // the window.
-  $('antworten').addEventListener('keydown', (event) => {
-    if (event.key === 'Enter' && event.target.tagName === 'INPUT' && core.allRight()) {
-      event.preventDefault();
-      startButton.click();
-    }
-  });
-  stepsButton.addEventListener('click', handler(() => {
-    const open = stepsPane.hidden;
-    stepsPane.hidden = !open;
-    stepsButton.setAttribute('aria-expanded', String(open));
-    if (open) {
-      showSteps();
-      showStatistics();
-      // The pane stands last on the page, on a phone below the screen.
-      stepsPane.scrollIntoView({ block: 'nearest' });
-    }
-  }));
-  window.addEventListener('hashchange', handler(() => {
+  window.addEventListener('hashchange', store.handler(() => {
     if (!location.hash.includes(`aufgabe=${page.number}`)) taskFromAddress();
   }));
   typesButton.addEventListener('click', () => {

@@ -6,7 +6,13 @@ WebAssembly inlined, for file:// and USB sticks.
 
 Both pages carry their scripts inline as one plain script at the end of the
 body: it runs as soon as the document is parsed, with no module graph to fetch
-and link first, so that the first task is drawn early.
+and link first, so that the first task is drawn early. The page's ES modules
+(app.js and what it imports) go in as they would run: each in a scope of its
+own, after the modules it imports, so that two modules may use the same
+top-level name. A module imports by name from a file beside it
+(`import { A, B as C } from './x.js';`) and exports declarations
+(`export function`, `class`, `const`, `let`, one name each); any other import
+or export stops the build with its file's name.
 
 Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR
 """
@@ -16,21 +22,45 @@ import re
 import shutil
 import sys
 
-MODULES = ["core.js", "surface.js", "app.js"]  # in the order they import each other
+ENTRY = "app.js"  # the page's module; it imports the others
 STATIC = ["style.css", "manifest.webmanifest"]
 PAGE_SCRIPT = '<script type="module" src="app.js"></script>'
+IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z-]+\.js)';\n", re.M)
+EXPORT = re.compile(r"^export (?=(?:async )?(?:function|class|const|let) )", re.M)
+EXPORTED = re.compile(r"^export (?:async )?(?:function|class|const|let) ([A-Za-z_$][\w$]*)", re.M)
+
+
+def module_order(source, name, order, open_=()):
+    """name and the modules it imports, each after what it imports."""
+    if name in order:
+        return
+    if name in open_:
+        sys.exit(f"make_site.py: {name} imports itself through {' -> '.join(open_)}")
+    text = (source / name).read_text(encoding="utf-8")
+    for _, imported in IMPORT.findall(text):
+        module_order(source, imported, order, (*open_, name))
+    order.append(name)
 
 
 def inline_modules(source):
-    """The page's modules as one plain script in a scope of its own: their own
-    imports dropped, their exports made plain declarations."""
+    """The page's modules as one plain script: each in a function of its own
+    that takes its imports from the modules before it and returns its exports."""
+    order = []
+    module_order(source, ENTRY, order)
     parts = []
-    for name in MODULES:
+    for name in order:
         text = (source / name).read_text(encoding="utf-8")
-        text = re.sub(r"^import .* from '\./[a-z-]+\.js';\n", "", text, flags=re.M)
-        text = re.sub(r"^export (?=(async )?(function|class|const|let) )", "", text, flags=re.M)
-        parts.append(f"// {name}\n{text}")
-    return "(() => {\n" + "\n".join(parts) + "})();\n"
+        imports = []
+        for names, imported in IMPORT.findall(text):
+            bound = [n.strip().replace(" as ", ": ") for n in names.split(",") if n.strip()]
+            imports.append(f"const {{ {', '.join(bound)} }} = modules['{imported}'];\n")
+        exports = EXPORTED.findall(text)
+        text = EXPORT.sub("", IMPORT.sub("", text))
+        if re.search(r"^(import|export)\b", text, flags=re.M):
+            sys.exit(f"make_site.py: {name} has an import or export that cannot be inlined")
+        parts.append(f"// {name}\nmodules['{name}'] = (() => {{\n{''.join(imports)}{text}"
+                     f"return {{ {', '.join(exports)} }};\n}})();\n")
+    return "(() => {\n'use strict';\nconst modules = {};\n" + "".join(parts) + "})();\n"
 
 
 def safe_in_script(text):

@@ -1,0 +1,151 @@
+// The practice below the figure: a field for each unknown with its verdict,
+// "Prüfen", "Tipp" and its lines, the worked solution, and the counts of
+// settled tasks. The core judges, climbs the hint ladder and counts; this
+// shows what it says.
+
+const $ = (id) => document.getElementById(id);
+
+const verdictClass = { richtig: 'richtig', 'zu ungenau': 'ungenau', falsch: 'falsch', 'nicht lesbar': 'unlesbar' };
+
+export class Practice {
+  // store: the counts kept in this browser (statistics.js); redraw draws the
+  // figure again (a hint's marks come and go); next goes on to the next task.
+  constructor(core, store, redraw, next) {
+    this.core = core;
+    this.store = store;
+    this.redraw = redraw;
+    this.fields = $('felder');
+    this.verdictLine = $('urteil');
+    this.hintButton = $('tipp');
+    this.hintText = $('tipptext');
+    this.stepsPane = $('weg');
+    this.stepsButton = $('loesungsweg');
+    this.statisticsLine = $('statistik');
+    this.resetButton = document.createElement('button');
+    this.resetButton.type = 'button';
+    this.resetButton.textContent = 'Statistik zurücksetzen';
+    this.resetButton.addEventListener('click', () => {
+      core.resetStatistics();
+      this.showStatistics();
+    });
+    this.storeNote = document.createElement('span');
+    this.storeNote.className = 'hinweis';
+    this.storeNote.id = 'statistik-hinweis';
+
+    this.hintButton.addEventListener('click', store.handler(() => this.nextHint()));
+    const answers = $('antworten');
+    answers.addEventListener('submit', store.handler((event) => {
+      event.preventDefault();
+      this.checkAnswers();
+    }));
+    // Enter in a field after "Alles richtig!" goes on to the next task, as in
+    // the window.
+    answers.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.target.tagName === 'INPUT' && core.allRight()) {
+        event.preventDefault();
+        next();
+      }
+    });
+    this.stepsButton.addEventListener('click', store.handler(() => {
+      const open = this.stepsPane.hidden;
+      this.stepsPane.hidden = !open;
+      this.stepsButton.setAttribute('aria-expanded', String(open));
+      if (open) {
+        this.showSteps();
+        this.showStatistics();
+        // The pane stands last on the page, on a phone below the screen.
+        this.stepsPane.scrollIntoView({ block: 'nearest' });
+      }
+    }));
+  }
+
+  // A new task starts with its worked solution hidden.
+  hideSteps() {
+    this.stepsPane.hidden = true;
+    this.stepsButton.setAttribute('aria-expanded', 'false');
+  }
+
+  // The answer fields of the current task, one per unknown, a to d, and the
+  // counts.
+  show() {
+    const { core, fields } = this;
+    fields.replaceChildren();
+    for (const letter of core.letters()) {
+      const box = document.createElement('div');
+      box.className = 'feld';
+      box.dataset.letter = letter;
+      const label = document.createElement('label');
+      label.htmlFor = `antwort-${letter}`;
+      label.textContent = `${letter} =`;
+      const input = document.createElement('input');
+      input.id = `antwort-${letter}`;
+      input.type = 'text';
+      input.spellcheck = false;
+      input.autocapitalize = 'off';
+      input.setAttribute('aria-describedby', `wort-${letter}`);
+      const word = document.createElement('span');
+      word.className = 'wort';
+      word.id = `wort-${letter}`;
+      input.addEventListener('input', () => {
+        core.setAnswer(letter, input.value);
+        box.className = 'feld'; // a changed answer has no verdict yet
+        word.textContent = '';
+      });
+      box.append(label, input, word);
+      fields.append(box);
+    }
+    this.verdictLine.textContent = '';
+    this.hintText.replaceChildren();
+    this.hintButton.disabled = !core.hintAvailable();
+    this.showStatistics();
+  }
+
+  checkAnswers() {
+    const { core } = this;
+    if (!core.checkAnswers()) return; // every field empty: not a try
+    for (const box of this.fields.children) {
+      const result = core.verdict(box.dataset.letter);
+      box.className = result ? `feld ${verdictClass[result.verdict]}` : 'feld';
+      box.querySelector('.wort').textContent = result ? result.text : '';
+    }
+    this.verdictLine.textContent = core.allRight() ? 'Alles richtig!' : '';
+    this.hintButton.disabled = !core.hintAvailable();
+    if (core.allRight()) this.redraw(); // without the hint's highlight
+    this.showStatistics();
+  }
+
+  // "Tipp": the next rung's lines; the figure shows the step's segments.
+  nextHint() {
+    const hint = this.core.nextHint();
+    this.hintButton.disabled = !this.core.hintAvailable();
+    if (!hint) return;
+    this.hintText.replaceChildren(...hint.lines.map((line) => {
+      const p = document.createElement('p');
+      p.textContent = line;
+      return p;
+    }));
+    this.redraw();
+    this.showStatistics();
+    // On a phone the hint comes below the screen's edge: it is brought up, as
+    // little as needed, so that the figure above it stays in view as far as it can.
+    this.hintText.scrollIntoView({ block: 'nearest' });
+  }
+
+  showSteps() {
+    $('schritte').replaceChildren(...this.core.steps(!this.stepsPane.hidden).map((line) => {
+      const item = document.createElement('li');
+      item.textContent = line;
+      return item;
+    }));
+  }
+
+  // The counts of settled tasks, kept in this browser when they change.
+  showStatistics() {
+    this.store.save();
+    const { today, overall } = this.core.statistics();
+    const words = (c) => `${c[0]} auf Anhieb, ${c[1]} mit Hilfe, ${c[2]} aufgegeben`;
+    this.storeNote.textContent = this.core.statisticsMessage();
+    this.statisticsLine.replaceChildren(`Heute: ${words(today)}. Insgesamt: ${words(overall)}.`, this.resetButton,
+      ...(this.storeNote.textContent ? [this.storeNote] : []));
+  }
+}
