@@ -2,6 +2,7 @@
 // lookup and the steps' values) should add at most twice the cost of
 // generating a task. The step
 // texts are timed apart, as they are made only when shown.
+#include "exercise/ansatz_check.h"
 #include "exercise/answer_check.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
@@ -64,6 +65,37 @@ void textbookSteps(benchmark::State& state) {
     }
 }
 BENCHMARK(textbookSteps);
+
+// Judging one Ansatz, read beside startOnRecordingSurface: a pupil's
+// proportion or sum, in point names or with the numbers put in (whose every
+// reading is tried), for the unknown its step finds. A fresh Solution's
+// figure each time, as the practice session has it.
+void judgeOneAnsatz(benchmark::State& state) {
+    const std::vector<Solution> solutions = someSolutions();
+    struct Case {
+        std::size_t solution;
+        char letter;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    for (std::size_t i = 0; i < solutions.size(); ++i)
+        for (std::size_t n = 0; n < solutions[i].steps().size(); ++n)
+            if (const char c = solutions[i].letterOf(solutions[i].steps()[n].finds); c != 0) {
+                const TextbookStep t = textbookStep(solutions[i], n, ",");
+                cases.push_back({i, c, t.ansatz});
+                cases.push_back({i, c, t.einsetzen});
+            }
+    std::size_t i = 0, richtig = 0;
+    for (auto _ : state) {
+        const Case& c = cases[i++ % cases.size()];
+        const AnsatzCheck check = checkAnsatz(solutions[c.solution], c.letter, c.text);
+        richtig += check.verdict == AnsatzVerdict::Richtig;
+        benchmark::DoNotOptimize(check);
+    }
+    state.counters["richtig"] =
+        benchmark::Counter(static_cast<double>(richtig) / static_cast<double>(i));
+}
+BENCHMARK(judgeOneAnsatz)->Unit(benchmark::kMicrosecond);
 
 // "Prüfen" on a task that has not been checked before: the ranges of all its
 // unknowns are made on the first answer.

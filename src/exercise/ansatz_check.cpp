@@ -317,7 +317,7 @@ struct Figure {
     const planning::Layout& L;
     planning::Arrangement arr;
     planning::Mask base = 0;  // shown or found
-    planning::Mask known = 0; // and what sums along a ray give from them
+    planning::Mask known = 0; // and what follows from them
 };
 
 // The factor index of a point on a ray, or -1 where the figure has no such
@@ -371,36 +371,84 @@ Q exact(const Figure& f, int id) {
     return Q::make(x.num, x.den);
 }
 
-// The value a known length is written with: its shown number, or the exact
-// length to three digits for one that was found or follows from a sum.
-Extended writtenValue(const Figure& f, int id) {
+// Whether a number may stand for a known length: its shown number, or for
+// one that was found or follows, its exact length or the value the worked
+// solution gives it, each to three digits.
+bool writtenAs(const Figure& f, int id, const Extended& v) {
     const Segment& s = f.L.segments[static_cast<std::size_t>(id)];
+    const auto same = [&](const Extended& w) {
+        return magnitude(w - v) <= Extended(1e-9) * (v + 1);
+    };
     if (f.sol.shown(s))
-        return f.sol.shownValue(s);
-    return shownNumber(f.sol.exactLength(s));
+        return same(f.sol.shownValue(s));
+    if (same(shownNumber(f.sol.exactLength(s))))
+        return true;
+    for (const Step& st : f.sol.steps())
+        if (st.finds == s && same(shownNumber(st.value)))
+            return true;
+    return false;
 }
 
+// Lengths along the unknown's ray written through it, such as ZA' = a + AA'
+// for a = ZA: each as a polynomial in the unknown.
+struct Along {
+    planning::Mask mask = 0;
+    Poly of[planning::kMaxQuantities];
+};
+
 // The term as a polynomial in the length `var` (the others at their exact
-// values).
-Poly termPoly(const Figure& f, const AnsatzTerm& t, const std::vector<int>& ids, int var) {
+// values, those along var through it).
+Poly termPoly(const Figure& f, const AnsatzTerm& t, const std::vector<int>& ids, int var,
+              const Along* along = nullptr) {
     Poly p;
     for (const auto& [sign, atom] : t.parts) {
         const int id = ids[static_cast<std::size_t>(atom)];
         const Q s = Q::make(sign, 1);
-        if (id == var)
+        if (id == var) {
             p.c[1] = p.c[1] + s;
-        else
+        } else if (along != nullptr && (along->mask & (planning::Mask{1} << id))) {
+            for (int i = 0; i < 2; ++i)
+                p.c[i] = p.c[i] + s * along->of[id].c[i];
+        } else {
             p.c[0] = p.c[0] + s * exact(f, id);
+        }
     }
     return p;
 }
 
 // The equation moved to one side, as a polynomial in var.
-Poly equationPoly(const Figure& f, const ReadAnsatz& a, const std::vector<int>& ids, int var) {
-    const auto side = [&](int s, int part) { return termPoly(f, a.side[s][part], ids, var); };
+Poly equationPoly(const Figure& f, const ReadAnsatz& a, const std::vector<int>& ids, int var,
+                  const Along* along = nullptr) {
+    const auto side = [&](int s, int part) {
+        return termPoly(f, a.side[s][part], ids, var, along);
+    };
     if (!a.ratio)
         return side(0, 0) - side(1, 0);
     return side(0, 0) * side(1, 1) - side(1, 0) * side(0, 1);
+}
+
+// The unknown lengths that a sum or difference gives from the target and
+// known pieces of its ray.
+Along alongTarget(const Figure& f, int target) {
+    Along along;
+    const planning::Mask x = planning::Mask{1} << target;
+    for (const planning::Instance& in : f.L.instances) {
+        const planning::Mask bit = planning::Mask{1} << in.target;
+        if (in.kind != StepKind::Sum || !(in.needs & x) || (in.needs & ~(f.known | x)) ||
+            (f.known & bit) || (along.mask & bit) || in.target == target)
+            continue;
+        Poly p;
+        for (int u = 0; u < 2; ++u) {
+            const Q sign = Q::make(u == 1 && in.rule == Rule::Differenz ? -1 : 1, 1);
+            if (in.uses[u] == target)
+                p.c[1] = p.c[1] + sign;
+            else
+                p.c[0] = p.c[0] + sign * exact(f, in.uses[u]);
+        }
+        along.of[in.target] = p;
+        along.mask |= bit;
+    }
+    return along;
 }
 
 bool holds(const Figure& f, const ReadAnsatz& a, const std::vector<int>& ids) {
@@ -415,10 +463,11 @@ bool holds(const Figure& f, const ReadAnsatz& a, const std::vector<int>& ids) {
 
 AnsatzCheck verdictFor(const Figure& f, const ReadAnsatz& a, const std::vector<int>& ids,
                        int target, char letter) {
+    const Along along = alongTarget(f, target);
     planning::Mask others = 0;
     bool hasTarget = false;
     for (int id : ids) {
-        if (id == target)
+        if (id == target || (along.mask & (planning::Mask{1} << id)))
             hasTarget = true;
         else if (!(f.known & (planning::Mask{1} << id)))
             others |= planning::Mask{1} << id;
@@ -430,7 +479,7 @@ AnsatzCheck verdictFor(const Figure& f, const ReadAnsatz& a, const std::vector<i
         if (others != 0)
             return {AnsatzVerdict::HilftNicht,
                     "mit " + name(std::countr_zero(others)) + ", das noch nicht bekannt ist"};
-        if (equationPoly(f, a, ids, target).zero())
+        if (equationPoly(f, a, ids, target, &along).zero())
             return {AnsatzVerdict::HilftNicht, std::string(1, letter) + " fällt heraus"};
         return {AnsatzVerdict::Richtig, ""};
     }
@@ -485,21 +534,27 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& ansa
         return {AnsatzVerdict::NichtLesbar,
                 std::string("die Aufgabe hat keine Unbekannte ") + letter};
 
-    // Known: the shown lengths, the unknowns found, and what sums along a ray
-    // give from them.
+    // Known: the shown lengths, the unknowns found, and every length that
+    // follows from them without another unknown not yet found (the lengths
+    // that the worked solution finds on its way).
     f.base = f.arr.known;
     for (char c : found)
         if (const int id = letterId(c); id >= 0 && c != letter)
             f.base |= planning::Mask{1} << id;
+    planning::Mask open = 0;
+    for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id)
+        if (f.arr.letter[id] != 0 && !(f.base & (planning::Mask{1} << id)))
+            open |= planning::Mask{1} << id;
     f.known = f.base;
     for (bool grew = true; grew;) {
         grew = false;
-        for (const planning::Instance& in : f.L.instances)
-            if (in.kind == StepKind::Sum && !(in.needs & ~f.known) &&
-                !(f.known & (planning::Mask{1} << in.target))) {
-                f.known |= planning::Mask{1} << in.target;
+        for (const planning::Instance& in : f.L.instances) {
+            const planning::Mask bit = planning::Mask{1} << in.target;
+            if (!(in.needs & ~f.known) && !(f.known & bit) && !(open & bit)) {
+                f.known |= bit;
                 grew = true;
             }
+        }
     }
 
     // Each atom's possible lengths: one for names, the known lengths of that
@@ -527,8 +582,7 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& ansa
             continue;
         const Extended v = a.number.value();
         for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id)
-            if ((f.known & (planning::Mask{1} << id)) &&
-                magnitude(writtenValue(f, id) - v) <= Extended(1e-9) * (v + 1))
+            if ((f.known & (planning::Mask{1} << id)) && writtenAs(f, id, v))
                 choices[i].push_back(id);
         if (choices[i].empty())
             return {AnsatzVerdict::Falsch, "keine Strecke der Figur ist " + a.text + " lang"};

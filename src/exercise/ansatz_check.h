@@ -58,8 +58,9 @@ struct AnsatzCheck {
 };
 
 // Judges an Ansatz for the unknown `letter`, with the unknowns in `found`
-// already known. Right: true for this figure, holding the unknown and otherwise
-// lengths that are shown, found or follow from those by sums along a ray, and
+// already known. Right: true for this figure, holding the unknown (or a length
+// along its ray through it, as in x : (x + s)) and otherwise lengths that are
+// shown, found or follow from those without another unknown not yet found, and
 // solvable for it; or a true sum along a ray giving a length from which the
 // unknown then follows. A number stands for a known length of that value;
 // where several show it, the relation is true if it holds for one of them.

@@ -1,5 +1,7 @@
 #include "exercise/ansatz_check.h"
+#include "exercise/solution_text.h"
 #include "exercise/solver.h"
+#include "exercise/task_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,8 @@ namespace strahlen {
 namespace {
 
 // Two rays from Z with the parallels at 1/2 and 1: ZA = AA' = 20, ZB = b = 30
-// and BB' = 30, AB = 25, A'B' = a = 50. Both 20 and 30 are shown twice or
-// stand for a piece and its neighbour; ZA' = 40 follows from a sum.
+// and BB' = 30, AB = 25, A'B' = a = 50. 20 is shown twice; ZA' = 40 follows
+// from a sum and ZB' = 60 from a proportion, without a or b.
 TTriangle knownFigure() {
     TTriangle t(40, nullptr);
     t.addbeam(60, 50);
@@ -73,10 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'a', "", "ZA' = 20 + 20", V::Richtig, nullptr},
         // b : (b + 30) = ZA : ZA' follows from it as well.
         AnsatzCase{'b', "", "ZA' = ZA + AA'", V::Richtig, nullptr},
-        AnsatzCase{'b', "", "ZB' - BB' = ZB", V::HilftNicht, "ZB'"},
+        // ZB' = 60 follows without b (ZB' : BB' = ZA' : AA'), so it is known.
+        AnsatzCase{'b', "", "ZB' - BB' = ZB", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "b = 60 - 30", V::Richtig, nullptr},
         // True but no help: without the unknown, a second unknown, or the
         // unknown cancelling.
-        AnsatzCase{'b', "", "ZB : ZB' = ZA : ZA'", V::HilftNicht, "ZB'"},
+        AnsatzCase{'b', "", "ZB : ZB' = ZA : ZA'", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "ZB : ZB' = AB : A'B'", V::HilftNicht, "mit a,"},
+        AnsatzCase{'b', "", "b + 20 = ZA + b", V::HilftNicht, "fällt heraus"},
         AnsatzCase{'b', "", "AB : a = b : (b + 30)", V::HilftNicht, "mit a,"},
         AnsatzCase{'b', "", "ZA : ZA' = AB : A'B'", V::HilftNicht, "b kommt nicht vor"},
         AnsatzCase{'c', "", "ZA' = ZA + AA'", V::NichtLesbar, "keine Unbekannte c"},
@@ -84,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A length found counts as known, and so do the sums it gives.
         AnsatzCase{'a', "b", "A'B' : AB = ZB' : ZB", V::Richtig, nullptr},
         AnsatzCase{'a', "", "A'B' : AB = ZB' : ZB", V::HilftNicht, "mit b,"},
+        AnsatzCase{'a', "b", "a : 25 = (b + 30) : b", V::Richtig, nullptr},
         AnsatzCase{'a', "b", "a : 25 = 60 : 30", V::Richtig, nullptr},
         // Wrong.
         AnsatzCase{'b', "", "ZB : BB' = ZA' : AA'", V::Falsch, nullptr},
@@ -106,6 +113,33 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "b : (30 = 20 : 20", V::NichtLesbar, "Klammer"},
         AnsatzCase{'b', "", "b : 30 = 20 : ", V::NichtLesbar, "fehlt eine Länge"},
         AnsatzCase{'b', "", "b ⋅ 30 = 20 : 20", V::NichtLesbar, "Zeichen „⋅“"}));
+
+// The worked solution's own Ansatz for each unknown, in point names and
+// with the numbers put in, is right once the other unknowns are found.
+TEST(AnsatzOfTheSteps, IsRightForEveryGeneratedTask) {
+    ProgramRandom random(2026);
+    const TaskSelection all{auswahl({true, true, true, true, true}), true};
+    int judged = 0;
+    for (int n = 0; n < 300; ++n) {
+        const Solution sol(*generateTask(all, random));
+        std::string letters;
+        for (const auto& u : sol.unknowns())
+            letters += u.letter;
+        for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+            const char letter = sol.letterOf(sol.steps()[i].finds);
+            if (letter == 0)
+                continue;
+            const TextbookStep t = textbookStep(sol, i, ",");
+            for (const std::string& text : {t.ansatz, t.einsetzen}) {
+                const AnsatzCheck c = checkAnsatz(sol, letter, text, letters);
+                EXPECT_EQ(c.verdict, AnsatzVerdict::Richtig)
+                    << letter << ": " << text << ": " << c.reason;
+                ++judged;
+            }
+        }
+    }
+    EXPECT_GT(judged, 1000);
+}
 
 // Reading is apart from judging: the structure without a figure.
 TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {

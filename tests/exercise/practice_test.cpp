@@ -211,14 +211,17 @@ TEST(Practice, AnsatzIsJudgedWithTheRightAnswersAsFound) {
     PracticeTask task(workedExample());
     task.setAnsatz('a', "a : A'B' = ZB : ZB'");
     EXPECT_EQ(task.checkAnsatz('a')->verdict, AnsatzVerdict::Richtig);
-    // ZA' = 15 + b = 60 is known only once b is answered right.
-    task.setAnsatz('a', "a : 80 = 15 : 60");
+    // b counts as known only once it is answered right.
+    task.setAnsatz('a', "a : 80 = 15 : (15 + b)");
     EXPECT_FALSE(task.field('a')->ansatzCheck.has_value());
     EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')),
-              "falsch: keine Strecke der Figur ist 60 lang");
+              "stimmt, hilft aber nicht: mit b, das noch nicht bekannt ist");
     task.setAnswer('b', "45");
     task.check();
     EXPECT_EQ(task.checkAnsatz('a')->verdict, AnsatzVerdict::Richtig);
+    task.setAnsatz('a', "a : 80 = 15 : 61");
+    EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')),
+              "falsch: keine Strecke der Figur ist 61 lang");
     task.setAnsatz('a', "a : 80 = 18 : 54");
     EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')), "falsch");
     task.setAnsatz('a', " ");

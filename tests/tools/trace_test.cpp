@@ -157,10 +157,10 @@ TEST(Trace, AnsatzIsJudgedAfterTheAnswers) {
         {{"--ansatz", "b: ZB' = ZB + BB'"},
          "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"b kommt "
          "nicht vor\"}}\n"},
-        {{"--ansatz", "a: a : A'B' = ZA : ZA'"},
-         "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"mit ZA', das "
+        {{"--ansatz", "a: a : 80 = 15 : (15 + b)"},
+         "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"mit b, das "
          "noch nicht bekannt ist\"}}\n"},
-        {{"--ansatz", "a: a : A'B' = ZA : ZA'", "--bekannt", "b"},
+        {{"--ansatz", "a: a : 80 = 15 : (15 + b)", "--bekannt", "b"},
          "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
         {{"--ansatz", "b: AA' : ZA = ZB : BB'"},
          "\"ansatz_check\":{\"verdict\":\"falsch\",\"reason\":\"\"}}\n"},
