@@ -135,7 +135,7 @@ namespace {
 std::optional<std::size_t> nextStep(const std::vector<bool>& needed,
                                     const std::vector<int>& shownRung) {
     for (std::size_t i = 0; i < needed.size(); ++i)
-        if (needed[i] && shownRung[i] < 3)
+        if (needed[i] && shownRung[i] < kHintRungs)
             return i;
     return std::nullopt;
 }
@@ -156,7 +156,7 @@ std::optional<Hint> PracticeTask::nextHint() {
     Hint h;
     h.step = *step;
     h.rung = ++shownRung_[*step];
-    h.last = h.rung == 3 && !nextStep(needed, shownRung_).has_value();
+    h.last = h.rung == kHintRungs && !nextStep(needed, shownRung_).has_value();
     hint_ = h;
     touched_ = true;
     if (h.last)
@@ -197,7 +197,7 @@ std::string ansatzVerdictText(const AnsatzCheck& check) {
 }
 
 std::vector<std::string> workedSolution(const Solution& sol, const std::string& separator) {
-    return stepLines(sol, {StepLine::Head::NumberAndRule, StepLine::Body::Worked}, separator);
+    return stepLines(sol, {StepLine::Head::NumberAndRule, StepLine::Body::Textbook}, separator);
 }
 
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
@@ -209,9 +209,12 @@ std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
         return lines;
     lines.push_back(stepLine(sol, hint.step, {Head::Number, Body::Segments}, separator));
     if (hint.rung >= 2)
-        lines.push_back(stepLine(sol, hint.step, {Head::Rule, Body::Equation}, separator));
+        lines.push_back(stepLine(sol, hint.step, {Head::Rule, Body::Ansatz}, separator));
     if (hint.rung >= 3)
-        lines.push_back(stepLine(sol, hint.step, {Head::None, Body::Result}, separator));
+        lines.push_back(stepLine(sol, hint.step, {Head::None, Body::Equation}, separator));
+    if (hint.rung >= 4)
+        for (const std::string& line : textbookStep(sol, hint.step, separator).umformen)
+            lines.push_back(line);
     return lines;
 }
 

@@ -35,7 +35,9 @@ struct AnswerField {
 };
 
 // The rung of the hint ladder that is shown: (1) the step's segments
-// highlighted, (2) its rule and equation, (3) its result.
+// highlighted, (2) its rule and the relation in point names (the Ansatz),
+// (3) the equation with the numbers, (4) its rearranging down to the result.
+inline constexpr int kHintRungs = 4;
 struct Hint {
     std::size_t step = 0; // index into the solution's steps
     int rung = 1;
@@ -129,13 +131,15 @@ std::string verdictText(const Check& check);
 // Figur ist 31 lang", "nicht lesbar: kein „=“".
 std::string ansatzVerdictText(const AnsatzCheck& check);
 
-// One line per step of the worked solution:
-// "Schritt 1 (1. Strahlensatz): a : 24 = 15 : 10 ⇒ a = 36".
+// One line per step of the worked solution, in textbook form:
+// "Schritt 1 (1. Strahlensatz): ZA : ZA' = ZB : ZB' ⇒ a : 24 = 15 : 10 ⇒
+// a = 24 · 15 : 10 ⇒ a = 36".
 std::vector<std::string> workedSolution(const Solution& sol, const std::string& separator);
 
 // The lines that a rung shows, the earlier rungs of its step included:
 // "Schritt 1: Die markierten Strecken ZA, AA' und ZB führen zu a.",
-// "1. Strahlensatz: a : 24 = 15 : 10", "a = 36".
+// "1. Strahlensatz: ZA : ZA' = ZB : ZB'", "a : 24 = 15 : 10",
+// "a = 24 · 15 : 10", "a = 36".
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
                                    const std::string& separator);
 

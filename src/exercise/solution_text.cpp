@@ -203,7 +203,10 @@ std::string body(const Solution& sol, const Step& step, StepLine::Body body,
         return equation(sol, step, separator) + " ⇒ " + segmentName(sol, step.finds) +
                resultAfterName(sol, step, separator);
     case StepLine::Body::Equation:
-        return equation(sol, step, separator);
+        return equation(sol, step, separator, " - ");
+    case StepLine::Body::Ansatz:
+    case StepLine::Body::Textbook:
+        break; // the textbook form, below
     case StepLine::Body::Result:
         return segmentName(sol, step.finds) + resultAfterName(sol, step, separator);
     case StepLine::Body::Segments: {
@@ -222,7 +225,30 @@ std::string body(const Solution& sol, const Step& step, StepLine::Body body,
 std::string stepLine(const Solution& sol, std::size_t step, StepLine form,
                      const std::string& separator) {
     const Step& st = sol.steps().at(step);
+    if (form.body == StepLine::Body::Ansatz || form.body == StepLine::Body::Textbook) {
+        const TextbookStep t = textbookStep(sol, step, separator);
+        std::string line = head(st, step, form.head) + t.ansatz;
+        if (form.body == StepLine::Body::Textbook) {
+            line += " ⇒ " + t.einsetzen;
+            for (const std::string& l : t.umformen)
+                line += " ⇒ " + l;
+        }
+        return line;
+    }
     return head(st, step, form.head) + body(sol, st, form.body, separator);
+}
+
+std::vector<std::string> textbookLines(const Solution& sol, StepLine::Head head,
+                                       const std::string& separator) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+        TextbookStep t = textbookStep(sol, i, separator);
+        lines.push_back(stepLine(sol, i, {head, StepLine::Body::Ansatz}, separator));
+        lines.push_back(std::move(t.einsetzen));
+        for (std::string& l : t.umformen)
+            lines.push_back(std::move(l));
+    }
+    return lines;
 }
 
 std::vector<std::string> stepLines(const Solution& sol, StepLine form,

@@ -39,8 +39,14 @@ struct StepLine {
         // The equation with the numbers and its result: "a : 24 = 15 : 10 ⇒
         // a = 36"; a sum runs on: "ZA' = 15 + 20 = 35".
         Worked,
-        // The equation with the sought length left open: "a : 24 = 15 : 10".
+        // The equation with the sought length left open, as the textbook form
+        // puts the numbers in: "a : 24 = 15 : 10", "BB' = 156 - 130".
         Equation,
+        // The relation in point names: "ZA : ZA' = ZB : ZB'".
+        Ansatz,
+        // The textbook form in one line, its lines joined by "⇒": "AA' : ZA =
+        // BB' : ZB ⇒ b : 15 = 54 : 18 ⇒ b = 15 · 54 : 18 ⇒ b = 45".
+        Textbook,
         // The result alone: "a = 36", or "a ≈ 16,6; mit den genauen Längen
         // 16,7" where the shown numbers lead a digit away from the exact length.
         Result,
@@ -59,6 +65,12 @@ std::string stepLine(const Solution& sol, std::size_t step, StepLine form,
 // The lines of every step in that form, in order.
 std::vector<std::string> stepLines(const Solution& sol, StepLine form,
                                    const std::string& separator);
+
+// The textbook form of every step as lines, for a page that does not wrap
+// lines: each step's head and relation in point names, then its numbers put
+// in and its rearranging, one line each.
+std::vector<std::string> textbookLines(const Solution& sol, StepLine::Head head,
+                                       const std::string& separator);
 
 // Whether a step's result is written with "≈": it finds an unknown, and the
 // shown numbers lead a digit away from the exact length.

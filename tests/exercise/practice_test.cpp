@@ -115,10 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"SolutionBeforeRight", {"a=20", "solution", "b=45", "check"}, Outcome::GivenUp},
         OutcomeCase{"SolutionAfterRight", {"a=20", "b=45", "check", "solution"}, Outcome::FirstTry},
         OutcomeCase{"LastRungShown",
-                    {"hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint"},
+                    {"hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint",
+                     "hint", "hint"},
                     Outcome::GivenUp},
-        OutcomeCase{"EightRungsAreNotAll",
-                    {"hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint"},
+        OutcomeCase{"ElevenRungsAreNotAll",
+                    {"hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint", "hint",
+                     "hint"},
                     Outcome::Open},
         // Left: given up once it was begun, by any of the ways to begin it;
         // only looked at, it counts nothing.
@@ -229,30 +231,30 @@ TEST(Practice, AnsatzIsJudgedWithTheRightAnswersAsFound) {
     EXPECT_EQ(task.outcome(), Outcome::Open);
 }
 
-TEST(Practice, HintLadderGoesThreeRungsPerStepAndSkipsWhatIsAnsweredRight) {
+TEST(Practice, HintLadderGoesFourRungsPerStepAndSkipsWhatIsAnsweredRight) {
     {
         PracticeTask task(workedExample());
-        EXPECT_EQ(ladder(task), "0.1 0.2 0.3 1.1 1.2 1.3 2.1 2.2 2.3! ");
+        EXPECT_EQ(ladder(task), "0.1 0.2 0.3 0.4 1.1 1.2 1.3 1.4 2.1 2.2 2.3 2.4! ");
     }
     {
         // b is right: its step goes; ZB' is still needed for a.
         PracticeTask task(workedExample());
         run(task, {"b=45", "check"});
-        EXPECT_EQ(ladder(task), "0.1 0.2 0.3 2.1 2.2 2.3! ");
+        EXPECT_EQ(ladder(task), "0.1 0.2 0.3 0.4 2.1 2.2 2.3 2.4! ");
     }
     {
         // a is right: its step goes, and with it ZB', which only a needed.
         PracticeTask task(workedExample());
         run(task, {"a=20", "check"});
         EXPECT_EQ(task.neededSteps(), (std::vector<bool>{false, true, false}));
-        EXPECT_EQ(ladder(task), "1.1 1.2 1.3! ");
+        EXPECT_EQ(ladder(task), "1.1 1.2 1.3 1.4! ");
         EXPECT_EQ(task.outcome(), Outcome::GivenUp);
     }
     {
         // Answered right in the middle of a step: the ladder moves on.
         PracticeTask task(workedExample());
-        run(task, {"hint", "hint", "hint", "hint", "b=45", "check"});
-        EXPECT_EQ(ladder(task), "2.1 2.2 2.3! ");
+        run(task, {"hint", "hint", "hint", "hint", "hint", "b=45", "check"});
+        EXPECT_EQ(ladder(task), "2.1 2.2 2.3 2.4! ");
     }
     {
         // A wrong answer does not count as answered.
@@ -267,18 +269,23 @@ TEST(Practice, HintLinesGrowWithTheRung) {
     const Solution& sol = task.solution();
     const std::vector<std::vector<std::string>> expected{
         {"Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'."},
-        {"Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.", "Summe: ZB' = 18 + 54"},
-        {"Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.", "Summe: ZB' = 18 + 54",
-         "ZB' = 72"},
+        {"Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.", "Summe: ZB' = ZB + BB'"},
+        {"Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.", "Summe: ZB' = ZB + BB'",
+         "ZB' = 18 + 54"},
+        {"Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.", "Summe: ZB' = ZB + BB'",
+         "ZB' = 18 + 54", "ZB' = 72"},
     };
     for (const auto& lines : expected)
         EXPECT_EQ(hintLines(sol, *task.nextHint(), ","), lines);
     task.nextHint();
     task.nextHint();
+    task.nextHint();
+    // The Ansatz in point names comes before the equation with the numbers.
     EXPECT_EQ(
         hintLines(sol, *task.nextHint(), ","),
         (std::vector<std::string>{"Schritt 2: Die markierten Strecken ZA, BB' und ZB führen zu b.",
-                                  "1. Strahlensatz: b : 15 = 54 : 18", "b = 45"}));
+                                  "1. Strahlensatz: AA' : ZA = BB' : ZB", "b : 15 = 54 : 18",
+                                  "b = 15 · 54 : 18", "b = 45"}));
     EXPECT_EQ(task.hint()->step, 1u);
 
     const Step& first = sol.steps()[0];
@@ -290,9 +297,12 @@ TEST(Practice, HintLinesGrowWithTheRung) {
 TEST(Practice, WorkedSolutionAndTaskInWords) {
     PracticeTask task(workedExample());
     EXPECT_EQ(workedSolution(task.solution(), ","),
-              (std::vector<std::string>{"Schritt 1 (Summe): ZB' = 18 + 54 = 72",
-                                        "Schritt 2 (1. Strahlensatz): b : 15 = 54 : 18 ⇒ b = 45",
-                                        "Schritt 3 (2. Strahlensatz): a : 80 = 18 : 72 ⇒ a = 20"}));
+              (std::vector<std::string>{
+                  "Schritt 1 (Summe): ZB' = ZB + BB' ⇒ ZB' = 18 + 54 ⇒ ZB' = 72",
+                  "Schritt 2 (1. Strahlensatz): AA' : ZA = BB' : ZB ⇒ b : 15 = 54 : 18 ⇒ b = 15 · "
+                  "54 : 18 ⇒ b = 45",
+                  "Schritt 3 (2. Strahlensatz): AB : A'B' = ZB : ZB' ⇒ a : 80 = 18 : 72 ⇒ a = 80 · "
+                  "18 : 72 ⇒ a = 20"}));
     EXPECT_EQ(taskInWords(task.solution(), ","),
               "Zwei Strahlen, zwei Parallelen. Gegeben: ZA = 15, ZB = 18, BB' = 54, A'B' = 80; "
               "gesucht: b, a.");

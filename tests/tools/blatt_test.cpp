@@ -229,8 +229,11 @@ TEST_F(Blatt, SolutionsGiveTheWorkedStepsAndTheCommandForTheSameSheet) {
               0);
     const QString text =
         run(kPdftotext, {QStringLiteral("-layout"), path("a.pdf"), QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Strahlensatz: ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("⇒")));
+    // In textbook form: the relation in point names beside the rule, then the
+    // numbers put in and the rearranging, a line each.
+    EXPECT_TRUE(text.contains(QStringLiteral("Summe: ZA' = ZA + AA'")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Strahlensatz: A'B' : AB = ZA' : ZA")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" · ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed 8 "
                                              "--count 3 --types 3 --both-sides --pro-seite 6 "
                                              "--gruppen 2")));

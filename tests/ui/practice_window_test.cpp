@@ -337,7 +337,7 @@ private slots:
         QVERIFY(messages_.empty());
     }
 
-    void hintLadderShowsThreeRungsAndHighlightsInThePicture() {
+    void hintLadderShowsFourRungsAndHighlightsInThePicture() {
         practiseWorkedExample();
         PracticePane* pane = form1_->practicePane();
         QCOMPARE(countColour(image(), kUsedColour), 0);
@@ -352,12 +352,14 @@ private slots:
         QVERIFY2(sought > 50, qPrintable(QString::number(sought))); // its border shows
         QVERIFY(countBlack(image()) < before);
 
-        pane->Tipp->click(); // rung 2: rule and equation
+        pane->Tipp->click(); // rung 2: rule and the Ansatz in point names
         QCOMPARE(pane->HintText->text(),
                  QStringLiteral("Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.\n"
-                                "Summe: ZB' = 18 + 54"));
+                                "Summe: ZB' = ZB + BB'"));
         QCOMPARE(countColour(image(), kUsedColour), used); // the highlight stays
-        pane->Tipp->click();                               // rung 3: the result
+        pane->Tipp->click();                               // rung 3: the numbers put in
+        QVERIFY(pane->HintText->text().endsWith(QStringLiteral("\nZB' = 18 + 54")));
+        pane->Tipp->click(); // rung 4: the result
         QVERIFY(pane->HintText->text().endsWith(QStringLiteral("\nZB' = 72")));
         pane->Tipp->click(); // the next step
         QVERIFY(pane->HintText->text().startsWith(QStringLiteral("Schritt 2:")));
@@ -369,6 +371,7 @@ private slots:
         pane->Tipp->click();
         QVERIFY2(pane->HintText->text().startsWith(QStringLiteral("Schritt 3:")),
                  qPrintable(pane->HintText->text()));
+        pane->Tipp->click();
         pane->Tipp->click();
         pane->Tipp->click(); // the last rung: given up
         QCOMPARE(form1_->practiceTask()->outcome(), Outcome::GivenUp);
@@ -383,12 +386,15 @@ private slots:
         QVERIFY(!pane->Steps->isHidden());
         QVERIFY(pane->Steps->isReadOnly());
         QCOMPARE(pane->Steps->toPlainText(),
-                 QStringLiteral("Schritt 1 (Summe): ZB' = 18 + 54 = 72\n"
-                                "Schritt 2 (1. Strahlensatz): b : 15 = 54 : 18 ⇒ b = 45\n"
-                                "Schritt 3 (2. Strahlensatz): a : 80 = 18 : 72 ⇒ a = 20"));
+                 QStringLiteral("Schritt 1 (Summe): ZB' = ZB + BB' ⇒ ZB' = 18 + 54 ⇒ ZB' = 72\n"
+                                "Schritt 2 (1. Strahlensatz): AA' : ZA = BB' : ZB ⇒ b : 15 = 54 : "
+                                "18 ⇒ b = 15 · 54 : 18 ⇒ b = 45\n"
+                                "Schritt 3 (2. Strahlensatz): AB : A'B' = ZB : ZB' ⇒ a : 80 = 18 : "
+                                "72 ⇒ a = 80 · 18 : 72 ⇒ a = 20"));
         // A narrow pane breaks a step before its "⇒" only, never inside "a = 20".
         QVERIFY(pane->Steps->document()->toRawText().contains(QStringLiteral(
-            "a\u00a0:\u00a080\u00a0=\u00a018\u00a0:\u00a072 ⇒\u00a0a\u00a0=\u00a020")));
+            "a\u00a0:\u00a080\u00a0=\u00a018\u00a0:\u00a072 ⇒\u00a0a\u00a0=\u00a080\u00a0·"
+            "\u00a018\u00a0:\u00a072 ⇒\u00a0a\u00a0=\u00a020")));
         QVERIFY(pane->Steps->document()->toRawText().contains(QStringLiteral("Schritt 3 (2. ")));
         QCOMPARE(form1_->practiceTask()->outcome(), Outcome::GivenUp);
         // "Lösung" still shows the solution line.

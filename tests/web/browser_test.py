@@ -303,13 +303,14 @@ class ServedPage(PageCase):
         box.send_keys(answers[wrong] + "\n")
         self.assertEqual(fields[wrong].find_element(By.CLASS_NAME, "wort").text, "richtig")
         self.assertEqual(d.find_element(By.ID, "urteil").text, "Alles richtig!")
-        # The worked solution is the solver's steps, as strahlen-trace gives them.
+        # The worked solution is the solver's steps in textbook form, as
+        # strahlen-trace gives them.
         d.find_element(By.ID, "loesungsweg").click()
         shown = [item.text for item in d.find_elements(By.CSS_SELECTOR, "#schritte li")]
         self.assertEqual(len(shown), len(line["steps"]))
-        for item, step in zip(shown, line["steps"]):
-            self.assertTrue(item.endswith(step["text"]), f"{item!r} ends with {step['text']!r}")
-            self.assertIn(step["rule"], item)
+        for i, (item, step) in enumerate(zip(shown, line["steps"])):
+            textbook = " ⇒ ".join([step["ansatz"], step["einsetzen"], *step["umformen"]])
+            self.assertEqual(item, f"Schritt {i + 1} ({step['rule']}): {textbook}")
         # Enter once more, all being right, goes on to the next task.
         box.send_keys("\n")
         self.assertNotEqual(d.execute_script("return strahlenSeite.number"), line["task"])
@@ -324,7 +325,8 @@ class ServedPage(PageCase):
         wait_ready(d)
         tip = d.find_element(By.ID, "tipp")
         # Rung 1 marks the step's segments in colour, twice as wide; rungs 2
-        # and 3 add the equation and the result of the same step.
+        # to 4 add the Ansatz in point names, the equation with the numbers and
+        # the rearranging down to the result of the same step.
         tip.click()
         rung = [p.text for p in d.find_elements(By.CSS_SELECTOR, "#tipptext p")]
         self.assertEqual(len(rung), 1)
@@ -334,12 +336,13 @@ class ServedPage(PageCase):
         self.assertTrue(marked, "the step's segments are drawn in colour")
         self.assertTrue(all(e[3] >= 2 * RATIO for e in marked), marked)
         tip.click()
+        first = line["steps"][0]
+        rungs = [p.text for p in d.find_elements(By.CSS_SELECTOR, "#tipptext p")]
+        self.assertEqual(rungs[1:], [first["rule"] + ": " + first["ansatz"]])
+        tip.click()
         tip.click()
         rungs = [p.text for p in d.find_elements(By.CSS_SELECTOR, "#tipptext p")]
-        self.assertEqual(len(rungs), 3)
-        first = line["steps"][0]
-        self.assertIn(first["rule"], rungs[1])
-        self.assertTrue(first["text"].endswith(rungs[2].split(" = ")[-1]), (rungs, first))
+        self.assertEqual(rungs[2:], [first["einsetzen"]] + first["umformen"], (rungs, first))
         # Solved after hints: counted "mit Hilfe" and kept in local storage.
         for box in d.find_elements(By.CSS_SELECTOR, "#felder .feld"):
             box.find_element(By.TAG_NAME, "input").send_keys(answers[box.get_attribute("data-letter")])

@@ -23,11 +23,12 @@ struct SheetExercise {
     explicit SheetExercise(const TaskRecipe& s)
         : recipe(s), number(taskNumber(s)), solution(std::make_unique<Solution>(*buildTask(s))) {}
 
-    // The worked steps, each with its rule: "2. Strahlensatz: a : 24 = 15 : 10 ⇒ a = 36".
+    // The worked steps in textbook form, a line each for the rule with the
+    // relation in point names ("2. Strahlensatz: AB : A'B' = ZA : ZA'"), the
+    // numbers put in and each line of the rearranging.
     QStringList steps(const std::string& separator) const {
         QStringList out;
-        for (const std::string& line :
-             stepLines(*solution, {StepLine::Head::Rule, StepLine::Body::Worked}, separator))
+        for (const std::string& line : textbookLines(*solution, StepLine::Head::Rule, separator))
             out << QString::fromStdString(line);
         return out;
     }

@@ -263,7 +263,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_all_right() {
     return p && p->allRight() ? 1 : 0;
 }
 
-// "Tipp": the next rung (1 to 3; 0 when nothing is left), its lines in text().
+// "Tipp": the next rung (1 to 4; 0 when nothing is left), its lines in text().
 // The figure shows the step's segments from then on (see strahlen_present).
 EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
     State& s = state();
