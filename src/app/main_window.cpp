@@ -361,7 +361,7 @@ void TForm1::setPractising(bool on) {
 }
 
 void TForm1::beginPractice() {
-    session_.open(*recipe_); // the task set aside goes on where it stood
+    session_.open(*recipe_, stufe()); // the task set aside goes on where it stood
     storeStatistics();
     view_ = {};
     const PracticeTask& task = *session_.task();

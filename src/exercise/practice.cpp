@@ -11,8 +11,8 @@ bool AnswerField::filled() const {
     return false;
 }
 
-PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats)
-    : recipe_(recipe), solution_(*buildTask(recipe)), stats_(stats) {
+PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats, int stufe)
+    : recipe_(recipe), solution_(*buildTask(recipe)), stats_(stats), stufe_(stufe) {
     for (const Solution::Unknown& u : solution_.unknowns())
         fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
     shownRung_.assign(solution_.steps().size(), 0);
@@ -179,7 +179,7 @@ void PracticeTask::settle(Outcome outcome) {
         return;
     outcome_ = outcome;
     if (stats_ != nullptr)
-        stats_->record(recipe_.type, outcome);
+        stats_->record(recipe_.type, outcome, stufe_);
 }
 
 std::string verdictText(const Check& check) {

@@ -49,7 +49,9 @@ struct Hint {
 class PracticeTask {
 public:
     // The task of recipe; settled outcomes go to stats when it is given.
-    explicit PracticeTask(const TaskRecipe& recipe, Statistics* stats = nullptr);
+    // stufe: the level it is practised at, for the statistics.
+    explicit PracticeTask(const TaskRecipe& recipe, Statistics* stats = nullptr,
+                          int stufe = kCountedStufen + 1);
 
     const TaskRecipe& recipe() const { return recipe_; }
     std::int32_t type() const { return recipe_.type; }
@@ -107,6 +109,7 @@ private:
     TaskRecipe recipe_;
     Solution solution_;
     Statistics* stats_;
+    int stufe_;
     std::vector<AnswerField> fields_;
     std::vector<int> shownRung_; // per step, the highest rung shown
     std::optional<Hint> hint_;   // the last one shown; once set, a hint was used

@@ -4,7 +4,7 @@
 
 namespace strahlen {
 
-void PracticeSession::open(const TaskRecipe& recipe) {
+void PracticeSession::open(const TaskRecipe& recipe, int stufe) {
     if (task_)
         task_->leave();
     task_.reset();
@@ -14,11 +14,12 @@ void PracticeSession::open(const TaskRecipe& recipe) {
         aside_->leave();
     aside_.reset();
     recipe_ = recipe;
+    stufe_ = stufe;
 }
 
 PracticeTask* PracticeSession::task() {
     if (!task_ && recipe_)
-        task_.emplace(*recipe_, &stats_);
+        task_.emplace(*recipe_, &stats_, stufe_);
     return task_ ? &*task_ : nullptr;
 }
 

@@ -25,7 +25,8 @@ public:
     // A task comes to be practised ("Start", "weiter", a task number): the
     // one practised so far is left (see PracticeTask::leave). One set aside
     // goes on where it stood if it is the same task, and is left otherwise.
-    void open(const TaskRecipe& recipe);
+    // stufe: the level it is practised at, for the statistics.
+    void open(const TaskRecipe& recipe, int stufe = kCountedStufen + 1);
     // The current task's practice, solved when first asked for, so that a
     // front end can show the figure first; none while no task is open.
     PracticeTask* task();
@@ -44,6 +45,7 @@ public:
 private:
     Statistics stats_;
     std::optional<TaskRecipe> recipe_;
+    int stufe_ = kCountedStufen + 1;
     std::optional<PracticeTask> task_;
     std::optional<PracticeTask> aside_;
 };

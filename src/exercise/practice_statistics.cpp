@@ -97,9 +97,24 @@ std::int32_t typeKey(std::string_view key) {
     return -1;
 }
 
+// The level and type of a key "T/stufeN" for Stufe 1 or 2, or false.
+bool levelKey(std::string_view key, int& stufe, std::int32_t& type) {
+    const std::size_t slash = key.find('/');
+    if (slash == std::string_view::npos)
+        return false;
+    type = typeKey(key.substr(0, slash));
+    for (stufe = 1; stufe <= kCountedStufen; ++stufe)
+        if (key.substr(slash + 1) == "stufe" + std::to_string(stufe))
+            return type >= 0;
+    return false;
+}
+
+using Levels = std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen>;
+
 struct Parsed {
     StoredText kind = StoredText::Readable;
     std::array<Tally, kTaskTypeCount> counts{};
+    Levels levels{};
     std::vector<std::string> kept;
     std::string date;
 };
@@ -129,6 +144,7 @@ Parsed readVersion1(const std::vector<std::string_view>& groups) {
 Parsed readVersion2(const std::vector<std::string_view>& groups) {
     Parsed p;
     std::vector<std::string_view> seen;
+    std::int32_t levelType = 0;
     for (std::size_t i = 1; i < groups.size(); ++i) {
         const std::string_view g = trimmed(groups[i]);
         if (g.empty())
@@ -155,6 +171,9 @@ Parsed readVersion2(const std::vector<std::string_view>& groups) {
                 return notRead(StoredText::Unreadable);
         } else if (const std::int32_t type = typeKey(key); type >= 0) {
             if (!readTally(value, p.counts[slot(type)]))
+                return notRead(StoredText::Unreadable);
+        } else if (int stufe = 0; levelKey(key, stufe, levelType)) {
+            if (!readTally(value, p.levels[static_cast<std::size_t>(stufe - 1)][slot(levelType)]))
                 return notRead(StoredText::Unreadable);
         } else {
             p.kept.push_back(std::string(key) + "=" + std::string(value));
@@ -212,11 +231,23 @@ void StoredCounts::setDate(std::string_view date) {
     empty(false);
 }
 
-void StoredCounts::add(std::int32_t type, Outcome outcome) {
+void StoredCounts::add(std::int32_t type, Outcome outcome, int stufe) {
     if (!validType(type) || outcome == Outcome::Open)
         return;
     count(counts_[slot(type)], outcome);
     count(pending_[slot(type)], outcome);
+    if (stufe >= 1 && stufe <= kCountedStufen) {
+        const auto level = static_cast<std::size_t>(stufe - 1);
+        count(levels_[level][slot(type)], outcome);
+        count(levelsPending_[level][slot(type)], outcome);
+    }
+}
+
+const Tally& StoredCounts::at(int stufe, std::int32_t type) const {
+    static const Tally none;
+    return stufe >= 1 && stufe <= kCountedStufen
+               ? tallyOf(levels_[static_cast<std::size_t>(stufe - 1)], type)
+               : none;
 }
 
 void StoredCounts::clear() {
@@ -226,6 +257,8 @@ void StoredCounts::clear() {
 void StoredCounts::empty(bool cleared) {
     counts_ = {};
     pending_ = {};
+    levels_ = {};
+    levelsPending_ = {};
     kept_.clear();
     cleared_ = cleared;
 }
@@ -245,6 +278,7 @@ StoredText StoredCounts::load(std::string_view text) {
     // Another day's counts are not today's.
     if (p.kind == StoredText::Readable && p.date == date_) {
         counts_ = p.counts;
+        levels_ = p.levels;
         kept_ = std::move(p.kept);
     }
     return stored_;
@@ -260,9 +294,14 @@ std::optional<std::string> StoredCounts::saveOver(std::string_view stored) {
         counts_ = p.counts;
         for (std::size_t t = 0; t < counts_.size(); ++t)
             counts_[t] += pending_[t];
+        levels_ = p.levels;
+        for (std::size_t l = 0; l < levels_.size(); ++l)
+            for (std::size_t t = 0; t < counts_.size(); ++t)
+                levels_[l][t] += levelsPending_[l][t];
         kept_ = std::move(p.kept);
     }
     pending_ = {};
+    levelsPending_ = {};
     cleared_ = false;
     return save();
 }
@@ -273,17 +312,28 @@ std::string StoredCounts::save() const {
         s.append(";tag=").append(date_);
     for (std::size_t t = 0; t < counts_.size(); ++t)
         s.append(";").append(std::to_string(t)).append("=").append(tallyText(counts_[t]));
+    // A level's groups only once it has counted, so that a text without
+    // levels stays as it was.
+    for (std::size_t l = 0; l < levels_.size(); ++l)
+        for (std::size_t t = 0; t < counts_.size(); ++t)
+            if (levels_[l][t].total() > 0)
+                s.append(";")
+                    .append(std::to_string(t))
+                    .append("/stufe")
+                    .append(std::to_string(l + 1))
+                    .append("=")
+                    .append(tallyText(levels_[l][t]));
     for (const std::string& group : kept_)
         s.append(";").append(group);
     return s;
 }
 
-void Statistics::record(std::int32_t type, Outcome outcome) {
+void Statistics::record(std::int32_t type, Outcome outcome, int stufe) {
     if (!validType(type) || outcome == Outcome::Open)
         return;
     count(session_[slot(type)], outcome);
-    overall_.add(type, outcome);
-    today_.add(type, outcome);
+    overall_.add(type, outcome, stufe);
+    today_.add(type, outcome, stufe);
     ++revision_;
 }
 

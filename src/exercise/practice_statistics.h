@@ -26,6 +26,9 @@ namespace strahlen {
 //    richtig. A task left untouched stays open and counts nothing.
 enum class Outcome : std::uint8_t { Open, FirstTry, WithHints, GivenUp };
 
+// The levels below the last, whose counts the text keeps apart.
+inline constexpr int kCountedStufen = 2;
+
 // The three counts of one task type, or of all. They stop at the largest
 // 64-bit value rather than wrap.
 struct Tally {
@@ -58,9 +61,14 @@ public:
     void setDate(std::string_view date);
     const std::string& date() const { return date_; }
 
-    void add(std::int32_t type, Outcome outcome);
+    // stufe: the level the task was practised at; Stufe 1 and 2 are counted
+    // apart as well ("0/stufe1=…", part of type 0's counts), Stufe 3 only in
+    // the type's counts.
+    void add(std::int32_t type, Outcome outcome, int stufe = kCountedStufen + 1);
     void clear(); // the counts and the groups kept, also in the store at the next write
     const Tally& of(std::int32_t type) const;
+    // The counts of the type's tasks practised at Stufe 1 or 2.
+    const Tally& at(int stufe, std::int32_t type) const;
     Tally total() const;
 
     // Replaces the counts with those of text (none where it is not readable).
@@ -83,8 +91,10 @@ private:
 
     std::array<Tally, kTaskTypeCount> counts_{};
     std::array<Tally, kTaskTypeCount> pending_{}; // counted since the last read or write
-    std::vector<std::string> kept_;               // groups not known here, "key=value"
-    std::string date_;                            // empty: all counts, not one day's
+    std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen> levels_{};
+    std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen> levelsPending_{};
+    std::vector<std::string> kept_; // groups not known here, "key=value"
+    std::string date_;              // empty: all counts, not one day's
     bool cleared_ = false;
     StoredText stored_ = StoredText::Readable;
 };
@@ -93,12 +103,13 @@ private:
 // a front end that shows them by the day) today.
 class Statistics {
 public:
-    void record(std::int32_t type, Outcome outcome);
+    void record(std::int32_t type, Outcome outcome, int stufe = kCountedStufen + 1);
     void reset(); // session, overall and today
 
     const Tally& session(std::int32_t type) const;
     const Tally& overall(std::int32_t type) const { return overall_.of(type); }
     const Tally& today(std::int32_t type) const { return today_.of(type); }
+    const Tally& overallAt(int stufe, std::int32_t type) const { return overall_.at(stufe, type); }
     Tally sessionTotal() const;
     Tally overallTotal() const { return overall_.total(); }
     Tally todayTotal() const { return today_.total(); }

@@ -111,8 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"the largest count stays", "2;0=9223372036854775807,0,0",
                   written("9223372036854775807,0,0")},
         StoreCase{"groups of a later program, kept in their order",
-                  "2;4=0,0,1; 0/stufe1 = 5,0,0 ;baum=1,2,3;0=1,0,0;",
-                  written("2,0,0", "1=0,0,0;2=0,0,0;3=0,0,0;4=0,0,1;0/stufe1=5,0,0;baum=1,2,3")},
+                  "2;4=0,0,1; 0/wort = 5,0,0 ;baum=1,2,3;0=1,0,0;",
+                  written("2,0,0", "1=0,0,0;2=0,0,0;3=0,0,0;4=0,0,1;0/wort=5,0,0;baum=1,2,3")},
+        // A level's counts are read and written after the types' counts;
+        // Stufe 3 is the types' own, so a key for it is a later program's.
+        StoreCase{"counts per level", "2;0/stufe3=1,1,1;4/stufe2=0,1,0;0=1,0,0;0/stufe1=5,0,0",
+                  written("2,0,0", std::string(kZeros) + ";0/stufe1=5,0,0;4/stufe2=0,1,0;" +
+                                       "0/stufe3=1,1,1")},
+        StoreCase{"a level's counts unreadable", "2;0=1,0,0;1/stufe2=1,0", std::nullopt,
+                  StoredText::Unreadable},
         StoreCase{"a negative count", "1;0,0,-1" + kOld, std::nullopt, StoredText::Unreadable},
         StoreCase{"a plus sign", "1;+1,0,0" + kOld, std::nullopt, StoredText::Unreadable},
         StoreCase{"a count beyond 2^63 - 1", "1;9223372036854775808,0,0" + kOld, std::nullopt,
@@ -136,6 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Tasks practised at Stufe 1 or 2 count in their type's counts and in their
+// level's as well; two writers of one store add up per level too.
+TEST(Statistics, CountsPerLevelGoIntoTheTextBesideTheTypes) {
+    Statistics stats;
+    stats.record(kErsterStrahlensatz, Outcome::FirstTry, 1);
+    stats.record(kErsterStrahlensatz, Outcome::GivenUp, 2);
+    stats.record(kErsterStrahlensatz, Outcome::WithHints, 3);
+    stats.record(kZweiStrahlenZweiPar, Outcome::FirstTry);
+    EXPECT_EQ(stats.overall(kErsterStrahlensatz), (Tally{1, 1, 1}));
+    EXPECT_EQ(stats.overallAt(1, kErsterStrahlensatz), (Tally{1, 0, 0}));
+    EXPECT_EQ(stats.overallAt(2, kErsterStrahlensatz), (Tally{0, 0, 1}));
+    EXPECT_EQ(stats.overallAt(3, kErsterStrahlensatz), Tally{});
+    const std::string text = stats.saveOver("").value_or("");
+    EXPECT_EQ(text, "2;0=1,1,1;1=0,0,0;2=1,0,0;3=0,0,0;4=0,0,0;0/stufe1=1,0,0;0/stufe2=0,0,1");
+
+    Statistics other;
+    ASSERT_EQ(other.load(text), StoredText::Readable);
+    EXPECT_EQ(other.overallAt(2, kErsterStrahlensatz), (Tally{0, 0, 1}));
+    other.record(kErsterStrahlensatz, Outcome::FirstTry, 1);
+    stats.record(kErsterStrahlensatz, Outcome::FirstTry, 1);
+    const std::optional<std::string> merged = other.saveOver(*stats.saveOver(text));
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(*merged, "2;0=3,1,1;1=0,0,0;2=1,0,0;3=0,0,0;4=0,0,0;0/stufe1=3,0,0;0/stufe2=0,0,1");
+}
 
 TEST(Statistics, CountsOfSixtyFourBitsStopAtTheLargest) {
     // Two types at 2^31 - 1 once made "Zusammen -2".

@@ -169,6 +169,11 @@ private slots:
             QVERIFY(task != nullptr);
             QCOMPARE(stufeOf(task->solution(), task->type()), 1);
         }
+        // Counted at its level as well.
+        const std::int32_t type = form1_->practiceTask()->type();
+        form1_->Button1->click(); // Lösung: given up
+        QCOMPARE(form1_->statistics().overallAt(1, type), (Tally{0, 0, 1}));
+        QCOMPARE(form1_->statistics().overall(type), (Tally{0, 0, 1}));
         emit form1_->Stufe1->aboutToShow();
         QCOMPARE(form1_->Stufen[0]->text(),
                  QStringLiteral("Stufe &1: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 "
