@@ -20,36 +20,6 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-
-// The options that QApplication reads itself (without their dash).
-const QStringList kQtOptionsWithValue{QStringLiteral("platform"),
-                                      QStringLiteral("platformpluginpath"),
-                                      QStringLiteral("platformtheme"),
-                                      QStringLiteral("plugin"),
-                                      QStringLiteral("qwindowgeometry"),
-                                      QStringLiteral("qwindowicon"),
-                                      QStringLiteral("qwindowtitle"),
-                                      QStringLiteral("session"),
-                                      QStringLiteral("style"),
-                                      QStringLiteral("stylesheet"),
-                                      QStringLiteral("display"),
-                                      QStringLiteral("geometry"),
-                                      QStringLiteral("name"),
-                                      QStringLiteral("title")};
-const QStringList kQtFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                           QStringLiteral("nograb"),  QStringLiteral("dograb"),
-                           QStringLiteral("sync"),    QStringLiteral("qmljsdebugger")};
-
-bool qtOptionTakesValue(const QString& name) {
-    return kQtOptionsWithValue.contains(name);
-}
-bool isQtOption(const QString& name) {
-    return qtOptionTakesValue(name) || kQtFlags.contains(name);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     strahlen::setUpFloatingPoint();
     // --help needs no display, so it is answered before Qt starts.
@@ -68,24 +38,13 @@ int main(int argc, char** argv) {
                          strahlen::notWritten("Die Ausgabe", error).c_str());
             return 1;
         }
-    // Our own options start with "--"; a mistake in them is told before Qt
-    // starts, so it needs no display either. Qt's own ones ("-platform", ...)
-    // are Qt's to read, which takes them with two dashes too.
-    QStringList own;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--", 2) != 0)
-            continue;
-        const QString name = QString::fromLocal8Bit(argv[i] + 2);
-        if (isQtOption(name)) {
-            if (qtOptionTakesValue(name))
-                ++i;
-            continue;
-        }
-        own << QString::fromLocal8Bit(argv[i]);
-        if (std::strcmp(argv[i], "--aufgabe") == 0 && i + 1 < argc)
-            own << QString::fromLocal8Bit(argv[++i]);
-    }
-    if (const strahlen::StartOptions early = strahlen::parseStartOptions(own);
+    // A mistake in our own options is told before Qt starts, so it needs no
+    // display either.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const strahlen::StartOptions early =
+            strahlen::parseStartOptions(strahlen::ownArguments(arguments));
         !early.error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", early.error.toUtf8().constData(),
                      strahlen::helpText().toUtf8().constData());

@@ -6,9 +6,7 @@ StartOptions parseStartOptions(const QStringList& arguments) {
     StartOptions o;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            o.help = true;
-        } else if (a == QLatin1String("--ueben")) {
+        if (a == QLatin1String("--ueben")) {
             o.ueben = true;
         } else if (a == QLatin1String("--aufgabe")) {
             if (i + 1 >= arguments.size()) {
@@ -24,6 +22,49 @@ StartOptions parseStartOptions(const QStringList& arguments) {
         }
     }
     return o;
+}
+
+namespace {
+
+// The options that QApplication reads itself (without their dash).
+const QStringList kQtOptionsWithValue{QStringLiteral("platform"),
+                                      QStringLiteral("platformpluginpath"),
+                                      QStringLiteral("platformtheme"),
+                                      QStringLiteral("plugin"),
+                                      QStringLiteral("qwindowgeometry"),
+                                      QStringLiteral("qwindowicon"),
+                                      QStringLiteral("qwindowtitle"),
+                                      QStringLiteral("session"),
+                                      QStringLiteral("style"),
+                                      QStringLiteral("stylesheet"),
+                                      QStringLiteral("display"),
+                                      QStringLiteral("geometry"),
+                                      QStringLiteral("name"),
+                                      QStringLiteral("title")};
+const QStringList kQtFlags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                           QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                           QStringLiteral("sync"),    QStringLiteral("qmljsdebugger")};
+
+} // namespace
+
+QStringList ownArguments(const QStringList& arguments) {
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (!a.startsWith(QLatin1String("--")))
+            continue;
+        const QString name = a.mid(2);
+        if (kQtOptionsWithValue.contains(name)) {
+            ++i;
+            continue;
+        }
+        if (kQtFlags.contains(name))
+            continue;
+        own << a;
+        if (a == QLatin1String("--aufgabe") && i + 1 < arguments.size())
+            own << arguments[++i];
+    }
+    return own;
 }
 
 QString helpText() {

@@ -907,32 +907,48 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("ueben");
         QTest::addColumn<QString>("aufgabe");
-        QTest::addColumn<bool>("help");
         QTest::addColumn<bool>("bad");
-        QTest::addRow("nothing") << QStringList{} << false << QString() << false << false;
-        QTest::addRow("ueben") << QStringList{"--ueben"} << true << QString() << false << false;
+        QTest::addRow("nothing") << QStringList{} << false << QString() << false;
+        QTest::addRow("ueben") << QStringList{"--ueben"} << true << QString() << false;
         QTest::addRow("aufgabe") << QStringList{"--aufgabe", "K7Q9-ZT2X-4M", "--ueben"} << true
-                                 << "K7Q9-ZT2X-4M" << false << false;
-        QTest::addRow("aufgabe=") << QStringList{"--aufgabe=AB"} << false << "AB" << false << false;
-        QTest::addRow("help") << QStringList{"--help"} << false << QString() << true << false;
-        QTest::addRow("no number")
-            << QStringList{"--aufgabe"} << false << QString() << false << true;
-        QTest::addRow("unknown") << QStringList{"--uebung"} << false << QString() << false << true;
+                                 << "K7Q9-ZT2X-4M" << false;
+        QTest::addRow("aufgabe=") << QStringList{"--aufgabe=AB"} << false << "AB" << false;
+        QTest::addRow("no number") << QStringList{"--aufgabe"} << false << QString() << true;
+        QTest::addRow("unknown") << QStringList{"--uebung"} << false << QString() << true;
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, ueben);
         QFETCH(QString, aufgabe);
-        QFETCH(bool, help);
         QFETCH(bool, bad);
         const StartOptions o = parseStartOptions(arguments);
         QCOMPARE(o.error.isEmpty(), !bad);
         if (bad)
             return;
         QCOMPARE(o.ueben, ueben);
-        QCOMPARE(o.help, help);
         QCOMPARE(o.aufgabe.value_or(QString()), aufgabe);
         QVERIFY(helpText().contains(QStringLiteral("--aufgabe NUMMER")));
+    }
+
+    // What the program reads itself before Qt starts: its own options, not
+    // Qt's (with one dash or two) nor the values they take.
+    void ownArgumentsLeaveQtItsOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("own");
+        QTest::addRow("ours") << QStringList{"--ueben", "--aufgabe", "-platform", "--x"}
+                              << QStringList{"--ueben", "--aufgabe", "-platform", "--x"};
+        QTest::addRow("Qt's with a value")
+            << QStringList{"-platform", "offscreen", "--style", "--ueben", "--aufgabe=AB"}
+            << QStringList{"--aufgabe=AB"};
+        QTest::addRow("Qt's flags")
+            << QStringList{"--reverse", "-sync", "--ueben"} << QStringList{"--ueben"};
+        QTest::addRow("a file name")
+            << QStringList{"aufgabe.txt", "--uebung"} << QStringList{"--uebung"};
+    }
+    void ownArgumentsLeaveQtItsOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, own);
+        QCOMPARE(ownArguments(arguments), own);
     }
 };
 
