@@ -4,10 +4,7 @@
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
 #include "exercise/task_words.h"
-#include "platform/atomic_file.h"
 #include "platform/decimal_separator.h"
-#include "platform/qt/painter_surface.h"
-#include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "practice_pane.h"
 #include "statistics_dialog.h"
@@ -16,14 +13,11 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -411,66 +405,28 @@ void TForm1::updatePictureCommands() {
     BildKopieren1->setEnabled(shown_ && figure_.has_value());
 }
 
+FigureDrawing TForm1::currentDrawing() const {
+    return {area_->size(), surface_.scale(),
+            recipe_ ? "Strahlensätze – Aufgabe Nr. " + taskNumber(*recipe_) : "Strahlensätze",
+            [this](DrawingSurface& surface) {
+                std::string solution;
+                drawCurrent(surface, solution);
+            }};
+}
+
 QImage TForm1::windowImage() const {
-    if (!shown_ || !figure_)
-        return {};
-    std::string solution;
-    return rasterPicture(area_->size(), programFont(), surface_.scale(),
-                         [&](RasterSurface& raster) { drawCurrent(raster, solution); });
+    return shown_ && figure_ ? figureImage(currentDrawing()) : QImage();
 }
 
 QByteArray TForm1::picture(Picture kind) const {
-    if (!shown_ || !figure_)
-        return {};
-    const QSize size = area_->size();
-    std::string solution;
-    if (kind == Picture::Svg) {
-        QtSvgSurface svg(size.width(), size.height(), programFont());
-        svg.surface().setScale(surface_.scale());
-        drawCurrent(svg.surface(), solution);
-        const std::string title =
-            recipe_ ? "Strahlensätze – Aufgabe Nr. " + taskNumber(*recipe_) : "Strahlensätze";
-        return QByteArray::fromStdString(svg.surface().document(title));
-    }
-    if (kind == Picture::Png)
-        return pngBytes(windowImage());
-    // For print: the same drawing as vectors, three times the size.
-    QImage image(size * 3, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(3, 3);
-        QFont font = programFont();
-        font.setStyleStrategy(QFont::PreferAntialias);
-        PainterSurface surface(painter, font);
-        surface.setScale(surface_.scale());
-        drawCurrent(surface, solution);
-    }
-    return pngBytes(image);
+    return shown_ && figure_ ? figurePicture(currentDrawing(), kind) : QByteArray();
 }
 
 void TForm1::savePicture(const std::string& path, Picture kind) const {
-    const QByteArray bytes = picture(kind);
-    AtomicFile file(path);
-    file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    file.commit(); // reports a failed write
+    writePicture(path, picture(kind));
 }
 
-std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = [](QWidget* parent,
-                                                                               Picture* kind) {
-    const QString svg = QStringLiteral("SVG-Bild (*.svg)");
-    const QString png = QStringLiteral("PNG-Bild in Fenstergröße (*.png)");
-    const QString triple = QStringLiteral("PNG-Bild in dreifacher Größe, zum Drucken (*.png)");
-    QString filter = png;
-    const QString name = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Bild speichern"), QStringLiteral("aufgabe.png"),
-        png + QStringLiteral(";;") + triple + QStringLiteral(";;") + svg, &filter);
-    *kind = filter == svg ? Picture::Svg : filter == triple ? Picture::PngTriple : Picture::Png;
-    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        *kind = Picture::Svg;
-    return name;
-};
+std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = askPictureFileName;
 
 void TForm1::BildSpeichernClick() {
     if (!shown_ || !figure_)
@@ -483,13 +439,8 @@ void TForm1::BildSpeichernClick() {
 }
 
 void TForm1::BildKopierenClick() {
-    if (!shown_ || !figure_)
-        return;
-    auto* data = new QMimeData;
-    // The PNG's pixels, in as little memory, without writing and reading a PNG.
-    data->setImageData(compactImage(windowImage()));
-    data->setData(QStringLiteral("image/svg+xml"), picture(Picture::Svg));
-    QGuiApplication::clipboard()->setMimeData(data);
+    if (shown_ && figure_)
+        copyFigurePicture(currentDrawing());
 }
 
 void TForm1::redraw() {

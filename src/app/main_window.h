@@ -4,6 +4,7 @@
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
 #include "exercise/presentation.h"
+#include "figure_picture.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/random_source.h"
 
@@ -57,10 +58,8 @@ public:
     std::string loesung;     // the solution text of the last task drawn
 
     // The figure on the drawing area, drawn again from the task kept since it
-    // was shown, as the window draws it: at the window's size (PNG from the
-    // raster surface, pixel for pixel), three times as large for print, or as
-    // SVG with its texts as texts. Empty when no figure is shown.
-    enum class Picture { Png, PngTriple, Svg };
+    // was shown (figure_picture.h). Empty when no figure is shown.
+    using Picture = PictureKind;
     QByteArray picture(Picture kind) const;
     // The image of the PNG picture at the window's size, drawn again.
     QImage windowImage() const;
@@ -151,6 +150,8 @@ private:
     // What redraw draws, onto any surface of the area's size.
     void drawCurrent(DrawingSurface& surface, std::string& solution) const;
     void updatePictureCommands();
+    // What the pictures are drawn from: the figure on the area, as it stands.
+    FigureDrawing currentDrawing() const;
 
     RasterSurface surface_;
     std::string separator_;
