@@ -17,6 +17,7 @@ function pen(colour, width) {
 }
 
 const VERDICTS = ['richtig', 'zu ungenau', 'falsch', 'nicht lesbar'];
+const ANSATZ_VERDICTS = ['richtig', 'stimmt, hilft aber nicht', 'falsch', 'nicht lesbar'];
 
 export class Core {
   constructor(module) {
@@ -115,6 +116,19 @@ export class Core {
     const v = this.m._strahlen_verdict(letter.charCodeAt(0));
     if (v < 0) return null;
     return { verdict: VERDICTS[v], text: this.m.UTF8ToString(this.m._strahlen_text()) };
+  }
+
+  setAnsatz(letter, text) {
+    this.withText(text, (p) => this.m._strahlen_set_ansatz(letter.charCodeAt(0), p));
+  }
+
+  // The verdict of an unknown's Ansatz: { verdict: 'richtig' | 'stimmt, hilft
+  // aber nicht' | 'falsch' | 'nicht lesbar', text: "falsch: keine Strecke der
+  // Figur ist 31 lang" }, or null for an empty one. No try.
+  checkAnsatz(letter) {
+    const v = this.m._strahlen_check_ansatz(letter.charCodeAt(0));
+    if (v < 0) return null;
+    return { verdict: ANSATZ_VERDICTS[v], text: this.m.UTF8ToString(this.m._strahlen_text()) };
   }
 
   allRight() {

@@ -5,6 +5,7 @@
 
 const $ = (id) => document.getElementById(id);
 
+const ansatzClass = { richtig: 'richtig', 'stimmt, hilft aber nicht': 'ungenau', falsch: 'falsch', 'nicht lesbar': 'unlesbar' };
 const verdictClass = { richtig: 'richtig', 'zu ungenau': 'ungenau', falsch: 'falsch', 'nicht lesbar': 'unlesbar' };
 
 export class Practice {
@@ -91,8 +92,8 @@ export class Practice {
         box.className = 'feld'; // a changed answer has no verdict yet
         word.textContent = '';
       });
-      box.append(label, input, word);
-      fields.append(box);
+      box.append(label, input, word, this.ansatzFor(letter, box));
+      fields.append(box, box.ansatz);
     }
     this.verdictLine.textContent = '';
     this.hintText.replaceChildren();
@@ -100,10 +101,59 @@ export class Practice {
     this.showStatistics();
   }
 
+  // The optional Ansatz of an unknown: behind a small button beside its
+  // field, on a line of its own beneath it; Enter judges it (no try).
+  ansatzFor(letter, box) {
+    const { core } = this;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'ansatz-knopf';
+    button.textContent = 'Ansatz';
+    button.setAttribute('aria-expanded', 'false');
+    button.setAttribute('aria-controls', `ansatzzeile-${letter}`);
+    const line = document.createElement('div');
+    line.className = 'ansatz';
+    line.id = `ansatzzeile-${letter}`;
+    line.hidden = true;
+    const input = document.createElement('input');
+    input.id = `ansatz-${letter}`;
+    input.type = 'text';
+    input.spellcheck = false;
+    input.autocapitalize = 'off';
+    input.placeholder = `Ansatz für ${letter}, Enter prüft`;
+    input.setAttribute('aria-label', `Ansatz für ${letter}`);
+    input.setAttribute('aria-describedby', `ansatzwort-${letter}`);
+    const word = document.createElement('span');
+    word.className = 'ansatzwort';
+    word.id = `ansatzwort-${letter}`;
+    input.addEventListener('input', () => {
+      core.setAnsatz(letter, input.value);
+      line.className = 'ansatz';
+      word.textContent = '';
+    });
+    input.addEventListener('keydown', this.store.handler((event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault(); // no "Prüfen" of the answers
+      event.stopPropagation();
+      const result = core.checkAnsatz(letter);
+      line.className = result ? `ansatz ${ansatzClass[result.verdict]}` : 'ansatz';
+      word.textContent = result ? result.text : '';
+      this.showStatistics();
+    }));
+    button.addEventListener('click', () => {
+      line.hidden = !line.hidden;
+      button.setAttribute('aria-expanded', String(!line.hidden));
+      if (!line.hidden) input.focus();
+    });
+    line.append(input, word);
+    box.ansatz = line;
+    return button;
+  }
+
   checkAnswers() {
     const { core } = this;
     if (!core.checkAnswers()) return; // every field empty: not a try
-    for (const box of this.fields.children) {
+    for (const box of this.fields.querySelectorAll('.feld')) {
       const result = core.verdict(box.dataset.letter);
       box.className = result ? `feld ${verdictClass[result.verdict]}` : 'feld';
       box.querySelector('.wort').textContent = result ? result.text : '';

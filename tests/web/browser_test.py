@@ -317,6 +317,32 @@ class ServedPage(PageCase):
         self.assertEqual(d.find_element(By.ID, "urteil").text, "")
         self.check_current_task(d)
 
+    def test_an_ansatz_is_judged_as_the_trace_judges_it_and_is_no_try(self):
+        d = self.driver
+        line, answers = self.open_traced_task()
+        step = line["steps"][0]
+        letter = step["finds"]["label"]
+        box = d.find_element(By.CSS_SELECTOR, f'#felder .feld[data-letter="{letter}"]')
+        knopf = box.find_element(By.CLASS_NAME, "ansatz-knopf")
+        field = d.find_element(By.ID, f"ansatz-{letter}")
+        self.assertFalse(field.is_displayed())
+        knopf.click()
+        self.assertEqual(knopf.get_attribute("aria-expanded"), "true")
+        self.assertEqual(d.switch_to.active_element, field)
+        statistics = d.find_element(By.ID, "statistik").text
+        for text in (step["ansatz"], step["einsetzen"], "ZA : ZA' = AB", "ZA : AA' = 13 : 999"):
+            check = json.loads(subprocess.run(
+                [ARGS.trace, "--task", line["task"], "--separator", ",", "--ansatz", f"{letter}: {text}"],
+                check=True, capture_output=True, text=True).stdout)["ansatz_check"]
+            field.send_keys(Keys.CONTROL, "a")
+            field.send_keys(Keys.BACKSPACE, text, Keys.ENTER)
+            words = check["verdict"] + (": " + check["reason"] if check["reason"] else "")
+            self.assertEqual(d.find_element(By.ID, f"ansatzwort-{letter}").text, words)
+        self.assertEqual(d.find_element(By.ID, f"ansatzwort-{letter}").text.split(":")[0], "falsch")
+        # Neither the answers were checked nor anything counted.
+        self.assertEqual(box.find_element(By.CLASS_NAME, "wort").text, "")
+        self.assertEqual(d.find_element(By.ID, "statistik").text, statistics)
+
     def test_hints_climb_the_ladder_and_statistics_stay_in_the_browser(self):
         d = self.driver
         line, answers = self.open_traced_task()

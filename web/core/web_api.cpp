@@ -255,6 +255,26 @@ EMSCRIPTEN_KEEPALIVE int strahlen_verdict(int letter) {
     s.text = verdictText(*f->check);
     return static_cast<int>(f->check->verdict);
 }
+// The Ansatz typed for letter.
+EMSCRIPTEN_KEEPALIVE void strahlen_set_ansatz(int letter, const char* text) {
+    if (PracticeTask* p = state().session.task())
+        p->setAnsatz(static_cast<char>(letter), text);
+}
+
+// Enter in an Ansatz field: 0 richtig, 1 stimmt, hilft aber nicht, 2 falsch,
+// 3 nicht lesbar, -1 none (an empty field); its words in text().
+EMSCRIPTEN_KEEPALIVE int strahlen_check_ansatz(int letter) {
+    State& s = state();
+    s.text.clear();
+    PracticeTask* p = s.session.task();
+    const std::optional<AnsatzCheck> c =
+        p ? p->checkAnsatz(static_cast<char>(letter)) : std::nullopt;
+    if (!c)
+        return -1;
+    s.text = ansatzVerdictText(*c);
+    return static_cast<int>(c->verdict);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* strahlen_text() {
     return state().text.c_str();
 }
