@@ -8,6 +8,7 @@
 #include "platform/qt/program_font.h"
 #include "practice_pane.h"
 #include "statistics_dialog.h"
+#include "statistics_settings.h"
 #include "task_type_dialog.h"
 #include "window_geometry.h"
 
@@ -47,48 +48,6 @@ namespace {
 const QString kUebenKey = QStringLiteral("ueben");
 const QString kZoomKey = QStringLiteral("zoom");
 const QString kStufeKey = QStringLiteral("stufe");
-const QString kStatistikKey = QStringLiteral("statistik");
-
-// The value of the statistics line in the settings file's [General] part as
-// it stands there, after "=" and trimmed; nothing where there is none.
-std::optional<QString> statisticsLine(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    std::optional<QString> value;
-    bool general = true; // what comes before the first section is [General] too
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString t = line.trimmed();
-        if (t.startsWith(QLatin1Char('['))) {
-            general = t == QLatin1String("[General]");
-        } else if (general && t.startsWith(kStatistikKey)) {
-            const QString rest = t.mid(kStatistikKey.size()).trimmed();
-            if (rest.startsWith(QLatin1Char('=')))
-                value = rest.mid(1).trimmed(); // the last line counts, as for Qt
-        }
-    }
-    return value;
-}
-
-// The stored statistics text. A value edited by hand with commas outside
-// quotes reads as a list: joined again, it is what was written, and it is not
-// taken for an empty store. Qt reads a ";" outside quotes as the start of a
-// comment, "1;0,0,1;…" as "1": then the file's own line is the text, and it
-// goes back into the settings, where Qt writes it quoted, since the next
-// write of any setting would write the cut text.
-std::string storedStatistics(QSettings& settings) {
-    const QVariant value = settings.value(kStatistikKey);
-    const QString text = value.typeId() == QMetaType::QStringList
-                             ? value.toStringList().join(QLatin1Char(','))
-                             : value.toString();
-    const std::optional<QString> line = statisticsLine(settings.fileName());
-    if (line && !line->startsWith(QLatin1Char('"')) && line->contains(QLatin1Char(';')) &&
-        *line != text) {
-        settings.setValue(kStatistikKey, *line);
-        return line->toStdString();
-    }
-    return text.toStdString();
-}
 
 // The same key twice on one command would make it ambiguous, and then it
 // triggers nothing.
@@ -279,7 +238,7 @@ void TForm1::buildExtras() {
     const int zoom = settings.value(kZoomKey, 100).toInt();
     if (std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps))
         surface_.setScale(zoom);
-    if (settings.contains(kStatistikKey))
+    if (hasStoredStatistics(settings))
         session_.statistics().load(storedStatistics(settings));
     storedRevision_ = session_.statistics().revision();
     if (settings.value(kUebenKey, false).toBool())
@@ -540,7 +499,7 @@ void TForm1::storeStatistics() {
     // (the statistics dialog says so).
     QSettings settings;
     if (const std::optional<std::string> text = stats.saveOver(storedStatistics(settings)))
-        settings.setValue(kStatistikKey, QString::fromStdString(*text));
+        storeStatisticsText(settings, *text);
     storedRevision_ = stats.revision();
 }
 
