@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ZB' = 60 follows without b (ZB' : BB' = ZA' : AA'), so it is known.
         AnsatzCase{'b', "", "ZB' - BB' = ZB", V::Richtig, nullptr},
         AnsatzCase{'b', "", "b = 60 - 30", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "ZB : ZB' = ZA : ZA'", V::Richtig, nullptr},
         // True but no help: without the unknown, a second unknown, or the
         // unknown cancelling.
-        AnsatzCase{'b', "", "ZB : ZB' = ZA : ZA'", V::Richtig, nullptr},
         AnsatzCase{'b', "", "ZB : ZB' = AB : A'B'", V::HilftNicht, "mit a,"},
         AnsatzCase{'b', "", "b + 20 = ZA + b", V::HilftNicht, "fällt heraus"},
         AnsatzCase{'b', "", "AB : a = b : (b + 30)", V::HilftNicht, "mit a,"},
