@@ -28,7 +28,8 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
     setWindowTitle(QStringLiteral("Statistik"));
     setFont(programFont());
     auto* layout = new QVBoxLayout(this);
-    Table = new QTableWidget(kTaskTypeCount + 1, 6, this);
+    // Per type, all types, and below them the tasks practised at Stufe 1 and 2.
+    Table = new QTableWidget(kTaskTypeCount + 1 + kCountedStufen, 6, this);
     Table->setAccessibleName(QStringLiteral("Statistik"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setHorizontalHeaderLabels({QStringLiteral("Sitzung:\nbeim ersten Versuch"),
@@ -41,7 +42,13 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
     for (const char* name : kTaskTypeNames)
         rows << QString::fromUtf8(name);
     rows << QStringLiteral("Zusammen");
+    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
+        rows << QStringLiteral("Stufe %1").arg(stufe);
     Table->setVerticalHeaderLabels(rows);
+    // Stufe 3 is every task: its counts are those of "Zusammen" less these.
+    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
+        Table->verticalHeaderItem(kTaskTypeCount + stufe)
+            ->setToolTip(QStringLiteral("davon auf Stufe %1 geübt").arg(stufe));
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(Table);
     // Why the counts will not be kept, where the stored ones were left alone.
@@ -96,6 +103,8 @@ void StatisticsDialog::refresh() {
     for (std::int32_t t = 0; t < kTaskTypeCount; ++t)
         put(t, stats_.session(t), stats_.overall(t));
     put(kTaskTypeCount, stats_.sessionTotal(), stats_.overallTotal());
+    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
+        put(kTaskTypeCount + stufe, stats_.sessionTotalAt(stufe), stats_.overallTotalAt(stufe));
     const QString message = QString::fromStdString(stats_.storeMessage());
     Message->setText(message);
     Message->setVisible(!message.isEmpty());

@@ -37,6 +37,11 @@ Tally sum(const std::array<Tally, kTaskTypeCount>& tallies) {
     return t;
 }
 
+// Whether a level's counts are kept apart: Stufe 1 and 2.
+bool counted(int stufe) {
+    return stufe >= 1 && stufe <= kCountedStufen;
+}
+
 void count(Tally& t, Outcome outcome) {
     std::int64_t& n = outcome == Outcome::FirstTry    ? t.firstTry
                       : outcome == Outcome::WithHints ? t.withHints
@@ -236,7 +241,7 @@ void StoredCounts::add(std::int32_t type, Outcome outcome, int stufe) {
         return;
     count(counts_[slot(type)], outcome);
     count(pending_[slot(type)], outcome);
-    if (stufe >= 1 && stufe <= kCountedStufen) {
+    if (counted(stufe)) {
         const auto level = static_cast<std::size_t>(stufe - 1);
         count(levels_[level][slot(type)], outcome);
         count(levelsPending_[level][slot(type)], outcome);
@@ -245,9 +250,7 @@ void StoredCounts::add(std::int32_t type, Outcome outcome, int stufe) {
 
 const Tally& StoredCounts::at(int stufe, std::int32_t type) const {
     static const Tally none;
-    return stufe >= 1 && stufe <= kCountedStufen
-               ? tallyOf(levels_[static_cast<std::size_t>(stufe - 1)], type)
-               : none;
+    return counted(stufe) ? tallyOf(levels_[static_cast<std::size_t>(stufe - 1)], type) : none;
 }
 
 void StoredCounts::clear() {
@@ -269,6 +272,10 @@ const Tally& StoredCounts::of(std::int32_t type) const {
 
 Tally StoredCounts::total() const {
     return sum(counts_);
+}
+
+Tally StoredCounts::totalAt(int stufe) const {
+    return counted(stufe) ? sum(levels_[static_cast<std::size_t>(stufe - 1)]) : Tally{};
 }
 
 StoredText StoredCounts::load(std::string_view text) {
@@ -332,6 +339,8 @@ void Statistics::record(std::int32_t type, Outcome outcome, int stufe) {
     if (!validType(type) || outcome == Outcome::Open)
         return;
     count(session_[slot(type)], outcome);
+    if (counted(stufe))
+        count(sessionLevels_[static_cast<std::size_t>(stufe - 1)][slot(type)], outcome);
     overall_.add(type, outcome, stufe);
     today_.add(type, outcome, stufe);
     ++revision_;
@@ -339,6 +348,7 @@ void Statistics::record(std::int32_t type, Outcome outcome, int stufe) {
 
 void Statistics::reset() {
     session_ = {};
+    sessionLevels_ = {};
     overall_.clear();
     today_.clear();
     ++revision_;
@@ -350,6 +360,10 @@ const Tally& Statistics::session(std::int32_t type) const {
 
 Tally Statistics::sessionTotal() const {
     return sum(session_);
+}
+
+Tally Statistics::sessionTotalAt(int stufe) const {
+    return counted(stufe) ? sum(sessionLevels_[static_cast<std::size_t>(stufe - 1)]) : Tally{};
 }
 
 StoredText Statistics::load(StoredCounts& store, std::string_view text) {

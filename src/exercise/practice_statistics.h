@@ -70,6 +70,8 @@ public:
     // The counts of the type's tasks practised at Stufe 1 or 2.
     const Tally& at(int stufe, std::int32_t type) const;
     Tally total() const;
+    // Of all types, the tasks practised at Stufe 1 or 2 (none at another level).
+    Tally totalAt(int stufe) const;
 
     // Replaces the counts with those of text (none where it is not readable).
     StoredText load(std::string_view text);
@@ -113,6 +115,10 @@ public:
     Tally sessionTotal() const;
     Tally overallTotal() const { return overall_.total(); }
     Tally todayTotal() const { return today_.total(); }
+    // Of all types, the tasks practised at Stufe 1 or 2; none at another level.
+    Tally sessionTotalAt(int stufe) const;
+    Tally overallTotalAt(int stufe) const { return overall_.totalAt(stufe); }
+    Tally todayTotalAt(int stufe) const { return today_.totalAt(stufe); }
 
     // The overall counts' text (see StoredCounts).
     std::string save() const { return overall_.save(); }
@@ -141,6 +147,7 @@ private:
     std::optional<std::string> saveOver(StoredCounts& store, std::string_view stored);
 
     std::array<Tally, kTaskTypeCount> session_{};
+    std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen> sessionLevels_{};
     StoredCounts overall_;
     StoredCounts today_;
     std::uint64_t revision_ = 0;

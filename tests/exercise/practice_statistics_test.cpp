@@ -169,6 +169,33 @@ TEST(Statistics, CountsPerLevelGoIntoTheTextBesideTheTypes) {
     EXPECT_EQ(*merged, "2;0=3,1,1;1=0,0,0;2=1,0,0;3=0,0,0;4=0,0,0;0/stufe1=3,0,0;0/stufe2=0,0,1");
 }
 
+// A level's counts over all types, as the statistics dialog and the page show
+// them: this session's, today's and the overall, each from its own store, and
+// none for Stufe 3, whose counts the text does not keep apart.
+TEST(Statistics, LevelTotalsAddUpTheTypesOfEachStore) {
+    Statistics stats;
+    stats.setToday("2026-03-14");
+    ASSERT_EQ(stats.load("2;0=4,0,0;1=1,0,0;0/stufe1=3,0,0;1/stufe1=1,0,0;2/stufe2=0,2,0"),
+              StoredText::Readable);
+    ASSERT_EQ(stats.loadToday("2;tag=2026-03-14;0=1,0,0;0/stufe1=1,0,0"), StoredText::Readable);
+    stats.record(kErsterStrahlensatz, Outcome::GivenUp, 1);
+    stats.record(kZweiterStrahlensatz, Outcome::FirstTry, 1);
+    stats.record(kZweiStrahlenZweiPar, Outcome::WithHints, 2);
+    stats.record(kZweiStrahlenZweiPar, Outcome::WithHints, 3);
+    EXPECT_EQ(stats.sessionTotalAt(1), (Tally{1, 0, 1}));
+    EXPECT_EQ(stats.sessionTotalAt(2), (Tally{0, 1, 0}));
+    EXPECT_EQ(stats.todayTotalAt(1), (Tally{2, 0, 1}));
+    EXPECT_EQ(stats.overallTotalAt(1), (Tally{5, 0, 1}));
+    EXPECT_EQ(stats.overallTotalAt(2), (Tally{0, 3, 0}));
+    for (const int stufe : {0, 3, 4}) {
+        EXPECT_EQ(stats.sessionTotalAt(stufe), Tally{}) << stufe;
+        EXPECT_EQ(stats.overallTotalAt(stufe), Tally{}) << stufe;
+    }
+    stats.reset();
+    EXPECT_EQ(stats.sessionTotalAt(1), Tally{});
+    EXPECT_EQ(stats.overallTotalAt(2), Tally{});
+}
+
 TEST(Statistics, CountsOfSixtyFourBitsStopAtTheLargest) {
     // Two types at 2^31 - 1 once made "Zusammen -2".
     Statistics stats;

@@ -492,6 +492,54 @@ private slots:
         QCOMPARE(form1_->statistics().overallTotal(), Tally{});
     }
 
+    // Beneath "Zusammen", a row for each of Stufe 1 and 2: the counts of the
+    // tasks practised there over all types, from the stored text and from this
+    // session; Stufe 3 keeps no counts of its own.
+    void statisticsDialogShowsTheLevelsCounts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("stufe1"); // session, then overall
+        QTest::addColumn<QStringList>("stufe2");
+        const auto row = [](std::initializer_list<int> v) {
+            QStringList r;
+            for (int n : v)
+                r << QString::number(n);
+            return r;
+        };
+        QTest::addRow("no levels yet") << QStringLiteral("2;0=4,1,0;1=0,0,0")
+                                       << row({1, 0, 0, 1, 0, 0}) << row({0, 0, 0, 0, 0, 0});
+        QTest::addRow("both levels, several types")
+            << QStringLiteral("2;0=4,1,0;1=2,0,3;2=0,5,0;0/stufe1=3,0,0;1/stufe1=2,0,1;"
+                              "2/stufe2=0,4,0;1/stufe2=0,0,2")
+            << row({1, 0, 0, 6, 0, 1}) << row({0, 0, 0, 0, 4, 2});
+        QTest::addRow("version 1, read as version 2")
+            << QStringLiteral("1;2,0,0;0,0,0;0,0,0;0,0,0;0,0,0") << row({1, 0, 0, 1, 0, 0})
+            << row({0, 0, 0, 0, 0, 0});
+    }
+    void statisticsDialogShowsTheLevelsCounts() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, stufe1);
+        QFETCH(QStringList, stufe2);
+        Statistics stats;
+        QCOMPARE(stats.load(text.toStdString()), StoredText::Readable);
+        stats.record(kErsterStrahlensatz, Outcome::FirstTry, 1); // this session, Stufe 1
+        stats.record(kZweiterStrahlensatz, Outcome::GivenUp, 3); // Stufe 3: in no level's row
+        StatisticsDialog dialog(stats, [] {});
+        const auto rowOf = [&](int row) {
+            QStringList cells;
+            for (int c = 0; c < dialog.Table->columnCount(); ++c)
+                cells << dialog.Table->item(row, c)->text();
+            return cells;
+        };
+        QCOMPARE(dialog.Table->rowCount(), kTaskTypeCount + 3);
+        QCOMPARE(dialog.Table->verticalHeaderItem(kTaskTypeCount)->text(),
+                 QStringLiteral("Zusammen"));
+        for (int stufe = 1; stufe <= 2; ++stufe)
+            QCOMPARE(dialog.Table->verticalHeaderItem(kTaskTypeCount + stufe)->text(),
+                     QStringLiteral("Stufe %1").arg(stufe));
+        QCOMPARE(rowOf(kTaskTypeCount + 1), stufe1);
+        QCOMPARE(rowOf(kTaskTypeCount + 2), stufe2);
+    }
+
     void statisticsDialogShowsItsWholeTableAndAsksInGerman() {
         const auto original = StatisticsDialog::confirmReset;
         QStringList buttons;
