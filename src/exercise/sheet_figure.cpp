@@ -227,4 +227,18 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
     return out;
 }
 
+SheetFigure drawPicture(const Solution& task, const DrawingTarget& target, int width, int height) {
+    return drawSheetFigure(task, PixelRect{0, 0, width, height}, target);
+}
+
+std::string pictureSvg(const Solution& task, const std::string& separator, const std::string& title,
+                       const TextMetric& metric, const SvgFont& font, SheetFigure* drawn, int width,
+                       int height) {
+    SvgSurface svg(width, height, metric, font);
+    SheetFigure f = drawPicture(task, {svg, separator}, width, height);
+    if (drawn != nullptr)
+        *drawn = std::move(f);
+    return svg.document(title);
+}
+
 } // namespace strahlen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/geometry.h"
+#include "platform/svg_surface.h"
 #include "presentation.h"
 #include "solver.h"
 
@@ -44,5 +45,21 @@ PixelRect sheetFitBox(const PixelRect& visible);
 // away with a short line to the segment. Nothing is drawn outside visible.
 SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
                             const DrawingTarget& target);
+
+// A figure on its own, for a quiz or a teacher's own material: drawn as the
+// sheet draws it, fitted into the middle eight tenths so that the rays'
+// overshoot stays on the picture.
+inline constexpr int kPictureWidth = 480;
+inline constexpr int kPictureHeight = 360;
+
+SheetFigure drawPicture(const Solution& task, const DrawingTarget& target,
+                        int width = kPictureWidth, int height = kPictureHeight);
+
+// The picture as an SVG document whose texts are texts, measured with metric;
+// returns the figure as drawn beside it.
+std::string pictureSvg(const Solution& task, const std::string& separator, const std::string& title,
+                       const TextMetric& metric, const SvgFont& font = {},
+                       SheetFigure* drawn = nullptr, int width = kPictureWidth,
+                       int height = kPictureHeight);
 
 } // namespace strahlen

@@ -79,6 +79,15 @@ void SvgSurface::textOut(int x, int y, const std::string& text) {
              std::to_string(y + scaled(font_.ascent)) + "\">" + xmlEscaped(text) + "</text>\n";
 }
 
+std::string SvgSurface::styleRules(const std::string& scope) const {
+    return scope + "polyline { fill: none; stroke: black; stroke-width: 1; }\n" + scope +
+           "rect.m { fill: white; stroke: black; stroke-width: 1; }\n" + scope +
+           "rect.t { fill: white; stroke: none; }\n" + scope +
+           "text { font-family: " + xmlEscaped(font_.family) +
+           "; font-size: " + std::to_string(scaled(font_.pixelSize)) +
+           "px; fill: black; white-space: pre; }\n";
+}
+
 std::string SvgSurface::document(const std::string& title) const {
     const std::string w = std::to_string(width_), h = std::to_string(height_);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -86,16 +95,8 @@ std::string SvgSurface::document(const std::string& title) const {
                       w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
     if (!title.empty())
         out += "<title>" + xmlEscaped(title) + "</title>\n";
-    out += "<style>\n"
-           "polyline { fill: none; stroke: black; stroke-width: 1; }\n"
-           "rect.m { fill: white; stroke: black; stroke-width: 1; }\n"
-           "rect.t { fill: white; stroke: none; }\n"
-           "text { font-family: " +
-           xmlEscaped(font_.family) + "; font-size: " + std::to_string(scaled(font_.pixelSize)) +
-           "px; fill: black; white-space: pre; }\n"
-           "</style>\n"
-           "<rect width=\"" +
-           w + "\" height=\"" + h + "\" fill=\"white\"/>\n";
+    out += "<style>\n" + styleRules() + "</style>\n<rect width=\"" + w + "\" height=\"" + h +
+           "\" fill=\"white\"/>\n";
     out += body_;
     out += "</svg>\n";
     return out;

@@ -32,6 +32,11 @@ public:
 
     // The whole document, with the XML declaration and a title.
     std::string document(const std::string& title = {}) const;
+    // The drawing's elements, and the style rules they need, each rule's
+    // selector starting with scope (such as "svg.seite ") where the picture
+    // is part of a larger document.
+    const std::string& body() const { return body_; }
+    std::string styleRules(const std::string& scope = {}) const;
 
 private:
     int width_, height_;

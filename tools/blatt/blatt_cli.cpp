@@ -64,26 +64,6 @@ std::string usage() {
 
 } // namespace
 
-std::string againCommand(const SheetOptions& o) {
-    std::string types;
-    for (int i = 1; i <= o.selection.types.anzahl; ++i) {
-        if (i > 1)
-            types += ",";
-        types += std::to_string(o.selection.types.typen[i]);
-    }
-    std::string s = "strahlen-blatt --seed " + std::to_string(o.seed) + " --count " +
-                    std::to_string(o.count) + " --types " + types +
-                    (o.selection.bothSides ? " --both-sides" : " --one-side") + " --pro-seite " +
-                    std::to_string(o.perPage);
-    if (o.stufe < kStufen)
-        s += " --stufe " + std::to_string(o.stufe);
-    if (o.groups > 1)
-        s += " --gruppen " + std::to_string(o.groups);
-    if (!o.workedSteps)
-        s += " --nur-ergebnisse";
-    return s;
-}
-
 int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SheetOptions options;
     options.selection.types = cli::parseTypes("0,1");

@@ -14,8 +14,6 @@ namespace strahlen {
 // written) fails.
 int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The command that makes the same sheet again, as the solution pages print it:
-// "strahlen-blatt --seed 5 --count 6 --types 0,1 --both-sides --pro-seite 4".
-std::string againCommand(const SheetOptions& options);
+// againCommand, the command that makes the same sheet again: sheet_layout.h.
 
 } // namespace strahlen

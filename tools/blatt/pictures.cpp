@@ -2,6 +2,7 @@
 
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
+#include "platform/qt/qt_text_metric.h"
 #include "platform/qt/raster_surface.h"
 
 namespace strahlen {
@@ -16,28 +17,21 @@ const QFont& pictureFont() {
 
 } // namespace
 
-SheetFigure drawPicture(const Solution& task, const DrawingTarget& target, QSize size) {
-    return drawSheetFigure(task, PixelRect{0, 0, size.width(), size.height()}, target);
-}
-
-QByteArray picturePng(const Solution& task, const std::string& separator, SheetFigure* drawn,
-                      QSize size) {
+QByteArray picturePng(const Solution& task, const std::string& separator, SheetFigure* drawn) {
     SheetFigure f;
-    const QImage image = rasterPicture(size, pictureFont(), 100, [&](RasterSurface& surface) {
-        f = drawPicture(task, {surface, separator}, size);
-    });
+    const QImage image = rasterPicture(QSize(kPictureWidth, kPictureHeight), pictureFont(), 100,
+                                       [&](RasterSurface& surface) {
+                                           f = drawPicture(task, {surface, separator});
+                                       });
     if (drawn != nullptr)
         *drawn = std::move(f);
     return pngBytes(image);
 }
 
 std::string pictureSvg(const Solution& task, const std::string& separator, const std::string& title,
-                       SheetFigure* drawn, QSize size) {
-    QtSvgSurface svg(size.width(), size.height(), pictureFont());
-    SheetFigure f = drawPicture(task, {svg.surface(), separator}, size);
-    if (drawn != nullptr)
-        *drawn = std::move(f);
-    return svg.surface().document(title);
+                       SheetFigure* drawn) {
+    const QtTextMetric metric(pictureFont());
+    return strahlen::pictureSvg(task, separator, title, metric, svgFontOf(pictureFont()), drawn);
 }
 
 } // namespace strahlen

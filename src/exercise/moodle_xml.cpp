@@ -1,0 +1,136 @@
+#include "moodle_xml.h"
+
+#include "sheet_figure.h"
+#include "task_words.h"
+
+#include "platform/svg_surface.h"
+#include "platform/xml_writer.h"
+
+#include <cstdio>
+
+namespace strahlen {
+
+namespace {
+
+// A sub-question's answers in the embedded-answers syntax:
+// {1:NUMERICAL:%100%47.3:0.05#richtig~%50%47:0.5#zu ungenau}
+std::string numerical(const QuizQuestion::Blank& blank) {
+    std::string s = "{1:NUMERICAL:";
+    for (std::size_t i = 0; i < blank.answers.size(); ++i) {
+        const QuizAnswer& a = blank.answers[i];
+        if (i > 0)
+            s += '~';
+        s += '%' + std::to_string(a.percent) + '%' + quizNumber(a.value) + ':' +
+             quizNumber(a.tolerance) + '#' + verdictWord(a.verdict);
+    }
+    return s + '}';
+}
+
+std::string questionText(const QuizQuestion& q) {
+    std::string s = "<p><img src=\"@@PLUGINFILE@@/" + xmlEscaped(q.imageName) + "\" alt=\"" +
+                    xmlEscaped(q.altText) + "\" width=\"" + std::to_string(q.imageWidth) +
+                    "\" height=\"" + std::to_string(q.imageHeight) + "\"></p>\n<p>" +
+                    xmlEscaped(q.instruction) + "</p>\n";
+    for (const QuizQuestion::Blank& b : q.blanks)
+        s += std::string("<p>") + b.letter + " = " + numerical(b) + "</p>\n";
+    return s;
+}
+
+std::string feedback(const std::vector<std::string>& steps) {
+    std::string s = "<p>Lösungsweg:</p>\n<ol>\n";
+    for (const std::string& step : steps)
+        s += "<li>" + xmlEscaped(step) + "</li>\n";
+    return s + "</ol>\n";
+}
+
+void textElement(XmlWriter& xml, const std::string& name, const std::string& text) {
+    xml.start(name);
+    xml.textElement("text", text);
+    xml.end();
+}
+
+// Opens an html element with its text; the caller ends it.
+void htmlElement(XmlWriter& xml, const std::string& name, const std::string& text) {
+    xml.start(name);
+    xml.attribute("format", "html");
+    xml.start("text");
+    xml.cdata(text);
+    xml.end();
+}
+
+} // namespace
+
+std::string quizNumber(const Extended& v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.10f", static_cast<double>(v));
+    std::string s = buffer;
+    while (s.ends_with('0'))
+        s.pop_back();
+    if (s.ends_with('.'))
+        s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::vector<QuizQuestion>
+quizQuestions(const std::vector<SheetExercise>& exercises, const std::string& separator,
+              const std::function<std::string(std::size_t, const Solution&)>& png) {
+    std::vector<QuizQuestion> questions;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const SheetExercise& ex = exercises[i];
+        QuizQuestion q;
+        q.name = "Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")";
+        q.idNumber = ex.number;
+        char image[32];
+        std::snprintf(image, sizeof image, "aufgabe-%02d.png", static_cast<int>(i) + 1);
+        q.imageName = image;
+        q.png = png(i, *ex.solution);
+        q.imageWidth = kPictureWidth;
+        q.imageHeight = kPictureHeight;
+        q.altText = taskInWords(*ex.solution, separator);
+        q.instruction = instructionText(ex.solution->unknowns().size() == 1, true);
+        for (const Solution::Unknown& u : ex.solution->unknowns())
+            q.blanks.push_back({u.letter, quizAnswers(ex.solution->expected(u.letter))});
+        q.steps = ex.steps(separator);
+        questions.push_back(std::move(q));
+    }
+    return questions;
+}
+
+std::string quizCategory(const SheetChoices& choices) {
+    return "Strahlensätze Blatt-Nr. " + std::to_string(choices.seed);
+}
+
+std::string moodleQuizXml(const std::string& category, const std::vector<QuizQuestion>& questions) {
+    XmlWriter xml;
+    xml.start("quiz");
+
+    xml.start("question");
+    xml.attribute("type", "category");
+    textElement(xml, "category", "$course$/" + category);
+    htmlElement(xml, "info", {});
+    xml.end(); // info
+    xml.end(); // question
+
+    for (const QuizQuestion& q : questions) {
+        xml.start("question");
+        xml.attribute("type", "cloze");
+        textElement(xml, "name", q.name);
+        htmlElement(xml, "questiontext", questionText(q));
+        xml.start("file");
+        xml.attribute("name", q.imageName);
+        xml.attribute("path", "/");
+        xml.attribute("encoding", "base64");
+        xml.text(base64(q.png));
+        xml.end(); // file
+        xml.end(); // questiontext
+        htmlElement(xml, "generalfeedback", feedback(q.steps));
+        xml.end(); // generalfeedback
+        xml.textElement("penalty", "0.3333333");
+        xml.textElement("hidden", "0");
+        xml.textElement("idnumber", q.idNumber);
+        xml.end(); // question
+    }
+    return xml.finish();
+}
+
+} // namespace strahlen

@@ -1,0 +1,142 @@
+#include "exercise/moodle_xml.h"
+#include "exercise/sheet_layout.h"
+#include "platform/svg_page_surface.h"
+#include "platform/xml_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace strahlen {
+namespace {
+
+// Every character 6 units wide at 11 units, growing with the size.
+class FixedPageMetric final : public PageTextMetric {
+public:
+    int advance(const std::string& text, const PageFont& font) const override {
+        return static_cast<int>(text.size()) * font.pixelSize * 6 / 11;
+    }
+};
+
+std::vector<std::string> textsOf(const std::string& svg) {
+    std::vector<std::string> out;
+    const std::regex text("<text[^>]*>([^<]*)</text>");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
+         ++it)
+        out.push_back((*it)[1]);
+    return out;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+struct SvgSheet {
+    std::vector<std::vector<SheetExercise>> groups;
+    std::vector<std::string> pages;
+};
+
+SvgSheet svgSheet(const SheetChoices& choices) {
+    ProgramRandom random(choices.seed);
+    SvgSheet sheet{sheetExercises(choices, random), {}};
+    const FixedPageMetric pageMetric;
+    const FixedTextMetric figureMetric;
+    SvgPageSurface surface(pageMetric, figureMetric);
+    const int count = drawSheet(surface, choices, sheet.groups);
+    sheet.pages = surface.pages();
+    EXPECT_EQ(static_cast<int>(sheet.pages.size()), count);
+    return sheet;
+}
+
+// The sheet as SVG pages: A4 in millimetres whatever the screen, the pages of
+// each group in print order with their heads and feet, every exercise with
+// its number and its figure cut off at its box, every solution line.
+TEST(SvgSheet, GivesA4PagesWithTheSheetsTextsInPrintOrder) {
+    SheetChoices choices;
+    choices.seed = 7;
+    choices.count = 5;
+    choices.groups = 2;
+    const SvgSheet sheet = svgSheet(choices);
+    // Per group: 4 + 1 exercises, then the solutions on one page.
+    ASSERT_EQ(sheet.pages.size(), 6U);
+    const std::string pageKinds[] = {"Strahlensätze – Arbeitsblatt – Gruppe A",
+                                     "Strahlensätze – Arbeitsblatt – Gruppe A",
+                                     "Lösungen – Gruppe A",
+                                     "Strahlensätze – Arbeitsblatt – Gruppe B",
+                                     "Strahlensätze – Arbeitsblatt – Gruppe B",
+                                     "Lösungen – Gruppe B"};
+    for (std::size_t p = 0; p < sheet.pages.size(); ++p) {
+        const std::string& page = sheet.pages[p];
+        EXPECT_NE(page.find("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 794 1123\""),
+                  std::string::npos);
+        const std::vector<std::string> texts = textsOf(page);
+        EXPECT_TRUE(has(texts, pageKinds[p])) << "page " << p + 1;
+        EXPECT_TRUE(has(texts, "Seite " + std::to_string(p + 1) + " von 6"));
+        EXPECT_TRUE(has(texts, "Blatt-Nr. 7 · Gruppe " + std::string(p < 3 ? "A" : "B")));
+    }
+    for (int g = 0; g < 2; ++g) {
+        const auto& group = sheet.groups[static_cast<std::size_t>(g)];
+        const std::vector<std::string> first = textsOf(sheet.pages[3U * g]);
+        const std::vector<std::string> solutions = textsOf(sheet.pages[3U * g + 2]);
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const std::string& page = sheet.pages[3U * g + (i < 4 ? 0 : 1)];
+            EXPECT_TRUE(has(textsOf(page), "Aufgabe " + std::to_string(i + 1)));
+            EXPECT_TRUE(has(textsOf(page), "Nr. " + group[i].number));
+            EXPECT_TRUE(has(solutions, solutionLine(*group[i].solution, ".")));
+            for (const std::string& step : group[i].steps("."))
+                EXPECT_TRUE(has(solutions, step)) << step;
+        }
+        // The instruction once, a sentence a line, on the group's first page.
+        EXPECT_TRUE(has(first, "Berechne die mit Buchstaben bezeichneten Streckenlängen.") ||
+                    has(first, "Berechne die mit einem Buchstaben bezeichnete Streckenlänge."));
+        const std::vector<std::string> second = textsOf(sheet.pages[3U * g + 1]);
+        EXPECT_TRUE(has(second, "Name:"));
+        for (const std::string& t : second)
+            EXPECT_EQ(t.find("Berechne"), std::string::npos);
+    }
+    // Four figures on a full page, each in a viewport of its own.
+    const std::regex viewport("<svg x=\"\\d+\" y=\"\\d+\" width=\"\\d+\" height=\"250\"");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(sheet.pages[0].begin(), sheet.pages[0].end(), viewport),
+                      std::sregex_iterator()),
+        4);
+}
+
+// The page of the browser and strahlen-blatt make the same quiz from the same
+// pictures: the numbers of the answers with a point, the steps as feedback.
+TEST(MoodleXml, QuestionsCarryTheTaskTheAnswersAndThePicture) {
+    SheetChoices choices;
+    choices.seed = 7;
+    choices.count = 2;
+    ProgramRandom random(7);
+    const auto groups = sheetExercises(choices, random);
+    const std::string xml = moodleQuizXml(
+        quizCategory(choices), quizQuestions(groups[0], ",", [](std::size_t i, const Solution&) {
+            return std::string("png") + static_cast<char>('1' + i);
+        }));
+    EXPECT_NE(xml.find("<text>$course$/Strahlensätze Blatt-Nr. 7</text>"), std::string::npos);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SheetExercise& ex = groups[0][i];
+        EXPECT_NE(
+            xml.find("<text>Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")</text>"),
+            std::string::npos);
+        EXPECT_NE(xml.find("<idnumber>" + ex.number + "</idnumber>"), std::string::npos);
+        EXPECT_NE(xml.find("<file name=\"aufgabe-0" + std::to_string(i + 1) +
+                           ".png\" path=\"/\" encoding=\"base64\">" +
+                           base64("png" + std::to_string(i + 1)) + "</file>"),
+                  std::string::npos);
+        for (const std::string& step : ex.steps(","))
+            EXPECT_NE(xml.find("<li>" + step + "</li>"), std::string::npos) << step;
+    }
+    EXPECT_EQ(quizNumber(47.3L), "47.3");
+    EXPECT_EQ(quizNumber(-0.0L), "0");
+    EXPECT_EQ(quizNumber(36.0L), "36");
+    EXPECT_EQ(quizNumber(0.05L), "0.05");
+}
+
+} // namespace
+} // namespace strahlen
