@@ -1,0 +1,225 @@
+#include "converse_drawing.h"
+
+#include "figure/number_text.h"
+#include "occupied_space.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace strahlen {
+
+namespace {
+
+constexpr std::uint32_t kMeasuringGrey = 0xff808080;
+
+struct Layout {
+    Vec from, centre; // the model's middle and the area's
+    double scale = 1;
+    Vec at(Vec p) const { return centre + (p - from) * scale; }
+};
+
+// The model's points fitted into area less a margin on every side, centred.
+Layout fit(const std::vector<Vec>& points, const PixelRect& area, int margin) {
+    Vec lo = points.front(), hi = points.front();
+    for (const Vec& p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const double w = std::max(1.0, static_cast<double>(area.w - 2 * margin));
+    const double h = std::max(1.0, static_cast<double>(area.h - 2 * margin));
+    Layout l;
+    l.scale = std::min(w / std::max(hi.x - lo.x, 1e-9), h / std::max(hi.y - lo.y, 1e-9));
+    l.from = (lo + hi) * 0.5;
+    l.centre = centreOf(area);
+    return l;
+}
+
+// The box of a text centred between two pixels, as the figure's labels are.
+PixelRect labelBox(TPoint a, TPoint b, int w, int h) {
+    return {(a.x + b.x - w) / 2, (a.y + b.y - h) / 2, w, h};
+}
+
+// A place for a w by h name beside the point at: first in the direction
+// `preferred`, then turned ever further either way, then a little farther
+// out, clear of every line, marker and text; else the nearest free place.
+PixelRect placeName(const OccupiedSpace& space, Vec at, Vec preferred, int w, int h, int gap) {
+    const Clearance clear{1, 1, 1};
+    for (int out = 0; out <= 8; ++out)
+        for (int turn = 0; turn <= 24; ++turn) {
+            const double a = (turn % 2 == 0 ? 1 : -1) * ((turn + 1) / 2) * std::numbers::pi / 12;
+            const Vec d = rotated(preferred, a);
+            const PixelRect box = boxAround(at + d * (reach(d, w, h) + gap + 2 * out), w, h);
+            if (space.free(box, clear) && space.clearOfLines(box, 1))
+                return box;
+        }
+    if (auto box = space.nearestFree(at + preferred * (reach(preferred, w, h) + gap), w, h))
+        return *box;
+    return boxAround(at + preferred * (reach(preferred, w, h) + gap), w, h);
+}
+
+// The label box centred between a and b, moved along a to b where it would
+// cover a label already placed: the nearest free place within the middle
+// part of the piece, else the middle.
+PixelRect settledLabel(const OccupiedSpace& space, TPoint a, TPoint b, int w, int h) {
+    const PixelRect middle = labelBox(a, b, w, h);
+    const Clearance clear{0, 1, 0};
+    if (space.free(middle, clear))
+        return middle;
+    const Vec d = direction(a, b);
+    const double room = 0.4 * norm(centreOf(b) - centreOf(a));
+    for (int step = 1; 2 * step <= room; ++step)
+        for (const int sign : {1, -1}) {
+            const Vec shift = d * (2.0 * step * sign);
+            PixelRect box = middle;
+            box.x += static_cast<int>(std::lround(shift.x));
+            box.y += static_cast<int>(std::lround(shift.y));
+            if (space.free(box, clear))
+                return box;
+        }
+    return middle;
+}
+
+} // namespace
+
+ConverseScene drawConverseTask(const ConverseTask& task, const PixelRect& area,
+                               DrawingSurface& measuring, const std::string& separator) {
+    const LineFigure& f = task.figure;
+    const bool parallelTask = task.recipe.kind == ConverseKind::Parallel;
+    RecordingSurface rec(measuring);
+
+    // The texts first: their sizes decide the margin and the measuring lines.
+    std::vector<std::string> texts;
+    int largest = 0;
+    for (std::size_t i = 0; i < task.pieces.size(); ++i) {
+        std::string text = numberText(task.pieces[i].value.value(), separator);
+        for (const ConverseUnknown& u : task.unknowns)
+            if (u.piece == static_cast<int>(i))
+                text = std::string(1, u.letter);
+        largest = std::max({largest, rec.textWidth(text), rec.textHeight(text)});
+        texts.push_back(std::move(text));
+    }
+
+    std::array<std::array<Vec, 2>, 2> points{}; // [line][ray]
+    std::vector<Vec> model = {f.centre, f.rayEnd(0), f.rayEnd(1)};
+    for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < 2; ++k) {
+            points[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                f.point(j, k).value_or(f.centre);
+            model.push_back(points[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
+        }
+    // The margin holds a measuring line, its label and a name beside it.
+    const Layout layout = fit(model, area, largest * 3 / 2 + rec.scaled(6));
+    const TPoint z = pixelOf(layout.at(f.centre));
+    const auto px = [&](int j, int k) {
+        return pixelOf(layout.at(points[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]));
+    };
+
+    for (int k = 0; k < 2; ++k) {
+        const TPoint ray[2] = {z, pixelOf(layout.at(f.rayEnd(k)))};
+        rec.polyline(ray);
+    }
+    std::array<std::array<Vec, 2>, 2> lineEnds{};
+    for (int j = 0; j < 2; ++j) {
+        const Vec a = centreOf(px(j, 0)), b = centreOf(px(j, 1));
+        const Vec d = unit(b - a);
+        const double over = parallelTask ? rec.scaled(14) : 0;
+        lineEnds[static_cast<std::size_t>(j)] = {a - d * over, b + d * over};
+        const TPoint line[2] = {pixelOf(lineEnds[static_cast<std::size_t>(j)][0]),
+                                pixelOf(lineEnds[static_cast<std::size_t>(j)][1])};
+        rec.polyline(line);
+    }
+    const int r = rec.scaled(2);
+    for (const TPoint p : {z, px(0, 0), px(0, 1), px(1, 0), px(1, 1)})
+        rec.rectangle(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+
+    // Each ray's lengths: the inner one on the ray, an outer one on a
+    // measuring line beside it, on the side away from the other ray.
+    ConverseScene scene;
+    std::vector<std::pair<std::size_t, std::pair<TPoint, TPoint>>> boxes;
+    for (int k = 0; k < 2; ++k) {
+        std::vector<std::size_t> on;
+        for (std::size_t i = 0; i < task.pieces.size(); ++i)
+            if (task.pieces[i].ray == k)
+                on.push_back(i);
+        if (on.empty())
+            continue;
+        std::sort(on.begin(), on.end(), [&](std::size_t a, std::size_t b) {
+            return task.pieces[a].value.value() < task.pieces[b].value.value();
+        });
+        const auto end = [&](std::size_t i) { return px(task.pieces[i].name.back() == '\'', k); };
+        const std::size_t inner = on.front();
+        const int wi = rec.textWidth(texts[inner]), hi = rec.textHeight(texts[inner]);
+        boxes.push_back({inner, {end(inner), z}});
+        if (on.size() < 2)
+            continue;
+        const std::size_t outer = on.back();
+        const int wo = rec.textWidth(texts[outer]), ho = rec.textHeight(texts[outer]);
+        const Vec u = direction(z, end(outer));
+        Vec n{-u.y, u.x};
+        const Vec other = direction(z, pixelOf(layout.at(f.rayEnd(1 - k))));
+        if (dot(n, other) > 0)
+            n = n * -1;
+        const double o = reach(n, wi, hi) + reach(n, wo, ho) + rec.scaled(3);
+        const double tick = rec.scaled(3);
+        const Vec a = centreOf(z) + n * o, b = centreOf(end(outer)) + n * o;
+        {
+            const PenScope grey(rec, {kMeasuringGrey, 1}, rec.scale());
+            const TPoint line[2] = {pixelOf(a), pixelOf(b)};
+            rec.polyline(line);
+            for (const Vec p : {a, b}) {
+                const TPoint mark[2] = {pixelOf(p - n * tick), pixelOf(p + n * tick)};
+                rec.polyline(mark);
+            }
+        }
+        boxes.push_back({outer, {pixelOf(b), pixelOf(a)}});
+    }
+    for (std::size_t i = 0; i < task.pieces.size(); ++i) {
+        const int j = task.pieces[i].line;
+        if (j < 0)
+            continue;
+        boxes.push_back({i, {px(j, 0), px(j, 1)}});
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    OccupiedSpace space(area);
+    space.add(rec.ops());
+    for (const auto& [i, ends] : boxes) {
+        const PixelRect box = settledLabel(space, ends.first, ends.second, rec.textWidth(texts[i]),
+                                           rec.textHeight(texts[i]));
+        rec.textOut(box.x, box.y, texts[i]);
+        space.place(box);
+        scene.texts.push_back({texts[i], box, static_cast<int>(i)});
+    }
+
+    // The names: the points' beside them, into the corner between the ray
+    // toward Z and the line toward the other ray; Z's behind the centre; the
+    // lines' beyond their end past ray 1.
+    const int gap = rec.scaled(3);
+    const auto name = [&](const std::string& text, Vec at, Vec preferred) {
+        const PixelRect box =
+            placeName(space, at, unit(preferred), rec.textWidth(text), rec.textHeight(text), gap);
+        rec.textOut(box.x, box.y, text);
+        space.place(box);
+        scene.texts.push_back({text, box, -1});
+    };
+    const Vec zc = centreOf(z);
+    name("Z", zc, unit(zc - centreOf(px(1, 0))) + unit(zc - centreOf(px(1, 1))));
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 2; ++j) {
+            const Vec p = centreOf(px(j, k));
+            const Vec toZ = unit(zc - p), along = unit(centreOf(px(j, 1 - k)) - p);
+            name(std::string(1, static_cast<char>('A' + k)) + (j == 1 ? "'" : ""), p, toZ + along);
+        }
+    if (parallelTask)
+        for (int j = 0; j < 2; ++j) {
+            const auto& e = lineEnds[static_cast<std::size_t>(j)];
+            name(j == 0 ? "g" : "h", e[1], unit(e[1] - e[0]));
+        }
+    scene.calls = rec.take();
+    return scene;
+}
+
+} // namespace strahlen
