@@ -91,6 +91,25 @@ Placement placementOf(std::int32_t type) {
     throw std::invalid_argument("unbekannter Aufgabentyp " + std::to_string(type));
 }
 
+std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& random) {
+    const Placement placement = placementOf(s.type);
+    // One known length in every row and column does not always fix every
+    // unknown; such a placement is made again, the figure kept.
+    std::int32_t placements = 0;
+    do {
+        figure.aufgabe(placement.rows, placement.cols, placement.count, random);
+        for (int t = 0; t < placement.count; ++t)
+            for (int r = 1; r <= placement.rows; ++r)
+                for (int c = 1; c <= placement.cols; ++c)
+                    if (figure.lbl[r][c] == 'a' + t)
+                        s.cells[static_cast<std::size_t>(t)] = {static_cast<std::int8_t>(r),
+                                                                static_cast<std::int8_t>(c)};
+        editGrid(s.type, figure);
+        ++placements;
+    } while (!allDetermined(figure));
+    return placements;
+}
+
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
                                         GeneratorTrace* trace) {
     const TaskTypes& types = selection.types;
@@ -100,25 +119,12 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
     TaskRecipe s;
     // A single allowed type still takes its draw with bound 1.
     s.type = types.typen[random.draw(types.anzahl) + 1];
-    const Placement placement = placementOf(s.type);
+    placementOf(s.type); // an unknown type fails before any further draw
 
     drawNumbers(s, random, selection.bothSides ? std::nullopt : std::optional<bool>(false));
     auto figure = construct(s);
 
-    // One known length in every row and column does not always fix every
-    // unknown; such a placement is made again, the figure kept.
-    std::int32_t placements = 0;
-    do {
-        figure->aufgabe(placement.rows, placement.cols, placement.count, random);
-        for (int t = 0; t < placement.count; ++t)
-            for (int r = 1; r <= placement.rows; ++r)
-                for (int c = 1; c <= placement.cols; ++c)
-                    if (figure->lbl[r][c] == 'a' + t)
-                        s.cells[static_cast<std::size_t>(t)] = {static_cast<std::int8_t>(r),
-                                                                static_cast<std::int8_t>(c)};
-        editGrid(s.type, *figure);
-        ++placements;
-    } while (!allDetermined(*figure));
+    const std::int32_t placements = placeUnknowns(s, *figure, random);
 
     s.angle = random.draw(360);
     figure->turn(s.angle);

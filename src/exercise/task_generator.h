@@ -51,6 +51,11 @@ struct GeneratorTrace {
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
                                         GeneratorTrace* trace = nullptr);
 
+// Places the unknowns of s.type on figure (built from s) with draws from
+// random, again until the shown lengths fix every unknown, and records their
+// cells in s; returns how often they were placed.
+std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& random);
+
 // The task that recipe describes, built without drawing anything: the same
 // figure that the generator made for it, turned unless turned is false.
 std::unique_ptr<TTriangle> buildTask(const TaskRecipe& recipe, bool turned = true);
