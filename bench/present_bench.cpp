@@ -1,7 +1,12 @@
 // Time of one presentation pass (fit, clear, draw, label) onto the recording
-// surface, the generation included, as a Start press does it; and finding a
-// task of each level.
+// surface, the generation included, as a Start press does it; finding a
+// task of each level; and generating and drawing a task of "Sind g und h
+// parallel?" and of "Bestimme den Streckfaktor k" beside a figure task drawn
+// as practice mode draws it (points named), all onto 1920 x 1080. Goal: each
+// of the two at most twice the figure task.
+#include "exercise/converse_drawing.h"
 #include "exercise/levels.h"
+#include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
 #include "exercise/task_generator.h"
 #include "platform/recording_surface.h"
@@ -12,20 +17,31 @@ namespace {
 
 using namespace strahlen;
 
-void startOnRecordingSurface(benchmark::State& state) {
+TaskSelection everyType() {
     std::array<bool, kTaskTypeCount> all{};
     all.fill(true);
-    const TaskSelection selection{auswahl(all), true};
+    return {auswahl(all), true};
+}
+
+// Each iteration draws a fresh task onto the cleared recording surface.
+template <typename Draw> void onRecordingSurface(benchmark::State& state, Draw draw) {
     ProgramRandom random(2026);
     FixedTextMetric metric;
     RecordingSurface surface(metric);
     for (auto _ : state) {
         surface.clear();
+        draw(random, surface);
+        benchmark::DoNotOptimize(surface.ops().size());
+    }
+}
+
+void startOnRecordingSurface(benchmark::State& state) {
+    const TaskSelection selection = everyType();
+    onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {
         std::string loesung;
         presentTask(generateTask(selection, random), WindowSizes{1920, 1080, kPanelHeight},
                     {surface, "."}, loesung);
-        benchmark::DoNotOptimize(loesung);
-    }
+    });
 }
 BENCHMARK(startOnRecordingSurface)->Unit(benchmark::kMicrosecond);
 
@@ -33,9 +49,7 @@ BENCHMARK(startOnRecordingSurface)->Unit(benchmark::kMicrosecond);
 // checked), beside the Start above: the mean number of tasks drawn for one
 // that fits is the counter "drawn".
 void taskOfStufe(benchmark::State& state) {
-    std::array<bool, kTaskTypeCount> all{};
-    all.fill(true);
-    const TaskSelection selection{auswahl(all), true};
+    const TaskSelection selection = everyType();
     const int stufe = static_cast<int>(state.range(0));
     ProgramRandom random(2026);
     std::int64_t drawn = 0, total = 0;
@@ -48,5 +62,25 @@ void taskOfStufe(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(taskOfStufe)->DenseRange(1, kStufen)->Unit(benchmark::kMicrosecond);
+
+void figureTaskInPractice(benchmark::State& state) {
+    const TaskSelection selection = everyType();
+    onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {
+        const auto figure = generateTask(selection, random);
+        const Solution solution(*figure);
+        presentPractice(*figure, 1920, 1080, {surface, ","}, solution, PracticeView{});
+    });
+}
+BENCHMARK(figureTaskInPractice)->Unit(benchmark::kMicrosecond);
+
+void converseTask(benchmark::State& state, ConverseKind kind) {
+    onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {
+        const ConverseTask task = buildConverse(drawConverse(kind, random));
+        drawCalls(drawConverseTask(task, {0, 0, 1920, 1080}, surface, ",").calls, surface);
+    });
+}
+BENCHMARK_CAPTURE(converseTask, parallel, ConverseKind::Parallel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(converseTask, streckfaktor, ConverseKind::Streckfaktor)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

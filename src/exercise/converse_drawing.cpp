@@ -45,12 +45,26 @@ PixelRect labelBox(TPoint a, TPoint b, int w, int h) {
 // `preferred`, then turned ever further either way, then a little farther
 // out, clear of every line, marker and text; else the nearest free place.
 PixelRect placeName(const OccupiedSpace& space, Vec at, Vec preferred, int w, int h, int gap) {
+    // The turns by 0°, 15°, -15°, 30°, ... 180°, worked out once.
+    static const std::array<Vec, 25> turns = [] {
+        std::array<Vec, 25> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const double a =
+                (i % 2 == 0 ? 1 : -1) * static_cast<double>((i + 1) / 2) * std::numbers::pi / 12;
+            t[i] = {std::cos(a), std::sin(a)};
+        }
+        return t;
+    }();
     const Clearance clear{1, 1, 1};
     for (int out = 0; out <= 8; ++out)
-        for (int turn = 0; turn <= 24; ++turn) {
-            const double a = (turn % 2 == 0 ? 1 : -1) * ((turn + 1) / 2) * std::numbers::pi / 12;
-            const Vec d = rotated(preferred, a);
-            const PixelRect box = boxAround(at + d * (reach(d, w, h) + gap + 2 * out), w, h);
+        for (const Vec& t : turns) {
+            const Vec d{t.x * preferred.x - t.y * preferred.y,
+                        t.y * preferred.x + t.x * preferred.y};
+            const Vec c = at + d * (reach(d, w, h) + gap + 2 * out);
+            // Whole pixels by double arithmetic: a candidate need not round
+            // as boxAround does, and this is the placement's inner loop.
+            const PixelRect box{static_cast<int>(std::floor(c.x - w / 2.0 + 0.5)),
+                                static_cast<int>(std::floor(c.y - h / 2.0 + 0.5)), w, h};
             if (space.free(box, clear) && space.clearOfLines(box, 1))
                 return box;
         }

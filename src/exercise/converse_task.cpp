@@ -49,11 +49,10 @@ std::int64_t power10(int n) {
 }
 
 // Whether h (through A', B') is turned against g (through A, B) by 1° to 3°,
-// with the rays at 0° and at `opening`: basic double arithmetic on the
+// with the rays at 0° and at the angle of cs: basic double arithmetic on the
 // table's cosine and sine, the same on every machine.
 bool turnedSlightly(std::int64_t za, std::int64_t zaImage, std::int64_t zb, std::int64_t zbImage,
-                    std::int32_t opening) {
-    const CosSin cs = cosSinOfDegrees(opening);
+                    const CosSin& cs) {
     const double gx = static_cast<double>(zb) * cs.C - static_cast<double>(za);
     const double gy = static_cast<double>(zb) * cs.S;
     const double hx = static_cast<double>(zbImage) * cs.C - static_cast<double>(zaImage);
@@ -95,13 +94,13 @@ Multiples outerOnRay1(std::int32_t den, std::int32_t zaImage) {
 // 1° to 3° and keep the ratios a hundredth apart, in a fixed order.
 std::vector<std::array<std::int32_t, 4>> slightChanges(const ConverseNumbers& n) {
     std::vector<std::array<std::int32_t, 4>> out;
+    const CosSin cs = cosSinOfDegrees(n.opening);
     for (int which = 0; which < 4; ++which)
         for (std::int32_t d = -kLargestChange; d <= kLargestChange; ++d) {
             std::array<std::int32_t, 4> l = {n.za, n.zaImage, n.zb, n.zbImage};
             l[static_cast<std::size_t>(which)] += d;
             if (d != 0 && apart(l[0], l[1]) && apart(l[2], l[3]) &&
-                ratiosApart(l[0], l[1], l[2], l[3]) &&
-                turnedSlightly(l[0], l[1], l[2], l[3], n.opening))
+                ratiosApart(l[0], l[1], l[2], l[3]) && turnedSlightly(l[0], l[1], l[2], l[3], cs))
                 out.push_back(l);
         }
     return out;
