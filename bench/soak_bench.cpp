@@ -3,8 +3,7 @@
 //   memory after them may lie at most 1 MiB above where it stood after warm-up.
 // - strahlen-trace --seed 1 --count 1000000 into /dev/null: its peak memory may
 //   lie at most 2 MiB above the peak of a one-task run; tasks per second beside.
-#include "app/main_window.h"
-#include "app/task_type_dialog.h"
+#include "bench_window.h"
 #include "platform/floating_point.h"
 
 #include <QApplication>
@@ -33,20 +32,8 @@ double residentBytes() {
 }
 
 void startsAt1920x1080(benchmark::State& state) {
-    TForm1 form1;
-    Form1 = &form1;
-    TForm2 form2;
-    Form2 = &form2;
-    ProgramRandom random(2026);
-    form1.useRandomSource(random);
-    form1.setWindowState(Qt::WindowNoState);
-    form1.show();
-    form1.resize(1920, 1080);
-    QCoreApplication::processEvents();
-    const auto start = [&] {
-        form1.Button2Click();
-        QCoreApplication::processEvents(); // the paint, as on the screen
-    };
+    BenchWindow window;
+    const auto start = [&] { window.start(); };
     constexpr int kWarmUp = 500;
     constexpr int kStarts = 10000;
     for (auto _ : state) {
@@ -63,8 +50,6 @@ void startsAt1920x1080(benchmark::State& state) {
         state.counters["floor_KiB"] = 1024;
         state.counters["starts_per_s"] = kStarts / took.count();
     }
-    Form1 = nullptr;
-    Form2 = nullptr;
 }
 BENCHMARK(startsAt1920x1080)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -132,11 +117,5 @@ BENCHMARK(traceMillionTasks)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "--peak-of")
         return peakOf(argv + 2);
-    setUpFloatingPoint();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev          # Qt 6 Widgets, Gui, Test
+  qt6-base-dev libgl-dev          # Qt 6 Widgets, Gui, PrintSupport, Test
   qt6-translations-l10n           # Qt's German key names and buttons
   libgtest-dev googletest         # GoogleTest
   libbenchmark-dev                # Google Benchmark

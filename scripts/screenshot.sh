@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the program under a virtual display with a German
 # locale, a few Starts, and the solution shown; docs/ueben.png: practice mode
-# after a wrong answer and two rungs of a hint.
+# after a wrong answer and two rungs of a hint; the sheet dialog, a sheet and
+# the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --desktop-tools
@@ -41,6 +42,21 @@ xdotool key alt+t
 sleep 0.5
 import -window root docs/ueben.png
 echo "docs/ueben.png"
+kill "${pids[-1]}"
+
+# The window's sheet dialog (Extras → Arbeitsblatt …, Alt+E A) with sheet
+# number 2026: docs/arbeitsblatt-dialog.png.
+LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/src/app/strahlensaetze" >/dev/null 2>&1 & pids+=($!)
+sleep 2
+xdotool key alt+e
+sleep 0.3
+xdotool key a
+sleep 1
+xdotool key alt+b ctrl+a
+xdotool type --delay 50 "2026"
+sleep 0.5
+import -window "$(xdotool search --name '^Arbeitsblatt$' | head -1)" docs/arbeitsblatt-dialog.png
+echo "docs/arbeitsblatt-dialog.png"
 kill "${pids[-1]}"
 
 # And a rendered worksheet: docs/arbeitsblatt.png.

@@ -7,6 +7,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/qt/program_font.h"
 #include "practice_pane.h"
+#include "sheet_dialog.h"
 #include "statistics_dialog.h"
 #include "statistics_settings.h"
 #include "task_type_dialog.h"
@@ -190,6 +191,7 @@ void TForm1::buildExtras() {
     Vollbild1->setShortcut(QKeySequence(Qt::Key_F11));
     Extras->addSeparator();
     Statistik1 = Extras->addAction(QStringLiteral("&Statistik …"));
+    Arbeitsblatt1 = Extras->addAction(QStringLiteral("&Arbeitsblatt …"));
     Extras->addSeparator();
     BildSpeichern1 = Extras->addAction(QStringLiteral("&Bild speichern…"));
     BildKopieren1 = Extras->addAction(QStringLiteral("Bild k&opieren"));
@@ -225,6 +227,15 @@ void TForm1::buildExtras() {
         StatisticsDialog dialog(
             session_.statistics(), [this] { resetStatistics(); }, this);
         dialog.exec();
+    });
+
+    connect(Arbeitsblatt1, &QAction::triggered, this, [this] {
+        // Kept, with its choices, until the window closes.
+        if (sheetDialog_ == nullptr)
+            sheetDialog_ = new SheetDialog([this] { return separator_; }, this);
+        sheetDialog_->show();
+        sheetDialog_->raise();
+        sheetDialog_->activateWindow();
     });
 
     area_->resized = [this] {

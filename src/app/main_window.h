@@ -22,6 +22,7 @@ namespace strahlen {
 
 class DrawingArea;
 class PracticePane;
+class SheetDialog;
 
 // The main window "Strahlensätze": the drawing area, and a bar at the bottom
 // with Start, "Lösung" and the solution line; the menu bar holds the command
@@ -53,6 +54,7 @@ public:
     QAction* Normalgroesse1; // 100 %, Ctrl+0
     QAction* Vollbild1;      // full screen, F11
     QAction* Statistik1;     // "Statistik …"
+    QAction* Arbeitsblatt1;  // "Arbeitsblatt …": sheets, quizzes and pictures
     QAction* BildSpeichern1; // "Bild speichern…"
     QAction* BildKopieren1;  // copy the figure, Ctrl+C
     std::string loesung;     // the solution text of the last task drawn
@@ -158,7 +160,8 @@ private:
     DrawingArea* area_;
     QHBoxLayout* row_; // the area, and the pane beside it
     PracticePane* pane_ = nullptr;
-    std::optional<TTriangle> figure_; // the last task as generated, not fitted
+    SheetDialog* sheetDialog_ = nullptr; // made when first asked for
+    std::optional<TTriangle> figure_;    // the last task as generated, not fitted
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;
     bool refitOnResize_ = false; // a task from the command line, until the window settles

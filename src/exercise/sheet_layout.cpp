@@ -212,7 +212,7 @@ std::string instructionText(bool single, bool quiz) {
     return s;
 }
 
-std::string againCommand(const SheetChoices& o) {
+std::string againCommand(const SheetChoices& o, bool pages) {
     std::string types;
     for (int i = 1; i <= o.selection.types.anzahl; ++i) {
         if (i > 1)
@@ -221,13 +221,14 @@ std::string againCommand(const SheetChoices& o) {
     }
     std::string s = "strahlen-blatt --seed " + std::to_string(o.seed) + " --count " +
                     std::to_string(o.count) + " --types " + types +
-                    (o.selection.bothSides ? " --both-sides" : " --one-side") + " --pro-seite " +
-                    std::to_string(o.perPage);
+                    (o.selection.bothSides ? " --both-sides" : " --one-side");
+    if (pages)
+        s += " --pro-seite " + std::to_string(o.perPage);
     if (o.stufe < kStufen)
         s += " --stufe " + std::to_string(o.stufe);
-    if (o.groups > 1)
+    if (pages && o.groups > 1)
         s += " --gruppen " + std::to_string(o.groups);
-    if (!o.workedSteps)
+    if (pages && !o.workedSteps)
         s += " --nur-ergebnisse";
     return s;
 }
@@ -294,7 +295,7 @@ std::string sheetTitle(const SheetChoices& choices) {
 }
 
 int drawSheet(PageSurface& surface, const SheetChoices& choices,
-              const std::vector<std::vector<SheetExercise>>& groups) {
+              const std::vector<std::vector<SheetExercise>>& groups, std::size_t firstPages) {
     bool single = true;
     for (const SheetExercise& ex : groups[0])
         single = single && ex.solution->unknowns().size() == 1;
@@ -313,7 +314,8 @@ int drawSheet(PageSurface& surface, const SheetChoices& choices,
         sheetPages(heights, choices.perPage, SheetDrawer::solutionRoom(surface.pageHeight()));
 
     SheetDrawer sheet(surface, choices, static_cast<int>(pages.size()));
-    for (const SheetPage& page : pages) {
+    for (std::size_t p = 0; p < pages.size() && p < firstPages; ++p) {
+        const SheetPage& page = pages[p];
         const std::string group = choices.groups > 1 ? groupName(page.group) : std::string();
         sheet.newPage(group);
         const auto g = static_cast<std::size_t>(page.group);

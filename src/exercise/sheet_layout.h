@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +72,10 @@ std::vector<std::vector<SheetExercise>> sheetExercises(const SheetChoices& choic
 std::string instructionText(bool single, bool quiz);
 
 // The command that makes the same sheet again, as the solution pages print it:
-// "strahlen-blatt --seed 5 --count 6 --types 0,1 --both-sides --pro-seite 4".
-std::string againCommand(const SheetChoices& choices);
+// "strahlen-blatt --seed 5 --count 6 --types 0,1 --both-sides --pro-seite 4";
+// without pages, without the options of the PDF's pages (per page, groups,
+// solutions), for a quiz or pictures.
+std::string againCommand(const SheetChoices& choices, bool pages = true);
 
 // One page of the sheet: exercises of a group, or solutions of a group.
 struct SheetPage {
@@ -95,10 +98,12 @@ std::vector<SheetPage> sheetPages(const std::vector<std::vector<int>>& heights, 
 
 // Draws the printable sheet onto pages: per group its exercise pages (a head
 // with Name, Klasse and Datum, the instruction on the first page) and its
-// solutions, with the worked steps where the choices ask for them. Returns the
-// number of pages.
+// solutions, with the worked steps where the choices ask for them; only the
+// first firstPages of them, for a preview. Returns the number of pages of the
+// whole sheet.
 int drawSheet(PageSurface& pages, const SheetChoices& choices,
-              const std::vector<std::vector<SheetExercise>>& groups);
+              const std::vector<std::vector<SheetExercise>>& groups,
+              std::size_t firstPages = std::numeric_limits<std::size_t>::max());
 
 // The sheet's title, as the PDF's document title and the page's name it.
 std::string sheetTitle(const SheetChoices& choices);

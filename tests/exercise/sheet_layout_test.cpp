@@ -52,15 +52,20 @@ SvgSheet svgSheet(const SheetChoices& choices) {
     return sheet;
 }
 
-// The sheet as SVG pages: A4 in millimetres whatever the screen, the pages of
-// each group in print order with their heads and feet, every exercise with
-// its number and its figure cut off at its box, every solution line.
-TEST(SvgSheet, GivesA4PagesWithTheSheetsTextsInPrintOrder) {
+// Five exercises in two groups: two exercise pages and a solution page each.
+SheetChoices fiveInTwoGroups() {
     SheetChoices choices;
     choices.seed = 7;
     choices.count = 5;
     choices.groups = 2;
-    const SvgSheet sheet = svgSheet(choices);
+    return choices;
+}
+
+// The sheet as SVG pages: A4 in millimetres whatever the screen, the pages of
+// each group in print order with their heads and feet, every exercise with
+// its number and its figure cut off at its box, every solution line.
+TEST(SvgSheet, GivesA4PagesWithTheSheetsTextsInPrintOrder) {
+    const SvgSheet sheet = svgSheet(fiveInTwoGroups());
     // Per group: 4 + 1 exercises, then the solutions on one page.
     ASSERT_EQ(sheet.pages.size(), 6U);
     const std::string pageKinds[] = {"Strahlensätze – Arbeitsblatt – Gruppe A",
@@ -104,6 +109,25 @@ TEST(SvgSheet, GivesA4PagesWithTheSheetsTextsInPrintOrder) {
         std::distance(std::sregex_iterator(sheet.pages[0].begin(), sheet.pages[0].end(), viewport),
                       std::sregex_iterator()),
         4);
+}
+
+// A preview draws the first pages alone, each as the whole sheet draws it,
+// and still counts every page for "Seite 1 von n".
+TEST(SvgSheet, DrawsTheFirstPagesAloneAsTheWholeSheetDoes) {
+    const SheetChoices choices = fiveInTwoGroups();
+    const SvgSheet whole = svgSheet(choices);
+    for (const std::size_t first : {0U, 1U, 4U}) {
+        ProgramRandom random(choices.seed);
+        const std::vector<std::vector<SheetExercise>> groups = sheetExercises(choices, random);
+        const FixedPageMetric pageMetric;
+        const FixedTextMetric figureMetric;
+        SvgPageSurface surface(pageMetric, figureMetric);
+        EXPECT_EQ(drawSheet(surface, choices, groups, first), 6);
+        EXPECT_EQ(surface.pages(), std::vector<std::string>(whole.pages.begin(),
+                                                            whole.pages.begin() +
+                                                                static_cast<std::ptrdiff_t>(first)))
+            << first;
+    }
 }
 
 // The page of the browser and strahlen-blatt make the same quiz from the same

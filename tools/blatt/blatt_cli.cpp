@@ -6,8 +6,10 @@
 #include "platform/path_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace strahlen {
 
@@ -62,7 +64,66 @@ std::string usage() {
     return s + kUsageTail;
 }
 
+// A word for a POSIX shell: as it is where no character is special, else in
+// single quotes.
+std::string shellWord(const std::string& word) {
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) {
+        return std::isalnum(c) ||
+               std::string_view("_-+./,:=@%").find(static_cast<char>(c)) != std::string_view::npos;
+    });
+    if (plain)
+        return word;
+    std::string s = "'";
+    for (const char c : word)
+        s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
 } // namespace
+
+const char* defaultOutput(SheetFormat format) {
+    switch (format) {
+    case SheetFormat::Pdf:
+        return "arbeitsblatt.pdf";
+    case SheetFormat::Moodle:
+        return "quiz.xml";
+    case SheetFormat::Svg:
+    case SheetFormat::Png:
+        break;
+    }
+    return "aufgaben";
+}
+
+std::string writingCommand(const SheetOptions& o) {
+    std::string s = againCommand(o, o.format == SheetFormat::Pdf);
+    switch (o.format) {
+    case SheetFormat::Pdf:
+        break;
+    case SheetFormat::Moodle:
+        s += " --format moodle";
+        break;
+    case SheetFormat::Svg:
+        s += " --format svg";
+        break;
+    case SheetFormat::Png:
+        s += " --format png";
+        break;
+    }
+    if (o.output != defaultOutput(o.format))
+        s += " --output " + shellWord(o.output);
+    return s;
+}
+
+std::string writtenLine(const SheetOptions& o) {
+    const char* what = o.format == SheetFormat::Pdf      ? "Arbeitsblatt "
+                       : o.format == SheetFormat::Moodle ? "Quiz zu Blatt "
+                                                         : "Bilder zu Blatt ";
+    std::string s = what + std::to_string(o.seed) + " mit " + std::to_string(o.count) +
+                    (o.count == 1 ? " Aufgabe" : " Aufgaben");
+    if (o.groups > 1)
+        s += " in " + std::to_string(o.groups) + " Gruppen";
+    return s + ": " + o.output;
+}
 
 int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SheetOptions options;
@@ -153,18 +214,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << usage();
         return cli::finishOutput(out, err, "strahlen-blatt", 0);
     }
-    switch (options.format) {
-    case SheetFormat::Pdf:
-        options.output = output.value_or("arbeitsblatt.pdf");
-        break;
-    case SheetFormat::Moodle:
-        options.output = output.value_or("quiz.xml");
-        break;
-    case SheetFormat::Svg:
-    case SheetFormat::Png:
-        options.output = output.value_or("aufgaben");
-        break;
-    }
+    options.output = output.value_or(defaultOutput(options.format));
     options.seed = seed.value_or(ProgramRandom::seedFromClock());
     ProgramRandom random(options.seed);
     try {
@@ -178,14 +228,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     if (options.output == "-") // out holds the sheet itself
         return cli::finishOutput(out, err, "strahlen-blatt", 0);
-    const char* what = options.format == SheetFormat::Pdf      ? "Arbeitsblatt "
-                       : options.format == SheetFormat::Moodle ? "Quiz zu Blatt "
-                                                               : "Bilder zu Blatt ";
-    out << what << options.seed << " mit " << options.count
-        << (options.count == 1 ? " Aufgabe" : " Aufgaben");
-    if (options.groups > 1)
-        out << " in " << options.groups << " Gruppen";
-    out << ": " << options.output << "\n";
+    out << writtenLine(options) << "\n";
     // The sheet is written by now: a teacher must not take the failed line
     // for a failed sheet.
     return cli::finishOutput(out, err, "strahlen-blatt", 0,

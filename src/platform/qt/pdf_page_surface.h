@@ -7,24 +7,26 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
 
 namespace strahlen {
 
-// The pages of a PDF at 96 units an inch, drawn with Qt's painter: texts in
-// the program's family, figures through a painter surface in the program's
-// font.
-class PdfPageSurface final : public PageSurface {
+// Pages at 96 units an inch drawn with Qt's painter on a paint device (a PDF,
+// a printer, an image): texts in the program's family, figures through a
+// painter surface in the program's font.
+class PainterPageSurface : public PageSurface {
 public:
-    // Starts painting on writer; see isActive.
-    explicit PdfPageSurface(QPdfWriter& writer);
+    // Starts painting on device, whose page is its width() by height();
+    // nextPage turns it to a fresh page. See isActive.
+    PainterPageSurface(QPaintDevice& device, std::function<void()> nextPage);
     // Whether the painting could start.
     bool isActive() const { return painter_.isActive(); }
 
-    int pageWidth() const override { return writer_.width(); }
-    int pageHeight() const override { return writer_.height(); }
+    int pageWidth() const override { return device_.width(); }
+    int pageHeight() const override { return device_.height(); }
     void newPage() override;
     void setFont(const PageFont& font) override;
     void setPen(std::uint32_t colour, bool dotted) override;
@@ -41,11 +43,19 @@ public:
     bool finish() { return painter_.end(); }
 
 private:
-    QPdfWriter& writer_;
+    QPaintDevice& device_;
+    std::function<void()> nextPage_;
     QPainter painter_;
     std::optional<PainterSurface> figure_;
     bool started_ = false;
     std::map<std::pair<int, bool>, QFont> fonts_; // each new font asks fontconfig again
+};
+
+// The pages of a PDF.
+class PdfPageSurface final : public PainterPageSurface {
+public:
+    explicit PdfPageSurface(QPdfWriter& writer)
+        : PainterPageSurface(writer, [&writer] { writer.newPage(); }) {}
 };
 
 } // namespace strahlen
