@@ -6,6 +6,7 @@
 #include "platform/svg_surface.h"
 #include "platform/xml_writer.h"
 
+#include <clocale>
 #include <cstdio>
 
 namespace strahlen {
@@ -61,9 +62,14 @@ void htmlElement(XmlWriter& xml, const std::string& name, const std::string& tex
 } // namespace
 
 std::string quizNumber(const Extended& v) {
-    char buffer[64];
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.10f", static_cast<double>(v));
     std::string s = buffer;
+    // printf writes the separator of the C library's locale, which
+    // strahlen-blatt sets from the system's.
+    const std::string point = std::localeconv()->decimal_point;
+    if (const std::size_t at = s.find(point); point != "." && at != std::string::npos)
+        s.replace(at, point.size(), ".");
     while (s.ends_with('0'))
         s.pop_back();
     if (s.ends_with('.'))

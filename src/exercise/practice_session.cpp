@@ -23,13 +23,15 @@ PracticeTask* PracticeSession::task() {
     return task_ ? &*task_ : nullptr;
 }
 
-void PracticeSession::leave() {
+Outcome PracticeSession::leave() {
     for (std::optional<PracticeTask>* t : {&task_, &aside_})
         if (*t)
             (*t)->leave();
+    const Outcome outcome = task_ ? task_->outcome() : Outcome::Open;
     task_.reset();
     aside_.reset();
     recipe_.reset();
+    return outcome;
 }
 
 void PracticeSession::setAside() {

@@ -35,8 +35,9 @@ public:
     const std::optional<TaskRecipe>& recipe() const { return recipe_; }
 
     // The task is left with none to follow (another task in the window's
-    // default mode): it, and one set aside, count as leaving says.
-    void leave();
+    // default mode): it, and one set aside, count as leaving says. Returns how
+    // the current task settled (Open: it counted nothing), for a summary.
+    Outcome leave();
     // Practice stops for a while (the window's practice mode switched off):
     // the task is set aside, counting nothing, until open() comes back to it
     // or to another task.

@@ -95,3 +95,44 @@ TEST(PracticeSession, OpeningTheSameTaskAgainStartsItAfresh) {
 }
 
 } // namespace strahlen
+
+namespace strahlen {
+
+// Leaving with none to follow says how the task settled, for the class's
+// summary, and the statistics count the same.
+TEST(PracticeSession, LeavingSaysHowTheTaskSettled) {
+    const struct {
+        const char* name;
+        bool hint;
+        const char* a; // the answers typed, nullptr for none
+        const char* b;
+        Outcome outcome;
+    } cases[] = {
+        {"looked at", false, nullptr, nullptr, Outcome::Open},
+        {"right", false, "20", "45", Outcome::FirstTry},
+        {"right after a hint", true, "20", "45", Outcome::WithHints},
+        {"wrong", false, "21", "45", Outcome::GivenUp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeSession session;
+        session.open(workedExample());
+        PracticeTask& task = *session.task();
+        if (c.hint)
+            task.nextHint();
+        if (c.a != nullptr) {
+            task.setAnswer('a', c.a);
+            task.setAnswer('b', c.b);
+            task.check();
+        }
+        EXPECT_EQ(session.leave(), c.outcome);
+        const Tally counted{c.outcome == Outcome::FirstTry ? 1 : 0,
+                            c.outcome == Outcome::WithHints ? 1 : 0,
+                            c.outcome == Outcome::GivenUp ? 1 : 0};
+        EXPECT_EQ(session.statistics().session(kZweiStrahlenZweiPar), counted);
+    }
+    PracticeSession none;
+    EXPECT_EQ(none.leave(), Outcome::Open);
+}
+
+} // namespace strahlen

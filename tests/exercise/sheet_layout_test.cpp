@@ -1,11 +1,14 @@
 #include "exercise/moodle_xml.h"
+#include "exercise/sheet_address.h"
 #include "exercise/sheet_layout.h"
 #include "platform/svg_page_surface.h"
 #include "platform/xml_writer.h"
+#include "support/locale.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -156,10 +159,67 @@ TEST(MoodleXml, QuestionsCarryTheTaskTheAnswersAndThePicture) {
         for (const std::string& step : ex.steps(","))
             EXPECT_NE(xml.find("<li>" + step + "</li>"), std::string::npos) << step;
     }
-    EXPECT_EQ(quizNumber(47.3L), "47.3");
-    EXPECT_EQ(quizNumber(-0.0L), "0");
-    EXPECT_EQ(quizNumber(36.0L), "36");
-    EXPECT_EQ(quizNumber(0.05L), "0.05");
+}
+
+// Moodle reads the answers' numbers with a point, whatever the locale that
+// strahlen-blatt runs in (which sets the C library's for the separator).
+TEST(MoodleXml, NumbersHaveAPointUnderAnyLocale) {
+    const char* locales[] = {"C", "de_DE.UTF-8"};
+    for (const char* name : locales) {
+        if (!testing::localeInstalled(name))
+            continue;
+        SCOPED_TRACE(name);
+        const std::string old = ::setlocale(LC_ALL, nullptr);
+        ::setlocale(LC_ALL, name);
+        EXPECT_EQ(quizNumber(47.3L), "47.3");
+        EXPECT_EQ(quizNumber(-0.0L), "0");
+        EXPECT_EQ(quizNumber(36.0L), "36");
+        EXPECT_EQ(quizNumber(0.05L), "0.05");
+        EXPECT_EQ(quizNumber(1.0e-11L), "0");
+        ::setlocale(LC_ALL, old.c_str());
+    }
+}
+
+// The page's address of a sheet: missing keys keep the command line's
+// defaults, an unreadable one keeps its default and says why, and what is
+// read is written back as the same address.
+TEST(SheetAddress, ReadsTheKeysAndWritesThemBack) {
+    const struct {
+        const char* address;
+        const char* written; // sheetAddress of what was read
+        const char* classLink;
+        std::size_t errors;
+    } cases[] = {
+        {"7", "7&anzahl=6&typen=0,1", "7&anzahl=6&typen=0,1", 0},
+        {"", "0&anzahl=6&typen=0,1", "0&anzahl=6&typen=0,1", 0},
+        {"2026&anzahl=12&typen=0,1,2&seiten=eine&pro-seite=6&weg=nein&gruppen=2&stufe=2",
+         "2026&anzahl=12&typen=0,1,2&seiten=eine&pro-seite=6&weg=nein&gruppen=2&stufe=2",
+         "2026&anzahl=12&typen=0,1,2&seiten=eine&stufe=2", 0},
+        {"5&typen=4,2&seiten=beide&pro-seite=4&weg=ja&gruppen=1&stufe=3&nr=3",
+         "5&anzahl=6&typen=2,4", "5&anzahl=6&typen=2,4", 0},
+        {"5&anzahl=0&typen=0,7&seiten=keine&pro-seite=3&weg=vielleicht&gruppen=5&farbe=rot",
+         "5&anzahl=6&typen=0,1", "5&anzahl=6&typen=0,1", 7},
+        {"x1&anzahl=121", "0&anzahl=6&typen=0,1", "0&anzahl=6&typen=0,1", 2},
+        {"18446744073709551615&typen=", "18446744073709551615&anzahl=6&typen=0,1",
+         "18446744073709551615&anzahl=6&typen=0,1", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const SheetAddress a = readSheetAddress(c.address);
+        EXPECT_EQ(sheetAddress(a.choices), c.written);
+        EXPECT_EQ(sheetAddress(a.choices, true), c.classLink);
+        EXPECT_EQ(a.errors.size(), c.errors);
+        EXPECT_EQ(a.choices.separator, ",");
+        // What was written reads back as the same choices.
+        EXPECT_EQ(sheetAddress(readSheetAddress(sheetAddress(a.choices)).choices), c.written);
+    }
+    EXPECT_FALSE(readSheetAddress("").seedGiven);
+    EXPECT_EQ(readSheetAddress("5&nr=3").exercise, 3);
+    EXPECT_EQ(readSheetAddress("5&anzahl=2&nr=3").exercise, 2);
+    // A level that offers none of the types is not taken.
+    const SheetAddress level = readSheetAddress("5&typen=3&stufe=1");
+    EXPECT_EQ(level.choices.stufe, kStufen);
+    EXPECT_EQ(level.errors.size(), 1U);
 }
 
 } // namespace
