@@ -1,9 +1,11 @@
 #include "main_window.h"
 
+#include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_number.h"
 #include "exercise/task_words.h"
+#include "explore_widget.h"
 #include "platform/decimal_separator.h"
 #include "platform/qt/program_font.h"
 #include "practice_pane.h"
@@ -154,6 +156,9 @@ void TForm1::buildExtras() {
     Ueben1->setCheckable(true);
     // Ü has its own key on German keyboards.
     Ueben1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis));
+    Entdecken1 = Extras->addAction(QStringLiteral("&Entdecken"));
+    Entdecken1->setCheckable(true);
+    connect(Entdecken1, &QAction::triggered, this, [this](bool on) { setExploring(on); });
     AufgabeNr1 = Extras->addAction(QStringLiteral("Aufgabe &Nr. …"));
     AufgabeNr1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     // Practice mode's level; each entry says which types it offers, by the
@@ -304,7 +309,7 @@ void TForm1::setPractising(bool on) {
     if (on && pane_ == nullptr)
         buildPane();
     if (pane_ != nullptr)
-        pane_->setVisible(on);
+        pane_->setVisible(on && !exploring());
     // The area takes its new size now, so that it is drawn at that size.
     centralWidget()->layout()->activate();
     if (!on) {
@@ -324,12 +329,56 @@ void TForm1::setPractising(bool on) {
     // Otherwise the first showing draws a task.
 }
 
+bool TForm1::exploring() const {
+    return Entdecken1->isChecked();
+}
+
+void TForm1::setExploring(bool on) {
+    Entdecken1->setChecked(on);
+    if (on && explore_ == nullptr) {
+        explore_ = new ExploreWidget(centralWidget());
+        row_->addWidget(explore_, 1);
+        connect(explore_, &ExploreWidget::practiseRequested, this,
+                [this](const TaskRecipe& recipe) { practiseExplored(recipe); });
+    }
+    // The default window's widgets stay as they were, only hidden meanwhile.
+    area_->setVisible(!on);
+    Panel1->setVisible(!on);
+    if (pane_ != nullptr)
+        pane_->setVisible(!on && practising());
+    if (explore_ != nullptr)
+        explore_->setVisible(on);
+    centralWidget()->layout()->activate();
+    if (on) {
+        explore_->explore(shown_ ? recipe_ : std::nullopt, separator_);
+        if (!explore_->handleWidgets().empty())
+            explore_->handleWidgets().front()->setFocus(Qt::OtherFocusReason);
+    } else {
+        redraw();
+    }
+}
+
+void TForm1::practiseExplored(const TaskRecipe& recipe) {
+    setExploring(false);
+    Button2->setText(QStringLiteral("weiter"));
+    loesung.clear();
+    Panel1->setCaption(QString());
+    if (practising()) {
+        present(buildTask(recipe), recipe);
+        return;
+    }
+    figure_ = *buildTask(recipe);
+    recipe_ = recipe;
+    shown_ = true;
+    setPractising(true); // starts practice on it: its solution line is not shown
+}
+
 void TForm1::beginPractice() {
     session_.open(*recipe_, stufe()); // the task set aside goes on where it stood
     storeStatistics();
     view_ = {};
     const PracticeTask& task = *session_.task();
-    pane_->setTask(task, QString::fromStdString(taskNumber(*recipe_)));
+    pane_->setTask(task, QString::fromStdString(shownTaskNumber(*recipe_)));
     // Wrong tries and hints of a task taken up again still count: the fields
     // show where it stood.
     for (const PracticePane::Row& r : pane_->rows())
@@ -377,7 +426,7 @@ void TForm1::updatePictureCommands() {
 
 FigureDrawing TForm1::currentDrawing() const {
     return {area_->size(), surface_.scale(),
-            recipe_ ? "Strahlensätze – Aufgabe Nr. " + taskNumber(*recipe_) : "Strahlensätze",
+            recipe_ ? "Strahlensätze – Aufgabe Nr. " + shownTaskNumber(*recipe_) : "Strahlensätze",
             [this](DrawingSurface& surface) {
                 std::string solution;
                 drawCurrent(surface, solution);

@@ -21,6 +21,7 @@
 namespace strahlen {
 
 class DrawingArea;
+class ExploreWidget;
 class PracticePane;
 class SheetDialog;
 
@@ -46,6 +47,7 @@ public:
     QAction* Aufgabentypen1;
     QMenu* Extras;
     QAction* Ueben1;         // "Üben", checkable and remembered
+    QAction* Entdecken1;     // "Entdecken": the figure to drag, for this run
     QAction* AufgabeNr1;     // "Aufgabe Nr. …"
     QMenu* Stufe1;           // "Stufe": the level of practice mode's tasks
     QAction* Stufen[3];      // "Stufe 1" to "Stufe 3", one checked, remembered
@@ -94,6 +96,13 @@ public:
     // set it for the run only.
     bool practising() const;
     void setPractising(bool on);
+    // "Entdecken": the current task's figure (or a new one) to drag, in place
+    // of the drawing, the pane and the bottom bar. None until first switched on.
+    bool exploring() const;
+    void setExploring(bool on);
+    ExploreWidget* exploreWidget() const { return explore_; }
+    // "Diese Figur üben": practice mode on the task made of the figure.
+    void practiseExplored(const TaskRecipe& recipe);
     // The level checked under "Stufe", 1 to 3; Start draws from it in
     // practice mode.
     int stufe() const;
@@ -161,6 +170,7 @@ private:
     QHBoxLayout* row_; // the area, and the pane beside it
     PracticePane* pane_ = nullptr;
     SheetDialog* sheetDialog_ = nullptr; // made when first asked for
+    ExploreWidget* explore_ = nullptr;   // made when first switched on
     std::optional<TTriangle> figure_;    // the last task as generated, not fitted
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;

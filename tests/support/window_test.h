@@ -3,6 +3,7 @@
 // What the window tests share: the task-type dialog set to one type, settings
 // of their own, and a main that starts as the program does.
 
+#include "app/main_window.h"
 #include "app/task_type_dialog.h"
 #include "platform/floating_point.h"
 
@@ -10,6 +11,8 @@
 #include <QCheckBox>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <QtTest>
 
@@ -20,6 +23,19 @@ inline void selectOnly(TForm2& dialog, const QCheckBox* box) {
     for (QCheckBox* b :
          {dialog.cb_S1, dialog.cb_S2, dialog.cb_S2P2, dialog.cb_S2P3, dialog.cb_S3P2})
         b->setChecked(b == box);
+}
+
+// A fresh main window and task-type dialog, as the program makes them, the
+// window shown; the old ones go first.
+inline void makeWindows(std::unique_ptr<TForm1>& form1, std::unique_ptr<TForm2>& form2) {
+    form1.reset();
+    form2.reset();
+    form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
 }
 
 // Settings in a temporary folder for as long as it lives, so that no test

@@ -59,16 +59,7 @@ private:
     std::vector<QString> messages_;
     std::unique_ptr<ScriptedRandom> script_;
 
-    void makeWindows() {
-        form1_.reset();
-        form2_.reset();
-        form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-        form1_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
-    }
+    void makeWindows() { testing::makeWindows(form1_, form2_); }
 
     // Practice mode on, the worked example on screen.
     void practiseWorkedExample() {
