@@ -1,16 +1,20 @@
 // The page: the controls of the desktop window (Start/"weiter", "Lösung", the
 // task types), the figure as SVG, the solution line and the task's number in
 // the address; the practice below (practice.js) and the counts it keeps
-// (statistics.js). The task, its drawing and its solution come from the core,
+// (statistics.js), and the level of its tasks (stufe.js). The task, its drawing and its solution come from the core,
 // whose glue (createStrahlenCore) the page's script carries before this.
 import { Core, typesMask } from './core.js';
 import { Practice } from './practice.js';
 import { StatisticsStore } from './statistics.js';
+import { EVERY_TASK, LevelChoice, rememberedStufe, stufeKey } from './stufe.js';
 import { CanvasTextMetric, SvgSurface } from './surface.js';
 
 const $ = (id) => document.getElementById(id);
 
 function randomSeed() {
+  // The browser tests start the stream from a seed of theirs (strahlenSaat,
+  // below 2^32), as strahlen-trace --seed does.
+  if (Number.isInteger(globalThis.strahlenSaat)) return [globalThis.strahlenSaat >>> 0, 0];
   const words = new Uint32Array(2);
   crypto.getRandomValues(words);
   return words;
@@ -27,6 +31,7 @@ export async function startPage() {
   // The area's size as last measured: a Start reads no layout, which would
   // make the browser lay out the last figure first. A resize measures again.
   let areaSize = null;
+  const stored = rememberedStufe();
   // The area is white (the style sheet) until the first task is drawn.
   const core = await loading;
   core.setSeparator(',');
@@ -42,9 +47,10 @@ export async function startPage() {
   // The types' names come from the core, as the desktop dialog's do.
   for (const box of boxes) box.after(` ${core.typeName(Number(box.value))}`);
   const bothSides = $('beide-seiten');
+  const levels = new LevelChoice(core, bothSides, stored, () => history.replaceState(null, '', address()));
 
   // What the page shows, also for the browser tests.
-  const page = { ready: false, draws: [], number: '', mask: 0, bothSides: true, solution: '' };
+  const page = { ready: false, draws: [], number: '', mask: 0, bothSides: true, stufe: EVERY_TASK, solution: '' };
   globalThis.strahlenSeite = page;
 
   // The figure fills the drawing area; the core fits and centres it there.
@@ -74,19 +80,37 @@ export async function startPage() {
     if (!firstOnly) showPractice();
   }
 
+  // The task's number and the level of the tasks to come.
+  const address = () => `#aufgabe=${page.number}${stufeKey(levels.stufe)}`;
+
   // The number, the answer fields and the counts of the current task.
   function showPractice() {
     numberLine.textContent = `Aufgabe Nr. ${page.number}`;
-    history.replaceState(null, '', `#aufgabe=${page.number}`);
+    history.replaceState(null, '', address());
     practice.show();
   }
 
+  // The next task at the chosen level. Where the level offers none of the
+  // checked types, the page says so and the task stays, as in the window; a
+  // page without a task yet takes one of every level.
   function newTask(firstOnly = false) {
-    page.mask = typesMask(boxes.map((b) => b.checked));
-    page.bothSides = bothSides.checked;
-    core.next(page.mask, page.bothSides);
-    page.draws = core.draws();
+    const mask = typesMask(boxes.map((b) => b.checked));
+    let stufe = levels.stufe;
+    let refused = '';
+    try {
+      core.next(mask, bothSides.checked, stufe);
+    } catch (error) {
+      refused = error.message;
+      if (page.number) {
+        solutionLine.textContent = refused;
+        return;
+      }
+      stufe = EVERY_TASK;
+      core.next(mask, bothSides.checked, stufe);
+    }
+    Object.assign(page, { mask, bothSides: bothSides.checked, stufe, draws: core.draws() });
     showTask(firstOnly);
+    if (refused) solutionLine.textContent = refused;
   }
 
   // The address's text decoded; a malformed escape (%E0%A4%A) as written, so
@@ -106,7 +130,7 @@ export async function startPage() {
     const match = /aufgabe=([^&]*)/.exec(location.hash);
     if (!match) return false;
     try {
-      core.fromNumber(addressText(match[1]));
+      core.fromNumber(addressText(match[1]), levels.stufe);
     } catch (error) {
       solutionLine.textContent = error.message;
       return false;
@@ -126,6 +150,7 @@ export async function startPage() {
     practice.showStatistics();
   }));
   window.addEventListener('hashchange', store.handler(() => {
+    levels.fromAddress();
     if (!location.hash.includes(`aufgabe=${page.number}`)) taskFromAddress();
   }));
   typesButton.addEventListener('click', () => {
@@ -151,7 +176,7 @@ export async function startPage() {
   if (!taskFromAddress(true)) {
     const message = solutionLine.textContent;
     newTask(true);
-    solutionLine.textContent = message; // why the address's task was not taken
+    if (message) solutionLine.textContent = message; // why the address's task was not taken
   }
   performance.mark('strahlen-erste-aufgabe');
   // The figure gets painted before the fields and the worked solution are built.
@@ -162,7 +187,7 @@ export async function startPage() {
   // A Start as the benchmark times it: from the call into the core until the
   // figure is in the page (the fields and the worked solution left aside).
   page.start = () => {
-    core.next(page.mask, page.bothSides);
+    core.next(page.mask, page.bothSides, page.stufe);
     draw();
   };
   page.ready = true;

@@ -68,10 +68,10 @@ export class Core {
     this.withText(separator, (p) => this.m._strahlen_set_separator(p));
   }
 
-  // The task of a task number; throws an Error with the German message for a
-  // wrong or mistyped number.
-  fromNumber(number) {
-    return this.check(this.withText(number, (p) => this.m._strahlen_from_number(p)));
+  // The task of a task number, practised at stufe (1 to 3); throws an Error
+  // with the German message for a wrong or mistyped number.
+  fromNumber(number, stufe = 3) {
+    return this.check(this.withText(number, (p) => this.m._strahlen_from_number(p, stufe)));
   }
 
   taskNumber() {
@@ -81,6 +81,12 @@ export class Core {
   // The name of task type t, "2 Strahlen, 3 Parallelen".
   typeName(type) {
     return this.m.UTF8ToString(this.m._strahlen_type_name(type));
+  }
+
+  // What level stufe offers: "Stufe 1: 1. Strahlensatz, …", "Stufe 3: alle
+  // Aufgabentypen".
+  stufeText(stufe, bothSides) {
+    return this.m.UTF8ToString(this.m._strahlen_stufe_text(stufe, bothSides ? 1 : 0));
   }
 
   // The unknowns' letters in order, ["a", "b"].
@@ -178,9 +184,10 @@ export class Core {
   }
 
   // { today: [first try, with hints, given up], overall: [...] }, as decimal
-  // texts: the counts go beyond what a number holds exactly.
-  statistics() {
-    const [today, overall] = this.m.UTF8ToString(this.m._strahlen_stats_counts()).split(';');
+  // texts: the counts go beyond what a number holds exactly. Of every task, or
+  // of those practised at Stufe 1 or 2.
+  statistics(stufe = 0) {
+    const [today, overall] = this.m.UTF8ToString(this.m._strahlen_stats_counts(stufe)).split(';');
     return { today: today.split(','), overall: overall.split(',') };
   }
 
@@ -189,9 +196,11 @@ export class Core {
     return this.m.UTF8ToString(this.m._strahlen_stats_message());
   }
 
-  // The next task of the page's stream; returns its type.
-  next(mask, bothSides) {
-    return this.check(this.m._strahlen_next(mask, bothSides ? 1 : 0));
+  // The next task of the page's stream that fits the level (1 to 3); returns
+  // its type. Throws where the level offers none of the types, the current
+  // task left as it was.
+  next(mask, bothSides, stufe = 3) {
+    return this.check(this.m._strahlen_next(mask, bothSides ? 1 : 0, stufe));
   }
 
   // A task from scripted random results, as strahlen-trace --draws.

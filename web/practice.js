@@ -194,8 +194,17 @@ export class Practice {
     this.store.save();
     const { today, overall } = this.core.statistics();
     const words = (c) => `${c[0]} auf Anhieb, ${c[1]} mit Hilfe, ${c[2]} aufgegeben`;
+    // Of them, the tasks practised at Stufe 1 and 2, once a level has counted.
+    const levels = [1, 2].map((stufe) => [stufe, this.core.statistics(stufe)])
+      .filter(([, counts]) => counts.overall.some((count) => count !== '0'))
+      .map(([stufe, counts]) => {
+        const line = document.createElement('span');
+        line.className = 'stufenzahlen';
+        line.textContent = `Stufe ${stufe}: heute ${words(counts.today)}; insgesamt ${words(counts.overall)}.`;
+        return line;
+      });
     this.storeNote.textContent = this.core.statisticsMessage();
     this.statisticsLine.replaceChildren(`Heute: ${words(today)}. Insgesamt: ${words(overall)}.`, this.resetButton,
-      ...(this.storeNote.textContent ? [this.storeNote] : []));
+      ...levels, ...(this.storeNote.textContent ? [this.storeNote] : []));
   }
 }

@@ -99,15 +99,19 @@ std::string stufeText(int stufe, bool bothSides) {
     return head + (count == kTaskTypeCount ? "alle Aufgabentypen" : offered);
 }
 
-std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int stufe,
-                                          RandomSource& random, GeneratorTrace* trace,
-                                          const std::function<void()>& beforeEach,
-                                          std::int64_t* drawn) {
+void checkStufe(const TaskSelection& selection, int stufe) {
     if (stufe < 1 || stufe > kStufen)
         throw std::invalid_argument("keine Stufe " + std::to_string(stufe));
     if (offeredTypes(selection, stufe).anzahl == 0)
         throw std::invalid_argument("Stufe " + std::to_string(stufe) +
                                     " bietet keinen der gewählten Aufgabentypen");
+}
+
+std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int stufe,
+                                          RandomSource& random, GeneratorTrace* trace,
+                                          const std::function<void()>& beforeEach,
+                                          std::int64_t* drawn) {
+    checkStufe(selection, stufe);
     GeneratorTrace local;
     GeneratorTrace& t = trace != nullptr ? *trace : local;
     for (std::int64_t n = 1;; ++n) {

@@ -39,6 +39,10 @@ TaskTypes offeredTypes(const TaskSelection& selection, int stufe);
 // 2. Strahlensatz, 2 Strahlen, 2 Parallelen"; "Stufe 3: alle Aufgabentypen".
 std::string stufeText(int stufe, bool bothSides);
 
+// Throws std::invalid_argument, with the German reason, where stufe is no
+// level or offers none of the selection's types: before anything is drawn.
+void checkStufe(const TaskSelection& selection, int stufe);
+
 // The first task of the generator's stream, from random, that fits the level.
 // beforeEach runs before each task is drawn (the trace tool keeps only the
 // kept task's draws); drawn, if given, receives the number of tasks drawn.

@@ -343,6 +343,80 @@ class ServedPage(PageCase):
         self.assertEqual(box.find_element(By.CLASS_NAME, "wort").text, "")
         self.assertEqual(d.find_element(By.ID, "statistik").text, statistics)
 
+    def test_a_level_draws_the_traces_tasks_of_that_level_and_counts_them_apart(self):
+        """#stufe=1 draws, from a seeded stream, the tasks that strahlen-trace
+        --seed --stufe 1 gives; the choice is remembered and in the address,
+        a level without the checked types refuses as the window does, and a
+        task practised there counts in its level's group."""
+        d = self.driver
+        seed = 3  # a stream in which the level skips tasks
+        saat = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                 {"source": f"globalThis.strahlenSaat = {seed};"})["identifier"]
+        self.addCleanup(d.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument", {"identifier": saat})
+        d.get(self.server.url)
+        wait_ready(d)
+        d.execute_script("localStorage.clear()")
+        self.addCleanup(d.execute_script, "localStorage.clear()")  # no level left for the other tests
+        d.get("about:blank")
+        d.get(f"{self.server.url}#stufe=1")
+        wait_ready(d)
+        numbers = [d.execute_script("return strahlenSeite.number")]
+        for _ in range(5):
+            d.find_element(By.ID, "start").click()
+            numbers.append(d.execute_script("return strahlenSeite.number"))
+            self.assertEqual(d.execute_script("return location.hash"), f"#aufgabe={numbers[-1]}&stufe=1")
+        self.check_current_task(d)  # the kept task's own draws make it
+        traced = [json.loads(line) for line in subprocess.run(
+            [ARGS.trace, "--seed", str(seed), "--stufe", "1", "--count", str(len(numbers)), "--types", "0,1",
+             "--separator", ","], check=True, capture_output=True, text=True).stdout.splitlines()]
+        self.assertEqual(numbers, [line["task"] for line in traced])
+        unfiltered = subprocess.run([ARGS.trace, "--seed", str(seed), "--count", str(len(numbers)), "--types", "0,1"],
+                                    check=True, capture_output=True, text=True).stdout.splitlines()
+        self.assertNotEqual(numbers, [json.loads(line)["task"] for line in unfiltered], "the level skipped tasks")
+
+        # The selector names what each level offers on the chosen sides.
+        button = d.find_element(By.ID, "stufe-knopf")
+        self.assertEqual(button.text, "Stufe 1")
+        button.click()
+        names = lambda: [label.text for label in d.find_elements(By.CSS_SELECTOR, ".stufen label")]  # noqa: E731
+        self.assertEqual(names(), ["Stufe 1: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 Parallelen",
+                                   "Stufe 2: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 Parallelen",
+                                   "Stufe 3: alle Aufgabentypen"])
+        d.find_element(By.ID, "typen-knopf").click()
+        d.find_element(By.ID, "beide-seiten").click()
+        self.assertEqual(names()[0], "Stufe 1: 1. Strahlensatz")
+        # Only "2. Strahlensatz" on one side: Stufe 1 offers none of it, and
+        # Start says so, the task staying.
+        d.find_element(By.CSS_SELECTOR, 'input[name="typ"][value="0"]').click()
+        d.find_element(By.ID, "start").click()
+        self.assertEqual(d.find_element(By.ID, "loesungszeile").text,
+                         "Stufe 1 bietet keinen der gewählten Aufgabentypen")
+        self.assertEqual(d.execute_script("return strahlenSeite.number"), numbers[-1])
+        d.find_element(By.CSS_SELECTOR, 'input[name="typ"][value="0"]').click()
+        d.find_element(By.ID, "beide-seiten").click()
+
+        # Solved at the first try, at Stufe 1: counted in its type's group and
+        # in its level's.
+        solution = traced[-1]["solution"]
+        self.solve(dict(piece.split("=") for piece in solution.split("; ") if piece))
+        groups = d.execute_script("return localStorage.getItem('strahlensaetze.statistik')").split(";")
+        self.assertIn(f"{traced[-1]['type']}/stufe1=1,0,0", groups)
+        self.assertNotIn("stufe2", ";".join(groups))
+        self.assertIn("Stufe 1: heute 1 auf Anhieb, 0 mit Hilfe, 0 aufgegeben; insgesamt 1 auf Anhieb, "
+                      "0 mit Hilfe, 0 aufgegeben.", self.statistics_line())
+        self.assertNotIn("Stufe 2:", self.statistics_line())
+
+        # Remembered without the address's key; Stufe 3 takes the key away.
+        d.get("about:blank")
+        d.get(self.server.url)
+        wait_ready(d)
+        self.assertTrue(d.execute_script("return location.hash").endswith("&stufe=1"))
+        d.find_element(By.ID, "stufe-knopf").click()
+        d.find_element(By.CSS_SELECTOR, 'input[name="stufe"][value="3"]').click()
+        self.assertEqual(d.find_element(By.ID, "stufe-knopf").text, "Stufe 3")
+        self.assertNotIn("stufe", d.execute_script("return location.hash"))
+        self.assertEqual(d.execute_script("return localStorage.getItem('strahlensaetze.stufe')"), "3")
+
     def test_hints_climb_the_ladder_and_statistics_stay_in_the_browser(self):
         d = self.driver
         line, answers = self.open_traced_task()

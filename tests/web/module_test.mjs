@@ -1,9 +1,10 @@
 // The browser's core module against the native trace tool: many tasks of one
-// seeded stream, every drawing call, the draws and the solution line of each;
-// in one run also the page's verdicts on the answers at each unknown's range's
-// ends, against the trace's. The page draws into its drawing area what the
-// trace draws for a window as wide and 40 pixels higher without a panel, moved
-// to the middle of the area and, at a device pixel ratio, in device pixels.
+// seeded stream (of every task, or of a level's), every drawing call, the
+// draws and the solution line of each; in one run also the page's verdicts on
+// the answers at each unknown's range's ends, against the trace's. The page
+// draws into its drawing area what the trace draws for a window as wide and 40
+// pixels higher without a panel, moved to the middle of the area and, at a
+// device pixel ratio, in device pixels.
 // Usage: node --no-experimental-fetch module_test.mjs CORE_NODE_JS STRAHLEN_TRACE
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -21,6 +22,9 @@ const runs = [
   { name: 'all types, one side, full HD, zoomed out', seed: 7, count: 5000, mask: 31, bothSides: false, area: [1920, 1040], ratio: 0.9 },
   { name: '3 rays on a phone', seed: 3, count: 2000, mask: 16, bothSides: true, area: [360, 520], ratio: 2.625 },
   { name: 'answers at the ranges\' ends', seed: 5, count: 2000, mask: 31, bothSides: true, area: [601, 388], ratio: 1, ranges: true },
+  // A level keeps the stream's tasks that fit it, each with its own draws only.
+  { name: 'Stufe 1, one side', seed: 9, count: 1000, mask: 31, bothSides: false, area: [601, 388], ratio: 1, stufe: 1 },
+  { name: 'Stufe 2', seed: 13, count: 2000, mask: 31, bothSides: true, area: [601, 388], ratio: 1, stufe: 2 },
 ];
 
 // The trace's calls, all but the clearing first one moved by the shift that
@@ -103,7 +107,7 @@ for (const run of runs) {
     '--seed', String(run.seed), '--count', String(run.count), '--types', types,
     run.bothSides ? '--both-sides' : '--one-side', '--separator', ',', '--fixed-metric',
     '--width', String(width), '--height', String(height + 40), '--panel', '0',
-    ...(run.ranges ? ['--ranges'] : []),
+    ...(run.ranges ? ['--ranges'] : []), ...(run.stufe ? ['--stufe', String(run.stufe)] : []),
   ], { encoding: 'utf8', maxBuffer: 1 << 30 });
   if (trace.status !== 0) throw new Error(`strahlen-trace failed: ${trace.stderr}`);
   const lines = trace.stdout.trimEnd().split('\n');
@@ -114,7 +118,7 @@ for (const run of runs) {
   let threeRays = 0;
   lines.forEach((line, i) => {
     const expected = JSON.parse(line);
-    const type = core.next(run.mask, run.bothSides);
+    const type = core.next(run.mask, run.bothSides, run.stufe);
     const draws = core.draws();
     const { ops, solution } = present(width, height, run.ratio);
     const same = type === expected.type && isDeepStrictEqual(draws, expected.draws.map((d) => d[1])) &&

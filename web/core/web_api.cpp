@@ -11,6 +11,7 @@
 //   2 x y w h offset length   text at (x, y) with its measured box; its UTF-8
 //                             bytes are texts()[offset .. offset + length)
 #include "exercise/answer_check.h"
+#include "exercise/levels.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
 #include "exercise/presentation.h"
@@ -67,9 +68,10 @@ struct State {
     std::string text; // the last text handed out by steps(), letters(), check()
 };
 
-// Makes recipe's task the current one; the one before is left.
-void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe) {
-    s.session.open(recipe);
+// Makes recipe's task the current one, practised at stufe; the one before is
+// left.
+void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe, int stufe) {
+    s.session.open(recipe, stufe);
     s.task.emplace(*figure);
     s.number = taskNumber(recipe);
     s.type = recipe.type;
@@ -87,14 +89,29 @@ TaskSelection selectionOf(int typesMask, int bothSides) {
     return {auswahl(checked), bothSides != 0};
 }
 
-int generateFrom(RandomSource& random, int typesMask, int bothSides) {
+// A task of the selection; at a level (1 to 3), the stream's first that fits
+// it, with only its own draws kept. Without one (0), the draws make the task
+// as they are, and it is practised at Stufe 3. A level that offers none of the
+// types leaves the current task as it is.
+int generateFrom(RandomSource& random, int typesMask, int bothSides, int stufe) {
     State& s = state();
     s.error.clear();
+    const TaskSelection selection = selectionOf(typesMask, bothSides);
+    if (stufe != 0) {
+        try {
+            checkStufe(selection, stufe);
+        } catch (const std::invalid_argument& e) {
+            s.error = e.what();
+            return -1;
+        }
+    }
     try {
         RecordingRandom recording(random);
         GeneratorTrace trace;
-        auto figure = generateTask(selectionOf(typesMask, bothSides), recording, &trace);
-        take(s, std::move(figure), trace.recipe);
+        auto figure = stufe == 0 ? generateTask(selection, recording, &trace)
+                                 : generateTaskAt(selection, stufe, recording, &trace,
+                                                  [&recording] { recording.clear(); });
+        take(s, std::move(figure), trace.recipe, stufe == 0 ? kStufen : stufe);
         s.draws.clear();
         for (const auto& draw : recording.draws())
             s.draws.push_back(draw.second);
@@ -160,27 +177,30 @@ EMSCRIPTEN_KEEPALIVE void strahlen_seed(std::uint32_t low, std::uint32_t high) {
         std::make_unique<ProgramRandom>((static_cast<std::uint64_t>(high) << 32) | low);
 }
 
-// The next task of the stream; typesMask has bit t set for each checked task
-// type t. Returns the task type, or -1 with error() set.
-EMSCRIPTEN_KEEPALIVE int strahlen_next(int typesMask, int bothSides) {
-    return generateFrom(*state().random, typesMask, bothSides);
+// The next task of the stream that fits the level (1 to 3, as the window's
+// practice mode draws them); typesMask has bit t set for each checked task
+// type t. Returns the task type, or -1 with error() set ("Stufe 1 bietet keinen
+// der gewählten Aufgabentypen", the current task left as it was).
+EMSCRIPTEN_KEEPALIVE int strahlen_next(int typesMask, int bothSides, int stufe) {
+    return generateFrom(*state().random, typesMask, bothSides, stufe);
 }
 
 // A task from a list of random results, as strahlen-trace --draws takes it.
 EMSCRIPTEN_KEEPALIVE int strahlen_from_draws(const std::int32_t* draws, int count, int typesMask,
                                              int bothSides) {
     ScriptedRandom random(std::vector<std::int32_t>(draws, draws + count));
-    return generateFrom(random, typesMask, bothSides);
+    return generateFrom(random, typesMask, bothSides, 0);
 }
 
-// The task of a task number (from the address); -1 with error() set to the
-// German message for a wrong or mistyped number.
-EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number) {
+// The task of a task number (from the address), practised at stufe as the
+// window practises an opened number; -1 with error() set to the German
+// message for a wrong or mistyped number.
+EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number, int stufe) {
     State& s = state();
     s.error.clear();
     try {
         const TaskRecipe recipe = parseTaskNumber(number);
-        take(s, buildTask(recipe), recipe);
+        take(s, buildTask(recipe), recipe, stufe);
         s.draws.clear();
         return s.type;
     } catch (const std::exception& e) {
@@ -192,6 +212,14 @@ EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number) {
 // The name of task type t, as the check boxes show it: "2 Strahlen, 3 Parallelen".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_type_name(int type) {
     return type >= 0 && type < kTaskTypeCount ? kTaskTypeNames[type] : "";
+}
+
+// What a level offers, for the page's selector: "Stufe 1: 1. Strahlensatz,
+// 2. Strahlensatz, 2 Strahlen, 2 Parallelen".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stufe_text(int stufe, int bothSides) {
+    State& s = state();
+    s.text = stufe >= 1 && stufe <= kStufen ? stufeText(stufe, bothSides != 0) : "";
+    return s.text.c_str();
 }
 
 // The current task's number, "X001-0P2T-VAJ".
@@ -333,10 +361,13 @@ EMSCRIPTEN_KEEPALIVE void strahlen_stats_reset() {
 }
 // Today's and the overall counts, first try, with hints, given up, as decimal
 // text (they go beyond what a JavaScript number holds exactly): "1,0,2;5,3,9".
-EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_counts() {
+// Of every task (stufe 0), or of those practised at Stufe 1 or 2.
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_counts(int stufe) {
     State& s = state();
-    s.text = tallyText(s.session.statistics().todayTotal()) + ";" +
-             tallyText(s.session.statistics().overallTotal());
+    const Statistics& stats = s.session.statistics();
+    s.text = stufe == 0 ? tallyText(stats.todayTotal()) + ";" + tallyText(stats.overallTotal())
+                        : tallyText(stats.todayTotalAt(stufe)) + ";" +
+                              tallyText(stats.overallTotalAt(stufe));
     return s.text.c_str();
 }
 // "" or the message that the stored statistics were left as they are.
