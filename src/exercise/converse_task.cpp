@@ -400,7 +400,7 @@ ConverseTask buildConverse(const ConverseRecipe& recipe) {
                     {"ZA'", 0, -1, Fraction::of(r.zaImage, 1)},
                     {"ZB", 1, -1, Fraction::of(r.zb, 1)},
                     {"ZB'", 1, -1, Fraction::of(r.zbImage, 1)}};
-        t.unknowns = {{'a', "parallel", Fraction::of(parallelByNumbers(r) ? 1 : 0, 1), -1}};
+        t.unknowns = {{'a', "g ∥ h", Fraction::of(parallelByNumbers(r) ? 1 : 0, 1), -1}};
         return t;
     }
     const Fraction k = factorOf(r);

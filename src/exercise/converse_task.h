@@ -73,7 +73,7 @@ struct ConversePiece {
 
 struct ConverseUnknown {
     char letter = 'a';
-    std::string name; // "A'B'", "k", or "parallel"
+    std::string name; // "A'B'", "k", or "g ∥ h"
     Fraction exact;   // a length or k; for parallel 1 (ja) or 0 (nein)
     int piece = -1;   // the unknown's length among ConverseTask::pieces, or -1
 };

@@ -27,13 +27,25 @@ std::string numerical(const QuizQuestion::Blank& blank) {
     return s + '}';
 }
 
+// {1:MULTICHOICE:%100%ja#richtig~%0%nein#falsch}
+std::string multichoice(const QuizQuestion::Blank& blank) {
+    std::string s = "{1:MULTICHOICE:";
+    for (std::size_t i = 0; i < blank.choices.size(); ++i) {
+        const bool right = i == blank.right;
+        s += (i > 0 ? "~%" : "%") + std::string(right ? "100" : "0") + '%' + blank.choices[i] +
+             '#' + verdictWord(right ? Verdict::Richtig : Verdict::Falsch);
+    }
+    return s + '}';
+}
+
 std::string questionText(const QuizQuestion& q) {
     std::string s = "<p><img src=\"@@PLUGINFILE@@/" + xmlEscaped(q.imageName) + "\" alt=\"" +
                     xmlEscaped(q.altText) + "\" width=\"" + std::to_string(q.imageWidth) +
                     "\" height=\"" + std::to_string(q.imageHeight) + "\"></p>\n<p>" +
                     xmlEscaped(q.instruction) + "</p>\n";
     for (const QuizQuestion::Blank& b : q.blanks)
-        s += std::string("<p>") + b.letter + " = " + numerical(b) + "</p>\n";
+        s += std::string("<p>") + b.letter + " = " +
+             (b.choices.empty() ? numerical(b) : multichoice(b)) + "</p>\n";
     return s;
 }
 

@@ -23,6 +23,10 @@ struct QuizQuestion {
     struct Blank {
         char letter = 'a';
         std::vector<QuizAnswer> answers;
+        // A multiple choice in place of a number where not empty, in this
+        // order; the one at `right` earns the marks.
+        std::vector<std::string> choices = {};
+        std::size_t right = 0;
     };
     std::vector<Blank> blanks;
     std::vector<std::string> steps; // the general feedback, one line per step
@@ -43,7 +47,8 @@ std::string quizCategory(const SheetChoices& choices);
 // embedded-answers (cloze) question per exercise. Each question text holds its
 // picture as an @@PLUGINFILE@@ image whose data follow in a <file> element, and
 // a NUMERICAL sub-question per unknown whose answers are those of
-// quizAnswers; numbers in the answers are written with a point.
+// quizAnswers (a MULTICHOICE one for a blank with choices); numbers in the
+// answers are written with a point.
 std::string moodleQuizXml(const std::string& category, const std::vector<QuizQuestion>& questions);
 
 // A number for the quiz: with a point, without an exponent, without trailing

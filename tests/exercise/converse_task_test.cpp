@@ -1,4 +1,5 @@
 #include "exercise/converse_drawing.h"
+#include "exercise/converse_sheet.h"
 #include "exercise/converse_task.h"
 #include "support/draws.h"
 
@@ -224,6 +225,31 @@ TEST(ConverseTask, TheSoughtLengthIsJudgedAsEveryLength) {
     EXPECT_EQ(judgeConverse(k, 'a', "21").verdict, Verdict::ZuUngenau);
     EXPECT_EQ(judgeConverse(k, 'a', "22").verdict, Verdict::Falsch);
     EXPECT_EQ(judgeConverse(k, 'b', "1").verdict, Verdict::NichtLesbar);
+}
+
+// The quiz asks the parallel question as a multiple choice and k as a
+// decimal: exact where k has at most two places, else to two places.
+TEST(ConverseTask, QuizBlanksAskAsTheTaskDoes) {
+    QuizQuestion q;
+    q.instruction =
+        converseInstruction(scripted(ConverseKind::Parallel, kNotParallelExample), true);
+    q.blanks = converseQuizBlanks(scripted(ConverseKind::Parallel, kNotParallelExample));
+    const std::string xml = moodleQuizXml("Blatt", {q});
+    EXPECT_NE(xml.find("a = {1:MULTICHOICE:%0%ja#falsch~%100%nein#richtig}"), std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("Sind g und h parallel?"), std::string::npos);
+
+    const auto thirds = converseQuizBlanks(scripted(ConverseKind::Streckfaktor, kFactorExample));
+    ASSERT_EQ(thirds.size(), 2u);
+    EXPECT_EQ(thirds[0].letter, 'k');
+    EXPECT_EQ(quizNumber(thirds[0].answers[0].value), "1.33");
+    EXPECT_EQ(quizNumber(thirds[0].answers[0].tolerance), "0.005");
+    EXPECT_EQ(thirds[0].answers[1].verdict, Verdict::ZuUngenau);
+    EXPECT_EQ(quizNumber(thirds[1].answers[0].value), "21.3"); // a = 64/3
+    const auto halves = converseQuizBlanks(
+        buildConverse({ConverseKind::Streckfaktor, 1, {kThreeHalves, 0, 0, 0}, 0}));
+    EXPECT_EQ(quizNumber(halves[0].answers[0].value), "1.5");
+    EXPECT_EQ(quizNumber(halves[0].answers[0].tolerance), "0");
 }
 
 // The drawing on a phone and in a large window at a projector's scale:

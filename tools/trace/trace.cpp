@@ -1,4 +1,5 @@
 #include "trace.h"
+#include "trace_json.h"
 
 #include "common/cli.h"
 #include "exercise/ansatz_check.h"
@@ -555,6 +556,16 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
 }
 
 } // namespace
+
+std::string jsonQuoted(const std::string& s) {
+    return quoted(s);
+}
+std::string jsonReal(double v) {
+    return real(v);
+}
+std::string jsonOp(const SurfaceOp& o) {
+    return op(o);
+}
 
 int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              const TextMetric& metric) {
