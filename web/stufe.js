@@ -50,17 +50,15 @@ export class LevelChoice {
     this.bothSides = bothSides;
     this.button = $('stufe-knopf');
     this.panel = $('stufen');
-    this.boxes = [...document.querySelectorAll('input[name="stufe"]')];
-    this.names = this.boxes.map((box) => {
-      const name = document.createElement('span');
-      box.after(' ', name);
-      return name;
-    });
-    this.take(stored);
+    this.boxes = this.panel.getElementsByTagName('input');
+    this.names = null; // the entries are named when the panel first opens
+    // The page as it comes shows Stufe 3: its first task need not wait for more.
+    this.stufe = EVERY_TASK;
+    if (stored !== EVERY_TASK) this.take(stored);
     this.fromAddress();
-    // The entries are named when the panel first opens: the page's first task
-    // need not wait for it.
-    bothSides.addEventListener('change', () => this.name());
+    bothSides.addEventListener('change', () => {
+      if (this.names) this.name();
+    });
     for (const box of this.boxes) {
       box.addEventListener('change', () => {
         if (!box.checked) return;
@@ -93,7 +91,12 @@ export class LevelChoice {
 
   // Each entry with the types its level offers on the chosen sides.
   name() {
-    this.boxes.forEach((box, i) => {
+    this.names ??= [...this.boxes].map((box) => {
+      const name = document.createElement('span');
+      box.after(' ', name);
+      return name;
+    });
+    [...this.boxes].forEach((box, i) => {
       this.names[i].textContent = this.core.stufeText(Number(box.value), this.bothSides.checked);
     });
   }
