@@ -24,7 +24,7 @@ public:
     QCheckBox* cb_S3P2;
     QCheckBox* cb_bs;
     QPushButton* Button1;
-    IndexedArray<std::int32_t, 1, 5> typen;
+    IndexedArray<std::int32_t, 1, kMaxTaskTypes> typen;
     std::int32_t anzahl = 0;
 
     // Rebuilds typen and anzahl from the five task-type boxes.

@@ -1,9 +1,12 @@
 #include "answer_check.h"
 
+#include "figure/number_text.h"
 #include "platform/utf8.h"
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace strahlen {
 
@@ -217,6 +220,27 @@ ReadAnswer readAnswer(std::string_view text) {
     return a;
 }
 
+ReadAnswer readAnswerWithUnit(std::string_view text) {
+    std::string_view s = trim(text);
+    std::size_t letters = s.size();
+    while (letters > 0 && ((s[letters - 1] >= 'a' && s[letters - 1] <= 'z') ||
+                           (s[letters - 1] >= 'A' && s[letters - 1] <= 'Z')))
+        --letters;
+    const std::string_view name = s.substr(letters);
+    const LengthUnit unit = unitOfName(name);
+    if (!name.empty() && unit == LengthUnit::None) {
+        ReadAnswer a;
+        a.reason = letters == 0
+                       ? "keine Zahl"
+                       : "unbekannte Einheit „" + std::string(name) + "“ (mm, cm, dm, m oder km)";
+        return a;
+    }
+    // The number before the unit, read as every answer is.
+    ReadAnswer a = readAnswer(s.substr(0, letters));
+    a.unit = unit;
+    return a;
+}
+
 std::vector<std::pair<char, std::string>> parseAnswerList(std::string_view text,
                                                           std::string_view separator) {
     std::vector<std::pair<char, std::string>> out;
@@ -268,9 +292,87 @@ const char* verdictWord(Verdict v) {
     return "";
 }
 
+namespace {
+
+Check judgeNumber(const ReadAnswer& a, const Expected& expected);
+
+// v * 10^k, or nothing where that leaves 64 bits.
+std::optional<Fraction> shifted(const Fraction& v, int k) {
+    Int128 num = v.num, den = v.den;
+    for (; k > 0; --k)
+        num *= 10;
+    for (; k < 0; ++k)
+        den *= 10;
+    constexpr Int128 most = std::numeric_limits<std::int64_t>::max();
+    if (num > most || den > most)
+        return std::nullopt;
+    return Fraction::of(static_cast<std::int64_t>(num), static_cast<std::int64_t>(den));
+}
+
+// The answer's number taken in unit, judged as a plain number.
+std::optional<Check> judgeIn(const ReadAnswer& a, LengthUnit unit, const Expected& expected) {
+    const std::optional<Fraction> v =
+        shifted(a.value, unitExponent(unit) - unitExponent(expected.unit));
+    if (!v)
+        return std::nullopt;
+    ReadAnswer plain = a;
+    plain.value = *v;
+    return judgeNumber(plain, expected);
+}
+
+// A value as a pupil writes it, in full: "1200", "1,2", "0,012"; a value
+// without an end after six decimals as the figure writes numbers.
+std::string inFull(const Fraction& v) {
+    Int128 scale = 1;
+    for (int k = 0; k <= 6; ++k, scale *= 10) {
+        const Int128 n = static_cast<Int128>(v.num) * scale;
+        if (n % v.den != 0)
+            continue;
+        std::string digits = std::to_string(static_cast<std::int64_t>(n / v.den));
+        if (k == 0)
+            return digits;
+        if (digits.size() <= static_cast<std::size_t>(k))
+            digits.insert(0, static_cast<std::size_t>(k) + 1 - digits.size(), '0');
+        return digits.insert(digits.size() - static_cast<std::size_t>(k), ",");
+    }
+    return numberText(v.value(), ",");
+}
+
+Check judgeWithUnit(const ReadAnswer& a, const Expected& expected) {
+    const std::string asked(unitName(expected.asked));
+    const LengthUnit written = a.unit == LengthUnit::None ? expected.asked : a.unit;
+    const std::optional<Check> c = judgeIn(a, written, expected);
+    if (!c)
+        return {Verdict::NichtLesbar, "zu viele Ziffern"};
+    Check out = *c;
+    if (a.unit == LengthUnit::None) {
+        out.reason = "Einheit ergänzt: " + asked;
+    } else if (out.verdict == Verdict::Falsch && a.unit != expected.asked) {
+        const std::optional<Check> inAsked = judgeIn(a, expected.asked, expected);
+        const std::optional<Fraction> there =
+            shifted(a.value, unitExponent(a.unit) - unitExponent(expected.asked));
+        const std::string unit(unitName(a.unit));
+        if (inAsked && inAsked->verdict == Verdict::Richtig)
+            out.reason = "die Zahl stimmt in " + asked + ", nicht in " + unit;
+        else if (there)
+            out.reason = inFull(a.value) + " " + unit + " sind " + inFull(*there) + " " + asked;
+    }
+    return out;
+}
+
+} // namespace
+
 Check judgeAnswer(const ReadAnswer& a, const Expected& expected) {
     if (!a.ok)
         return {Verdict::NichtLesbar, a.reason};
+    if (expected.unit != LengthUnit::None)
+        return judgeWithUnit(a, expected);
+    return judgeNumber(a, expected);
+}
+
+namespace {
+
+Check judgeNumber(const ReadAnswer& a, const Expected& expected) {
     const Fraction& v = a.value;
     if (v == expected.exact || agrees(v, expected.exact, 3))
         return {Verdict::Richtig, {}};
@@ -298,8 +400,11 @@ Check judgeAnswer(const ReadAnswer& a, const Expected& expected) {
     return {Verdict::Falsch, {}};
 }
 
+} // namespace
+
 Check checkAnswer(std::string_view text, const Expected& expected) {
-    return judgeAnswer(readAnswer(text), expected);
+    return judgeAnswer(
+        expected.unit != LengthUnit::None ? readAnswerWithUnit(text) : readAnswer(text), expected);
 }
 
 } // namespace strahlen

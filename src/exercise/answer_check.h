@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figure/length_unit.h"
 #include "fraction.h"
 
 #include <stdexcept>
@@ -17,12 +18,16 @@ struct ReadAnswer {
     bool ok = false;
     Fraction value;
     int digits = 0;
-    std::string reason; // German, when the text cannot be read
+    std::string reason;                 // German, when the text cannot be read
+    LengthUnit unit = LengthUnit::None; // as written, for answers with units
 };
 
 // Reads integers, decimals with a comma or a point, fractions such as 65/3,
 // surrounding spaces and a trailing "cm".
 ReadAnswer readAnswer(std::string_view text);
+// The same for an answer that may carry a unit ("12 m", "12,0m", "1200 cm"):
+// mm, cm, dm, m or km after the number; unit stays None where none is written.
+ReadAnswer readAnswerWithUnit(std::string_view text);
 
 enum class Verdict { Richtig, ZuUngenau, Falsch, NichtLesbar };
 const char* verdictWord(Verdict v); // "richtig", "zu ungenau", "falsch", "nicht lesbar"
@@ -32,11 +37,19 @@ const char* verdictWord(Verdict v); // "richtig", "zu ungenau", "falsch", "nicht
 struct Expected {
     Fraction exact;
     Extended lo = 0, hi = 0;
+    // A length with a unit (a word problem): the unit that exact and the range
+    // are in, and the one that the question asks in, which an answer without
+    // a unit is read in. None for the figure tasks' plain numbers.
+    LengthUnit unit = LengthUnit::None;
+    LengthUnit asked = LengthUnit::None;
 };
 
 struct Check {
     Verdict verdict = Verdict::NichtLesbar;
-    std::string reason; // for "nicht lesbar"
+    // Why "nicht lesbar"; for a length with a unit also the unit's matter:
+    // "Einheit ergänzt: m" where none was written, and why a "falsch" with
+    // another unit is wrong.
+    std::string reason;
 };
 
 // Right: the answer agrees with the exact length to three significant digits
@@ -46,8 +59,11 @@ struct Check {
 // significant digits written, and the value of the exact length rounded to
 // two digits (coarseValues). Wrong otherwise.
 Check checkAnswer(std::string_view text, const Expected& expected);
-// The same verdict on an answer already read: checkAnswer is readAnswer, then
-// this.
+// The same verdict on an answer already read: checkAnswer is readAnswer (for
+// a length with a unit readAnswerWithUnit), then this. A length with a unit
+// judges the answer's value in the unit written, or in the asked one where
+// none is written; a "falsch" in another unit says what that unit makes of
+// it ("1200 mm sind 1,2 m"), or that only the unit is wrong.
 Check judgeAnswer(const ReadAnswer& answer, const Expected& expected);
 
 // The exact length rounded to two significant digits: one value, or both

@@ -151,8 +151,11 @@ Fraction Solution::exactFraction(const Segment& s) const {
 Expected Solution::expected(char letter) const {
     Expected e;
     for (const Unknown& u : unknowns_)
-        if (u.letter == letter)
+        if (u.letter == letter) {
             e.exact = exactFraction(u.segment);
+            e.asked = unitOf(fig_, u.segment);
+            e.unit = e.asked == LengthUnit::None ? LengthUnit::None : fig_.calcUnit;
+        }
     const Range r = range(letter);
     e.lo = r.lo;
     e.hi = r.hi;

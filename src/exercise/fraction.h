@@ -29,8 +29,10 @@ struct Fraction {
     }
 };
 
-// The small fraction that a stored factor holds (p/q with q up to 64), found by
-// trying denominators; the generator's factors have q <= 6.
+// The small fraction that a stored factor holds, found by trying denominators
+// up to 64 (the generator's factors have q <= 6), then along the continued
+// fraction up to a million (a word problem's stick of 1,5 m against a tree of
+// 21 m is 1/14, an arm of 0,65 m against 155 m is 13/3100).
 inline Fraction fractionOf(double f) {
     for (std::int64_t d = 1; d <= 64; ++d) {
         const Extended scaled = Extended(f) * Extended(d);
@@ -38,6 +40,26 @@ inline Fraction fractionOf(double f) {
                                                                      : scaled + Extended(0.5));
         if (static_cast<double>(Extended(n) / Extended(d)) == f)
             return Fraction::of(n, d);
+    }
+    // Convergents h/k of |f|; the first that reads back as f is the fraction.
+    const bool negative = f < 0;
+    Extended x = negative ? -Extended(f) : Extended(f);
+    std::int64_t h0 = 1, h1 = 0, k0 = 0, k1 = 1;
+    for (int i = 0; i < 40; ++i) {
+        const std::int64_t a = truncatedToInt64(x);
+        const std::int64_t h = a * h0 + h1, k = a * k0 + k1;
+        if (k > 1'000'000)
+            break;
+        h1 = h0;
+        h0 = h;
+        k1 = k0;
+        k0 = k;
+        if (static_cast<double>(Extended(negative ? -h : h) / Extended(k)) == f)
+            return Fraction::of(negative ? -h : h, k);
+        const Extended rest = x - Extended(a);
+        if (rest == Extended(0))
+            break;
+        x = Extended(1) / rest;
     }
     return Fraction::of(static_cast<std::int64_t>(f * (1LL << 40)), 1LL << 40);
 }

@@ -1,5 +1,7 @@
 #include "levels.h"
 
+#include "task_kinds.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +63,8 @@ bool fitsStufe2(const Solution& sol) {
 } // namespace
 
 bool stufeOffers(int stufe, std::int32_t type, bool bothSides) {
+    if (isKind(type)) // the other kinds belong to every task
+        return stufe == kStufen;
     if (stufe < 1 || stufe > kStufen || type < 0 || type >= kTaskTypeCount)
         return false;
     return kOffers[bothSides ? 1 : 0][stufe - 1][type];

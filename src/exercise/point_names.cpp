@@ -23,7 +23,7 @@ Vec firstDirection(const TTriangle& fitted, int ray, int j, int zero) {
         mean = unit(mean);
         return fitted.factor[0] < 0 ? Vec{mean.y, -mean.x} : Vec{-mean.x, -mean.y};
     }
-    const double f = fitted.factor[j];
+    const double f = fitted.placeOf(j);
     const TPoint p = fitted.rayPoint(ray, f);
     const TPoint neighbour = fitted.rayPoint(ray < fitted.nbeam ? ray + 1 : ray - 1, f);
     return unit(direction(centre, p) + direction(neighbour, p));
@@ -43,7 +43,7 @@ std::vector<PlacedName> placePointNames(const TTriangle& fitted, const Solution&
 
     std::vector<PlacedName> out;
     const auto place = [&](int ray, int j) {
-        PlacedName n{ray, j, fitted.rayPoint(ray, fitted.factor[j]), pointName(sol, ray, j), {}};
+        PlacedName n{ray, j, fitted.rayPoint(ray, fitted.placeOf(j)), pointName(sol, ray, j), {}};
         const int w = measuring.textWidth(n.name), h = measuring.textHeight(n.name);
         const auto boxAt = [&](Vec u, double extra) {
             // Far enough along u that the text's box clears the point's marker.

@@ -186,6 +186,8 @@ std::string verdictText(const Check& check) {
     std::string s = verdictWord(check.verdict);
     if (check.verdict == Verdict::NichtLesbar && !check.reason.empty())
         s += ": " + check.reason;
+    else if (!check.reason.empty()) // a unit's matter
+        s += " (" + check.reason + ")";
     return s;
 }
 

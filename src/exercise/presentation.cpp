@@ -1,5 +1,7 @@
 #include "presentation.h"
 
+#include "task_kinds.h"
+
 namespace strahlen {
 
 namespace {
@@ -18,6 +20,8 @@ Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layou
     if (layout.window)
         clearDrawing(target.surface, *layout.window);
     figure->show();
+    if (const TaskKind* kind = kindOfType(figure->kind))
+        kind->rules->sketch(*figure, target.surface);
 
     std::vector<SceneLabel> labels;
     labels.reserve(static_cast<std::size_t>((2 * figure->nbeam - 1) * figure->nfactor));

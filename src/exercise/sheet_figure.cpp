@@ -129,7 +129,7 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
     Vec middle = centreOf(fig.pt[0]) * share;
     for (int j = 0; j <= fig.nfactor; ++j)
         for (int k = 1; k <= fig.nbeam && j != zero; ++k)
-            middle = middle + centreOf(fig.rayPoint(k, fig.factor[j])) * share;
+            middle = middle + centreOf(fig.rayPoint(k, fig.placeOf(j))) * share;
 
     // Arrows on every piece of every parallel, beside the piece's label; a
     // label that they would cover moves.

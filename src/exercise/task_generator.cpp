@@ -1,6 +1,7 @@
 #include "task_generator.h"
 
 #include "solver.h"
+#include "task_kinds.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -113,12 +114,20 @@ std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& rando
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
                                         GeneratorTrace* trace) {
     const TaskTypes& types = selection.types;
-    if (types.anzahl < 1 || types.anzahl > 5)
+    if (types.anzahl < 1 || types.anzahl > kMaxTaskTypes)
         throw std::invalid_argument("keine Aufgabentypen ausgewählt");
 
     TaskRecipe s;
     // A single allowed type still takes its draw with bound 1.
     s.type = types.typen[random.draw(types.anzahl) + 1];
+    if (isKind(s.type)) { // draws of its own, its figure upright
+        auto figure = generateKindTask(s, random);
+        if (trace != nullptr) {
+            trace->recipe = s;
+            trace->placements = 1;
+        }
+        return figure;
+    }
     placementOf(s.type); // an unknown type fails before any further draw
 
     drawNumbers(s, random, selection.bothSides ? std::nullopt : std::optional<bool>(false));
@@ -136,6 +145,8 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
 }
 
 std::unique_ptr<TTriangle> buildTask(const TaskRecipe& recipe, bool turned) {
+    if (const TaskKind* kind = kindOfType(recipe.type))
+        return kind->rules->build(recipe, turned);
     const Placement placement = placementOf(recipe.type);
     auto figure = construct(recipe);
     for (int r = 1; r <= 5; ++r)

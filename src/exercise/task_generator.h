@@ -24,6 +24,11 @@ struct TaskRecipe {
     std::int32_t q2 = 0, p2 = 0; // type 3
     std::array<Cell, 4> cells{};
     std::int32_t angle = 0;
+    // A kind of task beside the figure types (type 5 and up, task_kinds.h):
+    // which of its questions, and its own draws, from which it builds its
+    // figure. Unused by types 0 to 4.
+    std::int32_t variant = 0;
+    std::array<std::int32_t, 4> values{};
 
     friend bool operator==(const TaskRecipe&, const TaskRecipe&) = default;
 };

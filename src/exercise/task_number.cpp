@@ -1,6 +1,7 @@
 #include "task_number.h"
 
 #include "solver.h"
+#include "task_kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +25,11 @@ constexpr std::int32_t kGaps = 10;     // D2 below 20
 // begin with 0 to W at most (the five types fill 0.88 of 32^9), so a number
 // that lost or gained a symbol after its first is never taken for one of the
 // other form, and ten symbols that begin with X, Y or Z lack one. Data past
-// the five types and the versions Y and Z are free for later kinds.
+// the five types and the version Z are free for later kinds.
 constexpr int kVersion = 29;
+// The other kinds of task (task_kinds.h) have numbers of their own, behind Y:
+// the kind, then its variant and values in its radices.
+constexpr int kKindVersion = 30;
 constexpr std::size_t kNewSymbols = kDataSymbols + 2;
 constexpr std::size_t kOldSymbols = kDataSymbols + 1;
 
@@ -244,6 +248,62 @@ TaskRecipe taskAt(std::uint64_t x) {
     return s;
 }
 
+// A kind's slots: the variant, then its values; a radix of 0 holds nothing.
+std::array<std::int32_t, 5> slotsOf(const TaskRecipe& s) {
+    return {s.variant, s.values[0], s.values[1], s.values[2], s.values[3]};
+}
+
+std::uint64_t spanOf(const TaskKind& k) {
+    std::uint64_t n = 1;
+    for (std::int32_t r : k.rules->radices)
+        if (r > 0)
+            n *= static_cast<std::uint64_t>(r);
+    return n;
+}
+
+std::uint64_t kindValue(const TaskRecipe& s) {
+    std::uint64_t start = 0;
+    for (const TaskKind& k : taskKinds()) {
+        if (k.type == s.type) {
+            if (!k.rules->valid(s))
+                throw std::invalid_argument("Aufgabe mit unmöglichen Zahlen");
+            const auto slots = slotsOf(s);
+            std::uint64_t x = 0;
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (const std::int32_t r = k.rules->radices[i]; r > 0)
+                    x = x * static_cast<std::uint64_t>(r) + static_cast<std::uint64_t>(slots[i]);
+            return start + x;
+        }
+        start += spanOf(k);
+    }
+    throw std::invalid_argument("unbekannte Aufgabenart");
+}
+
+TaskRecipe kindTaskAt(std::uint64_t x) {
+    for (const TaskKind& k : taskKinds()) {
+        const std::uint64_t span = spanOf(k);
+        if (x >= span) {
+            x -= span;
+            continue;
+        }
+        TaskRecipe s;
+        s.type = k.type;
+        std::array<std::int32_t, 5> slots{};
+        for (std::size_t i = slots.size(); i-- > 0;)
+            if (const std::int32_t r = k.rules->radices[i]; r > 0) {
+                slots[i] = static_cast<std::int32_t>(x % static_cast<std::uint64_t>(r));
+                x /= static_cast<std::uint64_t>(r);
+            }
+        s.variant = slots[0];
+        for (std::size_t i = 0; i < s.values.size(); ++i)
+            s.values[i] = slots[i + 1];
+        if (!k.rules->valid(s))
+            throw kNoTask;
+        return s;
+    }
+    throw kNoTask; // room for later kinds
+}
+
 int symbolValue(char c) {
     if (c >= 'a' && c <= 'z')
         c = static_cast<char>(c - 'a' + 'A');
@@ -294,9 +354,10 @@ int checkOf(const int* symbols, std::size_t n) {
 } // namespace
 
 std::string taskNumber(const TaskRecipe& s) {
-    std::uint64_t x = taskValue(s);
+    const bool kind = isKind(s.type);
+    std::uint64_t x = kind ? kindValue(s) : taskValue(s);
     std::array<int, kNewSymbols> symbols{};
-    symbols[0] = kVersion;
+    symbols[0] = kind ? kKindVersion : kVersion;
     for (std::size_t i = kDataSymbols; i >= 1; --i) {
         symbols[i] = static_cast<int>(x % kBase);
         x /= kBase;
@@ -362,7 +423,7 @@ TaskRecipe parseTaskNumber(std::string_view text) {
     if (values.size() == kNewSymbols) {
         if (checkOf(values.data(), kNewSymbols - 1) != values.back())
             throw mistyped;
-        if (values[0] != kVersion)
+        if (values[0] != kVersion && values[0] != kKindVersion)
             throw kNoTask; // a later version's number
         ++data;
     } else if (values.size() == kOldSymbols) {
@@ -376,6 +437,8 @@ TaskRecipe parseTaskNumber(std::string_view text) {
     std::uint64_t x = 0;
     for (int i = 0; i < kDataSymbols; ++i)
         x = x * kBase + static_cast<std::uint64_t>(data[i]);
+    if (values.size() == kNewSymbols && values[0] == kKindVersion)
+        return kindTaskAt(x);
     return taskAt(x);
 }
 

@@ -1,5 +1,7 @@
 #include "task_selection.h"
 
+#include <algorithm>
+
 namespace strahlen {
 
 TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked) {
@@ -13,6 +15,19 @@ TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked) {
             append(type);
     if (result.anzahl == 0)
         append(kZweiterStrahlensatz);
+    return result;
+}
+
+TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked,
+                  const std::vector<std::int32_t>& kinds) {
+    std::vector<std::int32_t> sorted = kinds;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    const bool anyFigure = std::find(checked.begin(), checked.end(), true) != checked.end();
+    TaskTypes result = anyFigure || sorted.empty() ? auswahl(checked) : TaskTypes{};
+    for (std::int32_t kind : sorted)
+        if (result.anzahl < kMaxTaskTypes)
+            result.typen[++result.anzahl] = kind;
     return result;
 }
 

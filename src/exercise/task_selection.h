@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace strahlen {
 
@@ -23,9 +24,13 @@ inline constexpr const char* kTaskTypeNames[kTaskTypeCount] = {
     "1. Strahlensatz", "2. Strahlensatz", "2 Strahlen, 2 Parallelen", "2 Strahlen, 3 Parallelen",
     "3 Strahlen, 2 Parallelen"};
 
+// Room for the five figure types and the kinds of task beside them (word
+// problems and more, task_kinds.h), numbered from 5.
+inline constexpr int kMaxTaskTypes = 16;
+
 // The allowed task types typen[1..anzahl], ascending, each once.
 struct TaskTypes {
-    IndexedArray<std::int32_t, 1, 5> typen;
+    IndexedArray<std::int32_t, 1, kMaxTaskTypes> typen;
     std::int32_t anzahl = 0;
 };
 
@@ -39,5 +44,10 @@ struct TaskSelection {
 // The dialog's rule: the checked types in ascending order; none checked allows
 // type 1 ("2. Strahlensatz") alone. checked is indexed by task type.
 TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked);
+// The same with other kinds of task beside the figure types (their type
+// numbers, 5 and up): the checked figure types, then the kinds, ascending,
+// each once; with neither, type 1 alone.
+TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked,
+                  const std::vector<std::int32_t>& kinds);
 
 } // namespace strahlen

@@ -43,20 +43,23 @@ struct Segment {
 // not label (such as ZA' across a parallel). The rows of the grid skip the
 // centre's factor index: a parallel below it takes the row after its index.
 char codeOf(const TTriangle& fig, const Segment& s);
+// The unit its label writes its length in, None for a plain number (as the
+// figure tasks write them) and for pieces that the figure does not label.
+LengthUnit unitOf(const TTriangle& fig, const Segment& s);
 
 // The two ends of a segment in the figure's current frame: a ray piece from
 // factor[from] to factor[to], a parallel's piece from ray gap to gap + 1.
 inline std::pair<TPoint, TPoint> segmentEnds(const TTriangle& fig, const Segment& s) {
     if (s.kind == Segment::Kind::Ray)
-        return {fig.rayPoint(s.ray, fig.factor[s.from]), fig.rayPoint(s.ray, fig.factor[s.to])};
-    const double f = fig.factor[s.parallel];
+        return {fig.rayPoint(s.ray, fig.placeOf(s.from)), fig.rayPoint(s.ray, fig.placeOf(s.to))};
+    const double f = fig.placeOf(s.parallel);
     return {fig.rayPoint(s.gap, f), fig.rayPoint(s.gap + 1, f)};
 }
 // The ends as the segment's label is centred between them: a ray piece's end
 // at factor[to] first.
 inline std::pair<TPoint, TPoint> labelEnds(const TTriangle& fig, const Segment& s) {
     if (s.kind == Segment::Kind::Ray)
-        return {fig.rayPoint(s.ray, fig.factor[s.to]), fig.rayPoint(s.ray, fig.factor[s.from])};
+        return {fig.rayPoint(s.ray, fig.placeOf(s.to)), fig.rayPoint(s.ray, fig.placeOf(s.from))};
     return segmentEnds(fig, s);
 }
 

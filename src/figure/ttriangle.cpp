@@ -145,7 +145,7 @@ PixelRect TTriangle::bounds() const {
     for (std::int32_t k = 1; k <= nbeam; ++k) {
         take(pt[k]);
         if (factor[0] < 0)
-            take(rayPoint(k, factor[0]));
+            take(rayPoint(k, placeOf(0)));
     }
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
@@ -187,7 +187,7 @@ std::pair<TPoint, TPoint> TTriangle::rayLine(std::int32_t k) const {
                      roundHalfEven(dy * kOnePointTwo + c.y)};
     TPoint start = c;
     if (factor[0] < 0) {
-        const Extended g = factor[0] * kOnePointTwo;
+        const Extended g = placeOf(0) * kOnePointTwo;
         start = {roundHalfEven(g * dx + c.x), roundHalfEven(g * dy + c.y)};
     }
     return {end, start};
@@ -207,7 +207,7 @@ void TTriangle::parallelen() {
             continue; // the centre, not a parallel
         TPoint crossing[5];
         for (std::int32_t k = 1; k <= nbeam; ++k)
-            crossing[k - 1] = rayPoint(k, factor[j]);
+            crossing[k - 1] = rayPoint(k, placeOf(j));
         cv->polyline(std::span<const TPoint>(crossing, static_cast<std::size_t>(nbeam)));
         for (std::int32_t k = 1; k <= nbeam; ++k)
             punkt(crossing[k - 1]);
@@ -233,7 +233,7 @@ std::string TTriangle::strahlabschnitt(std::int32_t k, std::int32_t j, char code
                                        WrittenLabel* written) {
     const Segment s = Segment::rayPiece(k, j - 1, j);
     const auto [A, B] = labelEnds(*this, s);
-    return label(A, B, segmentLength(*this, s), code, written);
+    return label(A, B, segmentLength(*this, s), code, unit[j][k], written);
 }
 
 std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char code,
@@ -242,12 +242,19 @@ std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char 
         return {};
     const Segment s = Segment::parallelPiece(j, k);
     const auto [A, B] = labelEnds(*this, s);
-    return label(A, B, segmentLength(*this, s), code, written);
+    const std::int32_t zero = zeroIndex();
+    return label(A, B, segmentLength(*this, s), code, unit[j < zero ? j + 1 : j][nbeam + k],
+                 written);
 }
 
-std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code,
+std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code, LengthUnit in,
                              WrittenLabel* written) {
-    const std::string number = numberText(length, separator);
+    std::string number =
+        in == LengthUnit::None
+            ? numberText(length, separator)
+            : numberText(length * powerOfTen(unitExponent(calcUnit) - unitExponent(in)), separator)
+                  .append(" ")
+                  .append(unitName(in));
     std::string piece;
     std::string shown;
     if (code >= 'a' && code <= 'd') {

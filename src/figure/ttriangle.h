@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "indexed_array.h"
+#include "length_unit.h"
 #include "platform/drawing_surface.h"
 #include "platform/point.h"
 #include "platform/random_source.h"
@@ -62,6 +63,20 @@ public:
     DrawingSurface* cv = nullptr;
     std::string separator = ".";
 
+    // A word problem's figure (kind is its type number, 0 for a figure task):
+    // its lengths are the story's, in the unit calcUnit, and each label cell
+    // (as lbl) writes its number in its own unit, with the unit's name. Where
+    // schematic, the parallels are drawn at drawnAt instead of their factors:
+    // a stick of a fifteenth of a tree, or an arm of a hundredth of the
+    // distance, would be a dot.
+    std::int32_t kind = 0;
+    LengthUnit calcUnit = LengthUnit::None;
+    IndexedArray<IndexedArray<LengthUnit, 1, 5>, 1, 5> unit{};
+    bool schematic = false;
+    IndexedArray<double, 0, 5> drawnAt{};
+    // Where the parallel of factor index j is drawn.
+    double placeOf(std::int32_t j) const { return schematic ? drawnAt[j] : factor[j]; }
+
     // create: a figure with one ray of the given length along the positive x axis.
     // cv may be null as long as nothing draws the figure.
     TTriangle(std::int32_t length, DrawingSurface* canvas);
@@ -109,7 +124,8 @@ public:
     std::int32_t zeroIndex() const;
 
 private:
-    std::string label(TPoint A, TPoint B, Extended length, char code, WrittenLabel* written);
+    std::string label(TPoint A, TPoint B, Extended length, char code, LengthUnit in,
+                      WrittenLabel* written);
 };
 
 } // namespace strahlen

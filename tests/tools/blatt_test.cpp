@@ -329,7 +329,7 @@ TEST_F(Blatt, BadArgumentsAndTargetsExitTwoAndWriteNothing) {
          "Kernels; geschrieben werden nur gewöhnliche Dateien"},
         {{"--format", "svg", "--output", "/proc/self/bilder"}, "liegt in /proc"},
         {{"--seed", "-4"}, "--seed"},
-        {{"--types", "7"}, "--types"},
+        {{"--types", "99"}, "--types"},
         {{"--types", "1,,2"}, "--types: in „1,,2“ ist ein Eintrag leer"},
         {{"--output", ""}, "--output"},
         {{"--output"}, "braucht einen Wert"},

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -324,6 +325,81 @@ TEST(Trace, ThreeCheckedTypesAreAllDrawn) {
     EXPECT_EQ(r.out.find("\"factor\":[-"), std::string::npos) << "a negative ratio with --one-side";
 }
 
+// A word problem: "--types 0,baum" draws baum with 1 of bound 2, then its
+// variant and numbers: a tree of 20 m, a stick of 15 dm, the fifth shadow.
+TEST(Trace, WordProblemLinesHoldKindStoryGivenAndSought) {
+    const TraceRun r = trace({"--types", "0,baum", "--draws", "1,0,12,5,4", "--separator", ","});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(",\"type\":5,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"solution\":\"a=20 m; \""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"task\":\"Y"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(",\"kind\":\"baum\",\"story\":\"Lena will wissen, wie hoch ein Baum "
+                         "ist. Sie stellt einen 1,5 m langen Stab"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"given\":[{\"name\":\"Stab\",\"value\":1.5,\"unit\":\"m\","
+                         "\"segment\":{\"parallel\":1,\"gap\":1}},{\"name\":\"Schatten des "
+                         "Stabs\",\"value\":2.1,\"unit\":\"m\",\"segment\":{\"ray\":1,\"from\":0,"
+                         "\"to\":1}},"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"sought\":[{\"letter\":\"a\",\"name\":\"Höhe des Baums\","
+                         "\"unit\":\"m\",\"segment\":{\"parallel\":2,\"gap\":1,\"label\":\"a\"}}]"),
+              std::string::npos)
+        << r.out;
+    // Its steps in metres, and its number opens the same line.
+    EXPECT_NE(r.out.find("\"text\":\"a : 1,5 = 28 : 2,1 ⇒ a = 20\""), std::string::npos) << r.out;
+    const std::size_t at = r.out.find("\"task\":\"") + 8;
+    const std::string number = r.out.substr(at, 13);
+    const TraceRun again = trace({"--task", number, "--separator", ","});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out.substr(again.out.find("\"type\"")), r.out.substr(r.out.find("\"type\"")));
+
+    const struct {
+        const char* answer;
+        const char* check;
+        const char* reasons;
+    } answers[] = {
+        {"a=20 m", "\"a\":\"richtig\"", ""},
+        {"a=2000 cm", "\"a\":\"richtig\"", ""},
+        {"a=20", "\"a\":\"richtig\"", "\"a\":\"Einheit ergänzt: m\""},
+        {"a=20 cm", "\"a\":\"falsch\"", "\"a\":\"die Zahl stimmt in m, nicht in cm\""},
+        {"a=20 kg", "\"a\":\"nicht lesbar\"",
+         "\"a\":\"unbekannte Einheit „kg“ (mm, cm, dm, m oder km)\""},
+    };
+    for (const auto& c : answers) {
+        const TraceRun checked =
+            trace({"--task", number, "--separator", ",", "--answers", c.answer});
+        ASSERT_EQ(checked.status, 0) << checked.err;
+        EXPECT_NE(checked.out.find(std::string(",\"check\":{") + c.check + "},\"reasons\":{" +
+                                   c.reasons + "}"),
+                  std::string::npos)
+            << c.answer << "\n"
+            << checked.out;
+    }
+}
+
+TEST(Trace, TypesTakeKindsByNameAndNumberMixedWithFigureTypes) {
+    const struct {
+        const char* types;
+        std::set<std::string> seen;
+    } cases[] = {
+        {"0,baum,7", {"0", "5", "7"}},
+        {"laterne,fluss", {"6", "10"}},
+        {"9", {"9"}},
+    };
+    for (const auto& c : cases) {
+        const TraceRun r =
+            trace({"--types", c.types, "--seed", "4", "--count", "60", "--fixed-metric"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::set<std::string> seen;
+        for (std::size_t at = r.out.find("\"type\":"); at != std::string::npos;
+             at = r.out.find("\"type\":", at + 1))
+            seen.insert(r.out.substr(at + 7, r.out.find(',', at) - at - 7));
+        EXPECT_EQ(seen, c.seen) << c.types;
+    }
+}
+
 TEST(Trace, BadArgumentsExitTwoWithAMessageAndNothingOnStdout) {
     const struct {
         std::vector<std::string> args;
@@ -333,7 +409,8 @@ TEST(Trace, BadArgumentsExitTwoWithAMessageAndNothingOnStdout) {
         {{"--count", "0"}, "--count"},
         {{"--count", "x"}, "keine ganze Zahl"},
         {{"--count"}, "braucht einen Wert"},
-        {{"--types", "5"}, "--types"},
+        {{"--types", "99"}, "--types"},
+        {{"--types", "0,eiche"}, "--types: „eiche“ ist kein Aufgabentyp"},
         {{"--types", "1,,2"}, "--types: in „1,,2“ ist ein Eintrag leer"},
         {{"--types", "1,"}, "--types: in „1,“ ist ein Eintrag leer"},
         {{"--draws", ",0,5"}, "--draws: in „,0,5“ ist ein Eintrag leer"},

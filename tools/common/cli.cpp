@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "exercise/task_kinds.h"
+
 #include "platform/error_text.h"
 #include "platform/fd_output.h"
 #include "platform/utf8.h"
@@ -83,9 +85,40 @@ UsageError unknownOption(const std::string& option) {
 
 TaskTypes parseTypes(const std::string& text) {
     std::array<bool, kTaskTypeCount> checked{};
-    for (std::int64_t type : parseIntegerList("--types", text, 0, kTaskTypeCount - 1))
-        checked[static_cast<std::size_t>(type)] = true;
-    return auswahl(checked);
+    std::vector<std::int32_t> kinds;
+    // Names of kinds and numbers, mixed: "0,baum,7". The numbers go by the
+    // integer list's rules and messages; any other word must be a kind's name.
+    std::string numbers;
+    for (std::size_t start = 0; !text.empty();) {
+        const std::size_t comma = text.find(',', start);
+        const std::string piece = text.substr(start, comma - start);
+        const bool word = !piece.empty() && ((piece[0] >= 'a' && piece[0] <= 'z') ||
+                                             (piece[0] >= 'A' && piece[0] <= 'Z'));
+        if (const TaskKind* kind = kindNamed(piece)) {
+            kinds.push_back(kind->type);
+        } else if (word) {
+            std::string names;
+            for (const TaskKind& k : taskKinds())
+                names += std::string(", ") + k.name;
+            throw UsageError("--types: " + shown(piece) + " ist kein Aufgabentyp (0 bis " +
+                             std::to_string(kTaskTypeCount - 1) + names + ")");
+        } else if (piece.empty()) {
+            throw UsageError("--types: in " + shown(text) + " ist ein Eintrag leer");
+        } else {
+            numbers += (numbers.empty() ? "" : ",") + piece;
+        }
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    const std::int64_t last = taskKinds().empty() ? kTaskTypeCount - 1 : taskKinds().back().type;
+    for (std::int64_t type : parseIntegerList("--types", numbers, 0, last)) {
+        if (type < kTaskTypeCount)
+            checked[static_cast<std::size_t>(type)] = true;
+        else
+            kinds.push_back(static_cast<std::int32_t>(type));
+    }
+    return auswahl(checked, kinds);
 }
 
 void report(std::ostream& err, const char* tool, const std::string& message, bool usage) {

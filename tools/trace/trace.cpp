@@ -8,6 +8,7 @@
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "figure/number_text.h"
 #include "platform/decimal_separator.h"
@@ -34,7 +35,9 @@ und schreibt je Aufgabe eine JSON-Zeile: die Zufallszahlen, den Typ, die Figur
 Aufgabennummer und den Lösungsweg.
 
   --types LISTE       angekreuzte Aufgabentypen, 0 bis 4, durch Kommas getrennt
-                      (sonst 0,1)
+                      (sonst 0,1), dazu Sachaufgaben mit Namen oder Nummer:
+                      baum (5), fluss (6), foerster (7), daumen (8),
+                      lochkamera (9), laterne (10)
   --both-sides        Parallelen auch jenseits des Zentrums (so ist es sonst)
   --one-side          Parallelen nur zwischen Zentrum und Strahlenden
   --draws LISTE       die Zufallszahlen, die der Reihe nach ausgegeben werden
@@ -52,7 +55,8 @@ Aufgabennummer und den Lösungsweg.
                       Zufallsquelle, in ihrer Reihenfolge (ohne --draws, --task)
   --answers LISTE     prüft Antworten, geschrieben wie die Lösungszeile,
                       "a=36; b=12,5", mit Komma, Punkt oder dem Zeichen von
-                      --separator (nur bei einer Aufgabe)
+                      --separator, bei Sachaufgaben mit Einheit, "a=12 m"
+                      (nur bei einer Aufgabe)
   --ranges            schreibt je Aufgabe die Bereiche der Unbekannten dazu,
                       mit den Urteilen über Antworten an ihren Enden
                       (mit --answers ohnehin)
@@ -397,6 +401,29 @@ std::string names(const Solution& sol) {
     return s + "]";
 }
 
+// A kind's task: its name, its story and what it gives and asks, each length
+// with its segment as the steps write them.
+std::string kindFields(const TaskKind& kind, const TaskRecipe& recipe, const Solution& sol,
+                       const std::string& separator) {
+    const TaskStory t = storyOf(recipe, separator);
+    std::string s =
+        ",\"kind\":" + quoted(kind.name) + ",\"story\":" + quoted(t.story) + ",\"given\":[";
+    for (std::size_t i = 0; i < t.given.size(); ++i) {
+        const GivenLength& g = t.given[i];
+        s += (i ? ",{" : "{") + std::string("\"name\":") + quoted(g.name) +
+             ",\"value\":" + real(g.value) + ",\"unit\":" + quoted(std::string(unitName(g.unit))) +
+             ",\"segment\":" + segment(g.segment, sol) + "}";
+    }
+    s += "],\"sought\":[";
+    for (std::size_t i = 0; i < t.sought.size(); ++i) {
+        const SoughtLength& g = t.sought[i];
+        s += (i ? ",{" : "{") + std::string("\"letter\":") + quoted(std::string(1, g.letter)) +
+             ",\"name\":" + quoted(g.name) + ",\"unit\":" + quoted(std::string(unitName(g.unit))) +
+             ",\"segment\":" + segment(g.segment, sol) + "}";
+    }
+    return s + "]";
+}
+
 // The answers' verdicts, and the reasons of those that cannot be read. A
 // letter that the task does not have is a usage error.
 std::string checks(const Solution& sol, const std::vector<std::pair<char, std::string>>& answers) {
@@ -411,7 +438,7 @@ std::string checks(const Solution& sol, const std::vector<std::pair<char, std::s
         const Check c = checkAnswer(answer, sol.expected(letter));
         const std::string key = quoted(std::string(1, letter)) + ":";
         verdicts += (verdicts.empty() ? "" : ",") + key + quoted(verdictWord(c.verdict));
-        if (c.verdict == Verdict::NichtLesbar)
+        if (!c.reason.empty()) // "nicht lesbar", or a unit's matter
             reasons += (reasons.empty() ? "" : ",") + key + quoted(c.reason);
     }
     return ",\"check\":{" + verdicts + "},\"reasons\":{" + reasons + "}";
@@ -544,6 +571,8 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << ",\"steps\":" << steps(solution, options.separator);
     s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
     s << ",\"names\":" << names(solution);
+    if (const TaskKind* kind = kindOfType(gen.recipe.type))
+        s << kindFields(*kind, gen.recipe, solution, options.separator);
     if (options.answers)
         s << checks(solution, *options.answers);
     if (options.answers || options.ranges)

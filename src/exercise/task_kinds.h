@@ -1,0 +1,85 @@
+#pragma once
+
+#include "figure/segments.h"
+#include "task_generator.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace strahlen {
+
+// The first type number after the five figure types.
+inline constexpr std::int32_t kFirstKind = 5;
+
+// A length that a word problem gives: the context's word for it ("Stab"), its
+// value in its unit, and the segment of the figure it lies on.
+struct GivenLength {
+    std::string name;
+    double value = 0;
+    LengthUnit unit = LengthUnit::M;
+    Segment segment;
+};
+
+// A length that it asks for, by the letter of its unknown.
+struct SoughtLength {
+    char letter = 'a';
+    std::string name;
+    LengthUnit unit = LengthUnit::M;
+    Segment segment;
+};
+
+// What a task of a kind tells beside its figure: its text (numbers written
+// with the separator, as the labels are) and what it gives and asks.
+struct TaskStory {
+    std::string story;
+    std::vector<GivenLength> given;
+    std::vector<SoughtLength> sought;
+};
+
+// How a kind of task is made. draw fills the recipe's variant and values from
+// random, in a fixed order; build makes its figure (turned unless turned is
+// false), the same for the same recipe; tell writes its story. radices bound
+// the variant and each value for the task number (a value of 0 radix is not
+// held), and valid says whether a recipe is one that draw can make.
+struct KindRules {
+    void (*draw)(TaskRecipe& recipe, RandomSource& random);
+    std::unique_ptr<TTriangle> (*build)(const TaskRecipe& recipe, bool turned);
+    TaskStory (*tell)(const TaskRecipe& recipe, const std::string& separator);
+    bool (*valid)(const TaskRecipe& recipe);
+    // Draws the context's things onto the fitted figure, on its surface,
+    // after its lines and before its labels.
+    void (*sketch)(const TTriangle& fitted, DrawingSurface& surface);
+    std::array<std::int32_t, 5> radices; // variant, values[0..3]
+};
+
+// One kind: its fixed type number, its name for --types, its German title for
+// menus and lists, and its rules.
+struct TaskKind {
+    std::int32_t type;
+    const char* name;
+    const char* title;
+    const KindRules* rules;
+};
+
+// Every kind, by type number, without gaps from kFirstKind on.
+std::span<const TaskKind> taskKinds();
+// The kind of a type number or a name; nullptr for the figure types and
+// unknown ones.
+const TaskKind* kindOfType(std::int32_t type);
+const TaskKind* kindNamed(std::string_view name);
+inline bool isKind(std::int32_t type) {
+    return kindOfType(type) != nullptr;
+}
+
+// A task of the kind recipe.type: its draws, then its figure.
+std::unique_ptr<TTriangle> generateKindTask(TaskRecipe& recipe, RandomSource& random);
+
+// The story of a task of a kind.
+TaskStory storyOf(const TaskRecipe& recipe, const std::string& separator);
+
+} // namespace strahlen
