@@ -225,7 +225,10 @@ private slots:
             const QString command = dialog_->Befehl->text();
             QVERIFY2(command.contains(QStringLiteral("--output")), qPrintable(command));
             std::vector<std::string> args = argumentsOf(command);
-            if (command.contains(QLatin1Char('\''))) { // a quoted name: drop it
+            if (command.contains(QLatin1Char('\''))) { // a name with spaces, quoted
+                QVERIFY2(
+                    command.endsWith(QStringLiteral(" --output '") + saved + QLatin1Char('\'')),
+                    qPrintable(command));
                 args = argumentsOf(command.left(command.indexOf(QStringLiteral(" --output"))));
             } else {
                 const auto output = std::find(args.begin(), args.end(), "--output");
