@@ -7,7 +7,10 @@
   and of the single file (goal: under 350 KiB);
 - a Start in the page (from the call into the wasm until the figure is in the
   page) at 1920 x 1080, beside the desktop program's Start onto a 1920 x 1080
-  image (goal: within twice that).
+  image (goal: within twice that);
+- a drag step of "Entdecken" (an arrow key on a focused handle until the
+  figure, the handles and the ratios are in the page) beside that Start
+  (goal: at most 4 ms).
 
 Usage: web_bench.py SITE_DIR DESKTOP_BENCH [loads]   (bench/web.sh builds both)
 """
@@ -104,6 +107,30 @@ def main():
             }}
             return (performance.now() - t0) * 1000 / {starts};""")
         area = driver.execute_script("const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height];")
+        # A drag step of "Entdecken": an arrow key on a parallel's focused handle,
+        # from the key's event until the figure, the handles and the ratios are
+        # in the page, with and without the style and layout of the new figure.
+        driver.get(url + "#entdecken")
+        headless.wait_ready(driver)
+        steps = 1000
+        explore_us, explore_laid_out_us = driver.execute_script(f"""
+            const grip = document.querySelectorAll('#griffe .griff')[3];
+            grip.focus();
+            const figure = document.getElementById('entdecken-figur');
+            const step = (i) => grip.dispatchEvent(new KeyboardEvent('keydown', {{ key: i % 2 ? 'ArrowDown' : 'ArrowUp', bubbles: true }}));
+            for (let i = 0; i < 100; ++i) step(i);
+            let t0 = performance.now();
+            for (let i = 0; i < {steps}; ++i) step(i);
+            const plain = (performance.now() - t0) * 1000 / {steps};
+            t0 = performance.now();
+            for (let i = 0; i < {steps}; ++i) {{
+              step(i);
+              figure.getBoundingClientRect();
+              figure.lastChild.lastChild.getBBox();
+            }}
+            return [plain, (performance.now() - t0) * 1000 / {steps}];""")
+        explore_area = driver.execute_script(
+            "const b = document.getElementById('entdecken-figur').viewBox.baseVal; return [b.width, b.height];")
     finally:
         driver.quit()
         server.stop()
@@ -127,6 +154,9 @@ def main():
     print(f"Start in the page ({area[0]} x {area[1]} drawing): {page_start_us:.1f} us; desktop Start onto "
           f"1920 x 1080: {desktop_us:.1f} us; ratio {page_start_us / desktop_us:.2f} (goal <= 2); "
           f"with the figure's style and layout {laid_out_us:.1f} us")
+    print(f"drag step of Entdecken in the page ({explore_area[0]} x {explore_area[1]} drawing): "
+          f"{explore_us:.1f} us, with the figure's style and layout {explore_laid_out_us:.1f} us (goal <= 4 ms), "
+          f"beside the page's Start {page_start_us:.1f} us")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 // (statistics.js), and the level of its tasks (stufe.js). The task, its drawing and its solution come from the core,
 // whose glue (createStrahlenCore) the page's script carries before this.
 import { Core, typesMask } from './core.js';
+import { EXPLORE_ADDRESS, Explore } from './explore.js';
 import { Practice } from './practice.js';
 import { StatisticsStore } from './statistics.js';
 import { EVERY_TASK, LevelChoice, rememberedStufe, stufeKey } from './stufe.js';
@@ -22,6 +23,8 @@ function randomSeed() {
 
 export async function startPage() {
   const metric = new CanvasTextMetric();
+  // Read before the address takes the task's number.
+  const exploring = location.hash === EXPLORE_ADDRESS;
   // The wasm compiles in the background (the page's head started it; the
   // single file carries it inline).
   const loading = Core.load(createStrahlenCore, metric, globalThis.strahlenWasm);
@@ -81,7 +84,9 @@ export async function startPage() {
   }
 
   // The task's number and the level of the tasks to come.
-  const address = () => `#aufgabe=${page.number}${stufeKey(levels.stufe)}`;
+  // A task without a number (rounded from exploring) leaves the address bare.
+  const address = () =>
+    (core.taskNumbered() ? `#aufgabe=${page.number}${stufeKey(levels.stufe)}` : location.pathname + location.search);
 
   // The number, the answer fields and the counts of the current task.
   function showPractice() {
@@ -140,7 +145,19 @@ export async function startPage() {
     return true;
   }
 
+  const explore = new Explore(core, metric, {
+    practised: store.handler(() => {
+      page.draws = [];
+      showTask();
+    }),
+    toggled: (on) => {
+      document.querySelector('main').hidden = on;
+      if (!on) history.replaceState(null, '', address());
+    },
+  });
+
   startButton.addEventListener('click', store.handler(() => {
+    if (explore.on) explore.toggle(false);
     startButton.textContent = 'weiter';
     newTask();
   }));
@@ -190,6 +207,7 @@ export async function startPage() {
     core.next(page.mask, page.bothSides, page.stufe);
     draw();
   };
+  if (exploring) explore.toggle(true);
   page.ready = true;
 }
 

@@ -78,6 +78,11 @@ export class Core {
     return this.m.UTF8ToString(this.m._strahlen_task_number());
   }
 
+  // Whether the current task has a number (one rounded from exploring may not).
+  taskNumbered() {
+    return this.m._strahlen_task_numbered() === 1;
+  }
+
   // The name of task type t, "2 Strahlen, 3 Parallelen".
   typeName(type) {
     return this.m.UTF8ToString(this.m._strahlen_type_name(type));
@@ -219,6 +224,11 @@ export class Core {
   // drawing calls in device pixels and the solution line.
   present(width, height, ratio, fixedMetric = false) {
     const n = this.check(this.m._strahlen_present(width, height, ratio, fixedMetric ? 1 : 0));
+    return { ops: this.ops(n), solution: this.m.UTF8ToString(this.m._strahlen_solution()) };
+  }
+
+  // The n integers of drawing calls that the core handed out last, as calls.
+  ops(n) {
     const at = this.m._strahlen_ops() >> 2;
     const ints = this.m.HEAP32.subarray(at, at + n);
     const textsAt = this.m._strahlen_texts();
@@ -242,7 +252,7 @@ export class Core {
         i += 7;
       }
     }
-    return { ops, solution: this.m.UTF8ToString(this.m._strahlen_solution()) };
+    return ops;
   }
 
   // The random results the current task took (strahlen-trace --draws).

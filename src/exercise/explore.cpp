@@ -90,10 +90,13 @@ void square(DrawingSurface& s, Vec p, int r) {
     s.polyline(corners);
 }
 
-// A text centred on a point, on its white box.
-void textAt(DrawingSurface& s, Vec centre, const std::string& text) {
-    const PixelRect box = boxAround(centre, s.textWidth(text), s.textHeight(text));
+// A text of the measured size w x h centred on a point, on its white box.
+void textAt(DrawingSurface& s, Vec centre, const std::string& text, int w, int h) {
+    const PixelRect box = boxAround(centre, w, h);
     s.textOut(box.x, box.y, text);
+}
+void textAt(DrawingSurface& s, Vec centre, const std::string& text) {
+    textAt(s, centre, text, s.textWidth(text), s.textHeight(text));
 }
 
 std::int32_t whole(double v) {
@@ -524,7 +527,7 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     const int gap = surface.scaled(4);
     const auto name = [&](Vec at, Vec away, const std::string& text) {
         const int w = surface.textWidth(text), h = surface.textHeight(text);
-        textAt(surface, at + away * (reach(away, w, h) + gap), text);
+        textAt(surface, at + away * (reach(away, w, h) + gap), text, w, h);
     };
     name(toPixels(f.centre), unit(mean * -1), "Z");
     for (int k = 0; k < rays; ++k) {

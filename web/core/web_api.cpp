@@ -10,7 +10,10 @@
 //   1 colour width x1 y1 x2 y2         rectangle
 //   2 x y w h offset length   text at (x, y) with its measured box; its UTF-8
 //                             bytes are texts()[offset .. offset + length)
+#include "web_state.h"
+
 #include "exercise/answer_check.h"
+#include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
@@ -73,7 +76,7 @@ struct State {
 void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe, int stufe) {
     s.session.open(recipe, stufe);
     s.task.emplace(*figure);
-    s.number = taskNumber(recipe);
+    s.number = shownTaskNumber(recipe);
     s.type = recipe.type;
 }
 
@@ -168,6 +171,38 @@ const char* lines(State& s, const std::vector<std::string>& all) {
 }
 
 } // namespace
+
+namespace strahlen::web {
+
+std::optional<TaskRecipe> currentRecipe() {
+    return state().session.recipe();
+}
+
+void openRecipe(const TaskRecipe& recipe) {
+    State& s = state();
+    take(s, buildTask(recipe), recipe, kStufen);
+    s.draws.clear();
+}
+
+int handOut(std::span<const SurfaceOp> calls, double ratio) {
+    State& s = state();
+    s.ops.clear();
+    s.texts.clear();
+    for (const SurfaceOp& op : calls)
+        record(op, ratio, s);
+    return static_cast<int>(s.ops.size());
+}
+
+const std::string& separator() {
+    return state().separator;
+}
+
+const TextMetric& pageMetric() {
+    static const PageTextMetric metric;
+    return metric;
+}
+
+} // namespace strahlen::web
 
 extern "C" {
 
