@@ -2,6 +2,7 @@
 
 #include "blatt_cli.h"
 #include "exercise/levels.h"
+#include "exercise/task_kinds.h"
 #include "pictures.h"
 #include "platform/qt/pdf_page_surface.h"
 #include "platform/qt/program_font.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -111,6 +113,18 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     types->addWidget(BeideSeiten);
     form->addRow(QStringLiteral("Aufgabentypen:"), types);
 
+    // The kinds beside the figure types, two to a line.
+    auto* kinds = new QGridLayout;
+    for (const TaskKind& kind : taskKinds()) {
+        auto* box = new QCheckBox(QString::fromUtf8(kind.title), this);
+        box->setProperty("type", kind.type);
+        const auto n = static_cast<int>(Sachaufgaben.size());
+        kinds->addWidget(box, n / 2, n % 2);
+        Sachaufgaben.push_back(box);
+    }
+    if (!Sachaufgaben.empty())
+        form->addRow(QStringLiteral("Sachaufgaben:"), kinds);
+
     Stufe = new QComboBox(this);
     for (int n = 1; n <= kStufen; ++n)
         Stufe->addItem(QString());
@@ -203,6 +217,8 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     connect(Anzahl, &QSpinBox::valueChanged, this, changed);
     for (QCheckBox* box : Typen)
         connect(box, &QCheckBox::toggled, this, changed);
+    for (QCheckBox* box : Sachaufgaben)
+        connect(box, &QCheckBox::toggled, this, changed);
     connect(BeideSeiten, &QCheckBox::toggled, this, changed);
     connect(Stufe, &QComboBox::currentIndexChanged, this, changed);
     connect(ProSeite, &QComboBox::currentIndexChanged, this, changed);
@@ -233,13 +249,18 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
     bool any = false;
     for (int t = 0; t < kTaskTypeCount; ++t)
         any |= checked[static_cast<std::size_t>(t)] = Typen[t]->isChecked();
+    std::vector<std::int32_t> kinds;
+    for (const QCheckBox* box : Sachaufgaben)
+        if (box->isChecked())
+            kinds.push_back(box->property("type").toInt());
+    any |= !kinds.empty();
     if (!any)
         return none("Kein Aufgabentyp gewählt.");
     bool number = false;
     o.seed = BlattNr->text().toULongLong(&number);
     if (!number)
         return none(BlattNr->text().isEmpty() ? "Keine Blatt-Nr." : "Die Blatt-Nr. ist zu groß.");
-    o.selection = {auswahl(checked), BeideSeiten->isChecked()};
+    o.selection = {auswahl(checked, kinds), BeideSeiten->isChecked()};
     o.count = Anzahl->value();
     o.stufe = Stufe->currentIndex() + 1;
     if (offeredTypes(o.selection, o.stufe).anzahl == 0)

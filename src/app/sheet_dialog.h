@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPrinter;
 
@@ -39,20 +40,21 @@ public:
     // have it at the time.
     explicit SheetDialog(std::function<std::string()> separator, QWidget* parent = nullptr);
 
-    QSpinBox* Anzahl;                 // exercises, 1..120
-    QCheckBox* Typen[kTaskTypeCount]; // the task types, by type
-    QCheckBox* BeideSeiten;           // parallels beyond the centre too
-    QComboBox* Stufe;                 // "Stufe 1" .. "Stufe 3", the last all
-    QComboBox* ProSeite;              // 2, 4 or 6 to a page
-    QRadioButton* Loesungsweg;        // the solutions with their steps
-    QRadioButton* NurErgebnisse;      // or the solution lines alone
-    QSpinBox* Gruppen;                // 1..4
-    QComboBox* Format;                // PDF, Moodle quiz, SVG or PNG pictures
-    QLineEdit* BlattNr;               // the sheet's number, the seed
-    QPushButton* Neu;                 // a new number
-    QLabel* Vorschau;                 // the first page
-    QLineEdit* Befehl;                // the command that writes the same again
-    QLabel* Meldung;                  // where the sheet went, or what is amiss
+    QSpinBox* Anzahl;                     // exercises, 1..120
+    QCheckBox* Typen[kTaskTypeCount];     // the task types, by type
+    std::vector<QCheckBox*> Sachaufgaben; // the other kinds, by type number
+    QCheckBox* BeideSeiten;               // parallels beyond the centre too
+    QComboBox* Stufe;                     // "Stufe 1" .. "Stufe 3", the last all
+    QComboBox* ProSeite;                  // 2, 4 or 6 to a page
+    QRadioButton* Loesungsweg;            // the solutions with their steps
+    QRadioButton* NurErgebnisse;          // or the solution lines alone
+    QSpinBox* Gruppen;                    // 1..4
+    QComboBox* Format;                    // PDF, Moodle quiz, SVG or PNG pictures
+    QLineEdit* BlattNr;                   // the sheet's number, the seed
+    QPushButton* Neu;                     // a new number
+    QLabel* Vorschau;                     // the first page
+    QLineEdit* Befehl;                    // the command that writes the same again
+    QLabel* Meldung;                      // where the sheet went, or what is amiss
     QPushButton* Speichern;
     QPushButton* Drucken;
     QPushButton* Schliessen;

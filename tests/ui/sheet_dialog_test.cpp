@@ -108,6 +108,30 @@ const Choices kSheets[] = {
      {"--seed", "18446744073709551615", "--count", "3", "--types", "0,1,2,3,4", "--stufe", "1",
       "--pro-seite", "2"},
      "zwei je seite.pdf"},
+    {"word problems beside a type",
+     5,
+     {1, 5, 7},
+     true,
+     3,
+     4,
+     true,
+     2,
+     0,
+     "321",
+     {"--seed", "321", "--count", "5", "--types", "1,5,7", "--gruppen", "2"},
+     "sach.pdf"},
+    {"word problems in a quiz, by their names",
+     2,
+     {6, 9},
+     true,
+     3,
+     4,
+     true,
+     1,
+     1,
+     "8",
+     {"--seed", "8", "--count", "2", "--types", "fluss,lochkamera", "--format", "moodle"},
+     "sachquiz.xml"},
     {"a quiz",
      3,
      {1, 3, 4},
@@ -157,8 +181,13 @@ class SheetDialogTest : public QObject {
         SheetDialog& d = *dialog_;
         d.Format->setCurrentIndex(c.format);
         d.Anzahl->setValue(c.count);
+        const auto chosen = [&c](int type) {
+            return std::find(c.types.begin(), c.types.end(), type) != c.types.end();
+        };
         for (int t = 0; t < kTaskTypeCount; ++t)
-            d.Typen[t]->setChecked(std::find(c.types.begin(), c.types.end(), t) != c.types.end());
+            d.Typen[t]->setChecked(chosen(t));
+        for (QCheckBox* box : d.Sachaufgaben)
+            box->setChecked(chosen(box->property("type").toInt()));
         d.BeideSeiten->setChecked(c.bothSides);
         d.Stufe->setCurrentIndex(c.stufe - 1);
         if (d.ProSeite->isEnabled()) {
@@ -294,6 +323,7 @@ private slots:
         } changes[] = {
             {"count", [&] { d.Anzahl->setValue(3); }, true},
             {"a type", [&] { d.Typen[kDreiStrahlenZweiPar]->setChecked(true); }, true},
+            {"a word problem", [&] { d.Sachaufgaben.back()->setChecked(true); }, true},
             {"the sides", [&] { d.BeideSeiten->setChecked(false); }, true},
             {"the level", [&] { d.Stufe->setCurrentIndex(0); }, true},
             {"per page", [&] { d.ProSeite->setCurrentIndex(0); }, true},
@@ -343,6 +373,14 @@ private slots:
                  for (int t = 0; t < kTaskTypeCount; ++t)
                      d.Typen[t]->setChecked(t == kZweiStrahlenDreiPar);
                  d.Stufe->setCurrentIndex(0);
+             },
+             "Diese Stufe bietet keinen der gewählten Aufgabentypen."},
+            {"a word problem below Stufe 3",
+             [](SheetDialog& d) {
+                 for (QCheckBox* box : d.Typen)
+                     box->setChecked(false);
+                 d.Sachaufgaben.front()->setChecked(true);
+                 d.Stufe->setCurrentIndex(1);
              },
              "Diese Stufe bietet keinen der gewählten Aufgabentypen."},
         };
