@@ -1,8 +1,9 @@
 // The page: the controls of the desktop window (Start/"weiter", "Lösung", the
 // task types), the figure as SVG, the solution line and the task's number in
 // the address; the practice below (practice.js) and the counts it keeps
-// (statistics.js), and the level of its tasks (stufe.js). The task, its drawing and its solution come from the core,
-// whose glue (createStrahlenCore) the page's script carries before this.
+// (statistics.js), and the level of its tasks (stufe.js). The task, its
+// drawing and its solution come from the core, whose glue (createStrahlenCore)
+// the page's script carries before this.
 import { Core, typesMask } from './core.js';
 import { EXPLORE_ADDRESS, Explore } from './explore.js';
 import { Practice } from './practice.js';
@@ -97,7 +98,8 @@ export async function startPage() {
 
   // The next task at the chosen level. Where the level offers none of the
   // checked types, the page says so and the task stays, as in the window; a
-  // page without a task yet takes one of every level.
+  // page without a task yet (its boxes as the browser restored them) takes one
+  // of Stufe 3.
   function newTask(firstOnly = false) {
     const mask = typesMask(boxes.map((b) => b.checked));
     let stufe = levels.stufe;
