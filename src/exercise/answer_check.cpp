@@ -328,12 +328,19 @@ std::string inFull(const Fraction& v) {
         const Int128 n = static_cast<Int128>(v.num) * scale;
         if (n % v.den != 0)
             continue;
-        std::string digits = std::to_string(static_cast<std::int64_t>(n / v.den));
+        const std::string digits = std::to_string(static_cast<std::int64_t>(n / v.den));
         if (k == 0)
             return digits;
-        if (digits.size() <= static_cast<std::size_t>(k))
-            digits.insert(0, static_cast<std::size_t>(k) + 1 - digits.size(), '0');
-        return digits.insert(digits.size() - static_cast<std::size_t>(k), ",");
+        // Built by appending: GCC 12 at -O3 warns falsely on insert here.
+        const std::size_t places = static_cast<std::size_t>(k);
+        std::string full;
+        if (digits.size() <= places)
+            full.append(places + 1 - digits.size(), '0');
+        full.append(digits);
+        std::string text(full, 0, full.size() - places);
+        text.push_back(',');
+        text.append(full, full.size() - places, places);
+        return text;
     }
     return numberText(v.value(), ",");
 }

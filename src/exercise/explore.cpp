@@ -431,7 +431,8 @@ std::vector<RatioGroup> Explorer::ratios(const std::string& separator) const {
             g.rows.push_back(std::move(row));
         };
         for (int k = 0; k < rays; ++k)
-            add("Z" + pointName(j, k), "Z" + pointName(ref, k),
+            add(std::string(1, 'Z').append(pointName(j, k)),
+                std::string(1, 'Z').append(pointName(ref, k)),
                 std::fabs(*f.cut(j, k) / *f.cut(ref, k)));
         for (int k = 0; k + 1 < rays; ++k)
             add(pointName(j, k) + pointName(j, k + 1), pointName(ref, k) + pointName(ref, k + 1),

@@ -76,12 +76,19 @@ void htmlElement(XmlWriter& xml, const std::string& name, const std::string& tex
 std::string quizNumber(const Extended& v) {
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.10f", static_cast<double>(v));
-    std::string s = buffer;
     // printf writes the separator of the C library's locale, which
-    // strahlen-blatt sets from the system's.
-    const std::string point = std::localeconv()->decimal_point;
-    if (const std::size_t at = s.find(point); point != "." && at != std::string::npos)
-        s.replace(at, point.size(), ".");
+    // strahlen-blatt sets from the system's. Built by appending: GCC 12 at
+    // -O3 warns falsely on replace here.
+    const std::string_view raw = buffer, point = std::localeconv()->decimal_point;
+    std::string s;
+    if (const std::size_t at = raw.find(point);
+        !point.empty() && point != "." && at != std::string_view::npos) {
+        s.append(raw.substr(0, at));
+        s.push_back('.');
+        s.append(raw.substr(at + point.size()));
+    } else {
+        s.append(raw);
+    }
     while (s.ends_with('0'))
         s.pop_back();
     if (s.ends_with('.'))

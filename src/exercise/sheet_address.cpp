@@ -45,8 +45,11 @@ bool readTypes(std::string_view text, TaskTypes& out) {
 
 std::string typesText(const TaskTypes& types) {
     std::string s;
-    for (int i = 1; i <= types.anzahl; ++i)
-        s += (i > 1 ? "," : "") + std::to_string(types.typen[i]);
+    for (int i = 1; i <= types.anzahl; ++i) {
+        if (i > 1)
+            s += ',';
+        s += std::to_string(types.typen[i]);
+    }
     return s;
 }
 
@@ -121,8 +124,11 @@ SheetAddress readSheetAddress(std::string_view text) {
 }
 
 std::string sheetAddress(const SheetChoices& c, bool classLink) {
-    std::string s = std::to_string(c.seed) + "&anzahl=" + std::to_string(c.count) +
-                    "&typen=" + typesText(c.selection.types);
+    std::string s = std::to_string(c.seed);
+    s += "&anzahl=";
+    s += std::to_string(c.count);
+    s += "&typen=";
+    s += typesText(c.selection.types);
     if (!c.selection.bothSides)
         s += "&seiten=eine";
     if (!classLink) {

@@ -310,9 +310,9 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
                 found |= l.segment == g.segment && l.text == written;
             EXPECT_TRUE(found) << written;
         }
-        EXPECT_NE(loesung.find(" " + std::string(unitName(story.sought[0].unit)) + "; "),
-                  std::string::npos)
-            << loesung;
+        std::string unitThenNext(1, ' ');
+        unitThenNext.append(unitName(story.sought[0].unit)).append("; ");
+        EXPECT_NE(loesung.find(unitThenNext), std::string::npos) << loesung;
     }
 }
 

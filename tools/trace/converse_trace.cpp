@@ -45,14 +45,24 @@ converseTraceFields(const ConverseTask& t, const char* kindName, const std::stri
     const FitBox box = windowBox(window);
     const ConverseScene scene =
         drawConverseTask(t, {0, 0, box.W + 40, box.H + 40}, measuring, separator);
-    std::string s = ",\"figure\":" + figure(t.figure) + ",\"ops\":[";
-    for (std::size_t i = 0; i < scene.calls.size(); ++i)
-        s += (i ? "," : "") + jsonOp(scene.calls[i]);
+    std::string s = ",\"figure\":";
+    s += figure(t.figure);
+    s += ",\"ops\":[";
+    for (std::size_t i = 0; i < scene.calls.size(); ++i) {
+        if (i)
+            s += ',';
+        s += jsonOp(scene.calls[i]);
+    }
     s += "],\"solution\":" + jsonQuoted(converseSolutionLine(t, separator)) +
          ",\"task\":" + jsonQuoted(number) + ",\"steps\":[";
     const std::vector<std::string> steps = converseSteps(t, separator);
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        s += (i ? "," : "") + std::string("{\"text\":") + jsonQuoted(steps[i]) + "}";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (i)
+            s += ',';
+        s += "{\"text\":";
+        s += jsonQuoted(steps[i]);
+        s += '}';
+    }
     s += "],\"names\":[[\"Z\",\"A\",\"A'\"],[\"Z\",\"B\",\"B'\"]]";
     s += ",\"kind\":" + jsonQuoted(kindName) + ",\"story\":" + jsonQuoted(converseQuestion(t)) +
          ",\"given\":[";
