@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the program under a virtual display with a German
 # locale, a few Starts, and the solution shown; docs/ueben.png: practice mode
-# after a wrong answer and two rungs of a hint; the sheet dialog, a sheet and
+# after a wrong answer and two rungs of a hint; Entdecken; the sheet dialog, a sheet and
 # the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,6 +57,21 @@ xdotool type --delay 50 "2026"
 sleep 0.5
 import -window "$(xdotool search --name '^Arbeitsblatt$' | head -1)" docs/arbeitsblatt-dialog.png
 echo "docs/arbeitsblatt-dialog.png"
+kill "${pids[-1]}"
+
+# Entdecken (Alt+E E) on a task by its number, the parallel AB moved out by
+# five units: docs/entdecken.png.
+LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/src/app/strahlensaetze" \
+  --aufgabe X001-0P2T-VAJ >/dev/null 2>&1 & pids+=($!)
+sleep 2
+xdotool key alt+e
+sleep 0.3
+xdotool key e
+sleep 0.5
+xdotool key Tab Tab Tab Up Up Up Up Up
+sleep 0.5
+import -window root docs/entdecken.png
+echo "docs/entdecken.png"
 kill "${pids[-1]}"
 
 # And a rendered worksheet: docs/arbeitsblatt.png.

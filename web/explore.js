@@ -115,6 +115,7 @@ export class Explore {
       this.hooks.practised();
     });
     new ResizeObserver(() => {
+      this.size = null;
       if (this.on) this.draw();
     }).observe(this.area);
   }
@@ -124,6 +125,7 @@ export class Explore {
     this.button.setAttribute('aria-pressed', String(on));
     if (on && !this.built) this.build();
     this.section.hidden = !on;
+    this.size = null;
     this.hooks.toggled(on);
     if (on) {
       history.replaceState(null, '', EXPLORE_ADDRESS);
@@ -185,9 +187,10 @@ export class Explore {
 
   // The figure, the handles' places and the panel, as the core has them now.
   draw() {
-    const width = Math.floor(this.area.clientWidth);
-    const height = Math.floor(this.area.clientHeight);
-    const ratio = window.devicePixelRatio || 1;
+    // The area's size as last measured: a drag step reads no layout, which
+    // would make the browser lay out the last step's figure first.
+    this.size ??= [Math.floor(this.area.clientWidth), Math.floor(this.area.clientHeight), window.devicePixelRatio || 1];
+    const [width, height, ratio] = this.size;
     this.surface.resize(width, height, ratio);
     this.surface.draw(this.core.present(width * ratio, height * ratio, ratio, this.selected));
     const grips = this.grips.children;

@@ -437,10 +437,10 @@ std::vector<RatioGroup> Explorer::ratios(const std::string& separator) const {
         for (int k = 0; k + 1 < rays; ++k)
             add(pointName(j, k) + pointName(j, k + 1), pointName(ref, k) + pointName(ref, k + 1),
                 *f.piece(j, k, k + 1) / *f.piece(ref, k, k + 1));
-        g.verdict = g.parallel
-                        ? lineName(ref) + " ∥ " + lineName(j) + ": Die Verhältnisse sind gleich."
-                        : lineName(ref) + " und " + lineName(j) +
-                              " sind nicht parallel: Die Verhältnisse sind verschieden.";
+        g.verdict = g.parallel ? lineName(ref) + " und " + lineName(j) +
+                                     " sind parallel: Die Verhältnisse sind gleich."
+                               : lineName(ref) + " und " + lineName(j) +
+                                     " sind nicht parallel: Die Verhältnisse sind verschieden.";
         out.push_back(std::move(g));
     }
     return out;

@@ -41,7 +41,8 @@ struct RatioRow {
 struct RatioGroup {
     std::vector<RatioRow> rows;
     bool parallel = true;
-    std::string verdict; // "AB ∥ A'B': die Verhältnisse sind gleich." or "… nicht parallel …"
+    std::string
+        verdict; // "AB und A'B' sind parallel: Die Verhältnisse sind gleich." or "… nicht …"
 };
 
 class Explorer {

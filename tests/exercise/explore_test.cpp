@@ -63,7 +63,7 @@ TEST(Explore, TheNewFigureShowsTheRatiosOfTheTheorems) {
     EXPECT_EQ(groups[0].rows[0].text, "ZA' : ZA = 1,50");
     EXPECT_EQ(groups[0].rows[1].text, "ZB' : ZB = 1,50");
     EXPECT_EQ(groups[0].rows[2].text, "A'B' : AB = 1,50");
-    EXPECT_EQ(groups[0].verdict, "AB ∥ A'B': Die Verhältnisse sind gleich.");
+    EXPECT_EQ(groups[0].verdict, "AB und A'B' sind parallel: Die Verhältnisse sind gleich.");
     std::vector<std::string> names;
     for (const auto& h : e.handles())
         names.push_back(h.name);
