@@ -138,6 +138,11 @@ void ExploreWidget::explore(const std::optional<TaskRecipe>& task, const std::st
     refresh();
 }
 
+void ExploreWidget::setScale(int percent) {
+    surface_.setScale(percent);
+    refresh();
+}
+
 void ExploreWidget::rebuildHandles() {
     for (QWidget* w : handleWidgets_)
         delete w;

@@ -30,6 +30,8 @@ public:
 
     // The figure of the task (or a new one) to explore; numbers with separator.
     void explore(const std::optional<TaskRecipe>& task, const std::string& separator);
+    // The window's zoom: text, lines and markers grow with it.
+    void setScale(int percent);
     const Explorer& explorer() const { return explorer_; }
 
     // The handles as widgets, in the core's order (tests focus and press keys on them).

@@ -350,6 +350,7 @@ void TForm1::setExploring(bool on) {
         explore_->setVisible(on);
     centralWidget()->layout()->activate();
     if (on) {
+        explore_->setScale(zoom());
         explore_->explore(shown_ ? recipe_ : std::nullopt, separator_);
         if (!explore_->handleWidgets().empty())
             explore_->handleWidgets().front()->setFocus(Qt::OtherFocusReason);
@@ -578,6 +579,8 @@ void TForm1::setZoom(int percent) {
         centralWidget()->layout()->activate();
     }
     QSettings().setValue(kZoomKey, percent);
+    if (explore_ != nullptr)
+        explore_->setScale(percent);
     redraw();
 }
 

@@ -93,6 +93,16 @@ private slots:
         }
     }
 
+    // The window's zoom reaches the figure, on entering and while it is shown.
+    void theZoomScalesTheFigure() {
+        form1_->setZoom(150);
+        form1_->setExploring(true);
+        QCOMPARE(explore().surface().scale(), 150);
+        form1_->setZoom(200);
+        QCOMPARE(explore().surface().scale(), 200);
+        form1_->setZoom(100);
+    }
+
     void aLooseLineTurnsAndThePanelSaysSo() {
         form1_->setExploring(true);
         explore().looseBox()->setChecked(true);
