@@ -75,8 +75,7 @@ QImage sheetPreview(const SheetOptions& options, int width) {
     ProgramRandom random(options.seed);
     const std::vector<std::vector<SheetExercise>> groups = sheetExercises(options, random);
     if (options.format != SheetFormat::Pdf) {
-        const QImage picture =
-            QImage::fromData(picturePng(*groups[0][0].solution, options.separator));
+        const QImage picture = QImage::fromData(picturePng(groups[0][0], options.separator));
         return picture.convertToFormat(QImage::Format_RGB32)
             .scaledToWidth(width, Qt::SmoothTransformation);
     }

@@ -1,5 +1,7 @@
 #include "converse_sheet.h"
 
+#include "converse_drawing.h"
+#include "figure/number_text.h"
 #include "practice.h"
 
 namespace strahlen {
@@ -28,6 +30,40 @@ std::string converseInstruction(const ConverseTask& t, bool quiz) {
                  : " Gib k als Bruch oder Dezimalzahl an, a " + std::string(kPrecisionWords) + ".");
 }
 
+std::string converseQuestionLines(const ConverseTask& t) {
+    if (t.recipe.kind == ConverseKind::Parallel)
+        return converseQuestion(t) + "\nAntworte mit ja oder nein.";
+    return "Zentrische Streckung mit dem Zentrum Z: ZAB → ZA'B'.\n"
+           "Bestimme den Streckfaktor k und die Länge a.";
+}
+
+std::string converseInWords(const ConverseTask& t) {
+    std::string s = converseQuestion(t) + " Gegeben:";
+    for (std::size_t i = 0; i < t.pieces.size(); ++i) {
+        bool sought = false;
+        for (const ConverseUnknown& u : t.unknowns)
+            sought |= u.piece == static_cast<int>(i);
+        if (!sought)
+            s +=
+                (i ? ", " : " ") + t.pieces[i].name + " = " + std::to_string(t.pieces[i].value.num);
+    }
+    return s + ".";
+}
+
+void drawConversePicture(const ConverseTask& t, const DrawingTarget& target, int width,
+                         int height) {
+    drawCalls(drawConverseTask(t, {0, 0, width, height}, target.surface, target.separator).calls,
+              target.surface);
+}
+
+std::string conversePictureSvg(const ConverseTask& t, const std::string& separator,
+                               const std::string& title, const TextMetric& metric,
+                               const SvgFont& font, int width, int height) {
+    SvgSurface svg(width, height, metric, font);
+    drawConversePicture(t, {svg, separator}, width, height);
+    return svg.document(title);
+}
+
 std::vector<QuizQuestion::Blank> converseQuizBlanks(const ConverseTask& t) {
     std::vector<QuizQuestion::Blank> blanks;
     for (const ConverseUnknown& u : t.unknowns) {
@@ -42,7 +78,8 @@ std::vector<QuizQuestion::Blank> converseQuizBlanks(const ConverseTask& t) {
             const Extended tolerance =
                 twoPlaces == u.exact ? Extended(0) : Extended(5) / Extended(1000);
             b.answers.push_back({100, twoPlaces.value(), tolerance, Verdict::Richtig});
-            b.answers.push_back({50, roundedTo(u.exact, 1).value(), 0, Verdict::ZuUngenau});
+            if (const Fraction onePlace = roundedTo(u.exact, 1); !(onePlace == twoPlaces))
+                b.answers.push_back({50, onePlace.value(), 0, Verdict::ZuUngenau});
         } else {
             const Extended v = u.exact.value();
             b.answers = quizAnswers({u.exact, v, v});

@@ -122,9 +122,10 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
         if (beforeEach)
             beforeEach();
         auto figure = generateTask(selection, random, &t);
-        // Stufe 3 keeps every task: no solution needed.
-        if (stufe == kStufen ||
-            stufeOf(Solution(*figure), t.recipe.type, selection.bothSides) <= stufe) {
+        // Stufe 3 keeps every task: no solution needed. Other kinds belong
+        // to Stufe 3 alone; some have no figure to solve.
+        if (stufe == kStufen || (!isKind(t.recipe.type) && stufeOf(Solution(*figure), t.recipe.type,
+                                                                   selection.bothSides) <= stufe)) {
             if (drawn != nullptr)
                 *drawn = n;
             return figure;

@@ -1,5 +1,6 @@
 #include "moodle_xml.h"
 
+#include "converse_sheet.h"
 #include "sheet_figure.h"
 #include "task_words.h"
 
@@ -98,7 +99,7 @@ std::string quizNumber(const Extended& v) {
 
 std::vector<QuizQuestion>
 quizQuestions(const std::vector<SheetExercise>& exercises, const std::string& separator,
-              const std::function<std::string(std::size_t, const Solution&)>& png) {
+              const std::function<std::string(std::size_t, const SheetExercise&)>& png) {
     std::vector<QuizQuestion> questions;
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const SheetExercise& ex = exercises[i];
@@ -108,14 +109,21 @@ quizQuestions(const std::vector<SheetExercise>& exercises, const std::string& se
         char image[32];
         std::snprintf(image, sizeof image, "aufgabe-%02d.png", static_cast<int>(i) + 1);
         q.imageName = image;
-        q.png = png(i, *ex.solution);
+        q.png = png(i, ex);
         q.imageWidth = kPictureWidth;
         q.imageHeight = kPictureHeight;
+        q.steps = ex.steps(separator);
+        if (ex.converse) {
+            q.altText = converseInWords(*ex.converse);
+            q.instruction = converseInstruction(*ex.converse, true);
+            q.blanks = converseQuizBlanks(*ex.converse);
+            questions.push_back(std::move(q));
+            continue;
+        }
         q.altText = taskInWords(*ex.solution, separator);
         q.instruction = instructionText(ex.solution->unknowns().size() == 1, true);
         for (const Solution::Unknown& u : ex.solution->unknowns())
             q.blanks.push_back({u.letter, quizAnswers(ex.solution->expected(u.letter))});
-        q.steps = ex.steps(separator);
         questions.push_back(std::move(q));
     }
     return questions;

@@ -33,11 +33,11 @@ struct QuizQuestion {
 };
 
 // The quiz's questions, one per exercise, each with its picture "aufgabe-01.png",
-// ...; png(i, solution) gives exercise i's picture as PNG bytes (the front end
+// ...; png(i, exercise) gives exercise i's picture as PNG bytes (the front end
 // makes them: the core has no PNG encoder).
 std::vector<QuizQuestion>
 quizQuestions(const std::vector<SheetExercise>& exercises, const std::string& separator,
-              const std::function<std::string(std::size_t, const Solution&)>& png);
+              const std::function<std::string(std::size_t, const SheetExercise&)>& png);
 
 // The category the import puts the questions into: "Strahlensätze Blatt-Nr. 7".
 std::string quizCategory(const SheetChoices& choices);

@@ -1,5 +1,8 @@
 #include "sheet_layout.h"
 
+#include "converse_drawing.h"
+#include "converse_kinds.h"
+#include "converse_sheet.h"
 #include "practice.h"
 #include "sheet_figure.h"
 #include "task_variant.h"
@@ -44,7 +47,7 @@ std::vector<SolutionBlock> solutionBlocks(const std::vector<SheetExercise>& exer
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         SolutionBlock b;
         b.head = "Aufgabe " + std::to_string(i + 1) + ":";
-        b.line = solutionLine(*exercises[i].solution, separator);
+        b.line = exercises[i].solutionLine(separator);
         if (workedSteps)
             b.steps = exercises[i].steps(separator);
         blocks.push_back(std::move(b));
@@ -139,9 +142,24 @@ public:
         // The figure in the upper part, the room for the working below it.
         const int figureH = perPage == 6 ? cellH - 68 : 250;
         const PageRect area{cell.x + 6, cell.y + 28, cell.w - 12, figureH};
-        DrawingSurface& surface = page_.beginFigure(area);
-        drawSheetFigure(*ex.solution, PixelRect{area.x, area.y, area.w, area.h},
-                        {surface, choices_.separator});
+        if (ex.converse) {
+            // The question above its figure: a figure of its own has no
+            // instruction at the sheet's top.
+            page_.setFont({11, false});
+            page_.textIn({area.x + 4, area.y, area.w - 8, 2 * page_.lineSpacing()}, PageAlign::Left,
+                         true, converseQuestionLines(*ex.converse));
+            const int below = 2 * page_.lineSpacing() + 2;
+            const PageRect figure{area.x, area.y + below, area.w, area.h - below};
+            DrawingSurface& surface = page_.beginFigure(figure);
+            drawCalls(drawConverseTask(*ex.converse, {figure.x, figure.y, figure.w, figure.h},
+                                       surface, choices_.separator)
+                          .calls,
+                      surface);
+        } else {
+            DrawingSurface& surface = page_.beginFigure(area);
+            drawSheetFigure(*ex.solution, PixelRect{area.x, area.y, area.w, area.h},
+                            {surface, choices_.separator});
+        }
         page_.endFigure();
 
         page_.setPen(kWorkingGrey, true);
@@ -188,6 +206,28 @@ private:
 };
 
 } // namespace
+
+SheetExercise::SheetExercise(const TaskRecipe& s) : recipe(s), number(taskNumber(s)) {
+    if (converseKindOf(s.type))
+        converse = converseTaskOf(s);
+    else
+        solution = std::make_unique<Solution>(*buildTask(s));
+}
+
+std::vector<std::string> SheetExercise::steps(const std::string& separator) const {
+    if (converse)
+        return converseSteps(*converse, separator);
+    return textbookLines(*solution, StepLine::Head::Rule, separator);
+}
+
+std::string SheetExercise::solutionLine(const std::string& separator) const {
+    return converse ? converseSolutionLine(*converse, separator)
+                    : strahlen::solutionLine(*solution, separator);
+}
+
+std::size_t SheetExercise::unknownCount() const {
+    return converse ? converse->unknowns.size() : solution->unknowns().size();
+}
 
 void checkSheetChoices(const SheetChoices& c) {
     if (c.count < 1 || c.count > kMaxExercises)
@@ -298,7 +338,7 @@ int drawSheet(PageSurface& surface, const SheetChoices& choices,
               const std::vector<std::vector<SheetExercise>>& groups, std::size_t firstPages) {
     bool single = true;
     for (const SheetExercise& ex : groups[0])
-        single = single && ex.solution->unknowns().size() == 1;
+        single = single && ex.unknownCount() == 1;
     const std::string instruction = instructionText(single, false);
 
     // Every page is known before the first is drawn, for "Seite i von n".

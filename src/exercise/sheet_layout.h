@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converse_task.h"
 #include "levels.h"
 #include "platform/page_surface.h"
 #include "platform/random_source.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,21 +43,23 @@ inline constexpr int kMaxGroups = 4;
 void checkSheetChoices(const SheetChoices& choices);
 
 // One exercise of a sheet with what every output needs of it: the task, its
-// number and its solution.
+// number and its solution; a task on the line figure (converse_kinds.h) has
+// no Solution but its converse task.
 struct SheetExercise {
     TaskRecipe recipe;
     std::string number;
     std::unique_ptr<Solution> solution;
+    std::optional<ConverseTask> converse;
 
-    explicit SheetExercise(const TaskRecipe& s)
-        : recipe(s), number(taskNumber(s)), solution(std::make_unique<Solution>(*buildTask(s))) {}
+    explicit SheetExercise(const TaskRecipe& s);
 
     // The worked steps in textbook form, a line each for the rule with the
     // relation in point names ("2. Strahlensatz: AB : A'B' = ZA : ZA'"), the
     // numbers put in and each line of the rearranging.
-    std::vector<std::string> steps(const std::string& separator) const {
-        return textbookLines(*solution, StepLine::Head::Rule, separator);
-    }
+    std::vector<std::string> steps(const std::string& separator) const;
+    // The solution line, "b=45; a=20; ".
+    std::string solutionLine(const std::string& separator) const;
+    std::size_t unknownCount() const;
 };
 
 // The tasks of every group, group A first: A is the generator's stream from the

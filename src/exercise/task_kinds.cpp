@@ -1,5 +1,6 @@
 #include "task_kinds.h"
 
+#include "converse_kinds.h"
 #include "word_problems.h"
 
 #include <stdexcept>
@@ -17,6 +18,8 @@ constexpr TaskKind kKinds[] = {
     {8, "daumen", "Daumensprung", &kDaumenRules},
     {9, "lochkamera", "Lochkamera", &kLochkameraRules},
     {10, "laterne", "Schatten unter der Laterne", &kLaterneRules},
+    {11, "parallel", "Sind g und h parallel?", &kParallelRules},
+    {12, "streckfaktor", "Streckfaktor k", &kStreckfaktorRules},
 };
 
 } // namespace

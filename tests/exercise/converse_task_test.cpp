@@ -1,6 +1,9 @@
 #include "exercise/converse_drawing.h"
+#include "exercise/converse_kinds.h"
 #include "exercise/converse_sheet.h"
 #include "exercise/converse_task.h"
+#include "exercise/levels.h"
+#include "exercise/task_number.h"
 #include "support/draws.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +199,42 @@ TEST(ConverseTask, RecipesStayBelowTheirRadices) {
     }
     // A change that the figure does not have.
     EXPECT_FALSE(converseNumbers({ConverseKind::Parallel, 300, {3, 7, 4, 15}, 0}).has_value());
+}
+
+// As kinds of the kind table: their radices are the recipes' (the variant
+// holding the angle as well), and every drawn task's number opens it again.
+TEST(ConverseTask, KindsKeepTheirTasksInTheirNumbers) {
+    for (const auto& [type, kind] :
+         {std::pair{11, ConverseKind::Parallel}, std::pair{12, ConverseKind::Streckfaktor}}) {
+        const TaskKind* k = kindOfType(type);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(converseKindOf(type), kind);
+        auto radices = converseRadices(kind);
+        radices[0] *= 360;
+        EXPECT_EQ(k->rules->radices, radices);
+        TaskSelection only;
+        only.types.typen[1] = type;
+        only.types.anzahl = 1;
+        ProgramRandom random(24);
+        for (int i = 0; i < 500; ++i) {
+            GeneratorTrace made;
+            EXPECT_EQ(generateTask(only, random, &made), nullptr); // no figure-model figure
+            ASSERT_EQ(parseTaskNumber(taskNumber(made.recipe)), made.recipe);
+            const ConverseRecipe c = converseRecipeOf(made.recipe);
+            ASSERT_EQ(c.kind, kind);
+            ASSERT_EQ(converseTaskOf(made.recipe).recipe, c);
+        }
+    }
+    // A lower level skips them, as it skips every kind, without a figure.
+    TaskSelection mixed{auswahl({true, false, false, false, false}, {11, 12}), true};
+    ProgramRandom random(25);
+    for (int i = 0; i < 50; ++i) {
+        GeneratorTrace made;
+        ASSERT_NE(generateTaskAt(mixed, 1, random, &made), nullptr);
+        ASSERT_EQ(made.recipe.type, 0);
+    }
+    EXPECT_FALSE(converseKindOf(5).has_value());
+    EXPECT_FALSE(converseKindOf(0).has_value());
 }
 
 TEST(ConverseTask, YesAndNoAreReadLeniently) {

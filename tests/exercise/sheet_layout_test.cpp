@@ -141,10 +141,11 @@ TEST(MoodleXml, QuestionsCarryTheTaskTheAnswersAndThePicture) {
     choices.count = 2;
     ProgramRandom random(7);
     const auto groups = sheetExercises(choices, random);
-    const std::string xml = moodleQuizXml(
-        quizCategory(choices), quizQuestions(groups[0], ",", [](std::size_t i, const Solution&) {
-            return std::string("png") + static_cast<char>('1' + i);
-        }));
+    const std::string xml =
+        moodleQuizXml(quizCategory(choices),
+                      quizQuestions(groups[0], ",", [](std::size_t i, const SheetExercise&) {
+                          return std::string("png") + static_cast<char>('1' + i);
+                      }));
     EXPECT_NE(xml.find("<text>$course$/Strahlensätze Blatt-Nr. 7</text>"), std::string::npos);
     for (std::size_t i = 0; i < 2; ++i) {
         const SheetExercise& ex = groups[0][i];
@@ -159,6 +160,48 @@ TEST(MoodleXml, QuestionsCarryTheTaskTheAnswersAndThePicture) {
         for (const std::string& step : ex.steps(","))
             EXPECT_NE(xml.find("<li>" + step + "</li>"), std::string::npos) << step;
     }
+}
+
+// The converse kinds on a sheet: each cell asks its question above its
+// figure, the solutions give their line and steps, group B has tasks of the
+// same kind with the same answer to "parallel?"; the quiz asks the parallel
+// question as a multiple choice.
+TEST(SvgSheet, TakesTheConverseKinds) {
+    SheetChoices choices;
+    choices.selection = {auswahl({}, {11, 12}), true};
+    choices.seed = 5;
+    choices.count = 6;
+    choices.groups = 2;
+    const SvgSheet sheet = svgSheet(choices);
+    int parallel = 0;
+    for (std::size_t g = 0; g < 2; ++g) {
+        std::vector<std::string> texts, solutions;
+        for (const std::string& page : sheet.pages)
+            for (const std::string& t : textsOf(page))
+                (page.find(">Lösungen") != std::string::npos ? solutions : texts).push_back(t);
+        for (std::size_t i = 0; i < sheet.groups[g].size(); ++i) {
+            const SheetExercise& ex = sheet.groups[g][i];
+            ASSERT_TRUE(ex.converse.has_value());
+            const bool isParallel = ex.converse->recipe.kind == ConverseKind::Parallel;
+            parallel += isParallel;
+            EXPECT_TRUE(has(texts, isParallel ? "Sind g und h parallel?"
+                                              : "Bestimme den Streckfaktor k und die Länge a."));
+            EXPECT_TRUE(has(solutions, ex.solutionLine(".")));
+            for (const std::string& step : ex.steps("."))
+                EXPECT_TRUE(has(solutions, step)) << step;
+            const SheetExercise& a = sheet.groups[0][i];
+            EXPECT_EQ(a.recipe.type, ex.recipe.type);
+            EXPECT_EQ(converseSolutionLine(a.converse.value(), ".").substr(0, 4) == "a=ja",
+                      ex.solutionLine(".").substr(0, 4) == "a=ja");
+        }
+    }
+    EXPECT_GT(parallel, 0);
+    const std::string xml =
+        moodleQuizXml("Blatt", quizQuestions(sheet.groups[0], ",", [](std::size_t, const auto&) {
+                          return std::string();
+                      }));
+    EXPECT_NE(xml.find("{1:MULTICHOICE:%"), std::string::npos);
+    EXPECT_NE(xml.find("Wähle ja oder nein."), std::string::npos);
 }
 
 // Moodle reads the answers' numbers with a point, whatever the locale that

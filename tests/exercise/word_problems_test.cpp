@@ -1,4 +1,5 @@
 #include "exercise/answer_check.h"
+#include "exercise/converse_kinds.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
@@ -284,6 +285,8 @@ TEST(WordProblems, AnswersCarryUnits) {
 // labels, and the labels write the givens with their units.
 TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
     for (const TaskKind& kind : taskKinds()) {
+        if (converseKindOf(kind.type))
+            continue; // drawn on the line figure, with no sketch
         SCOPED_TRACE(kind.name);
         TaskSelection selection;
         selection.types.typen[1] = kind.type;

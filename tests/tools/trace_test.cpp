@@ -711,5 +711,64 @@ TEST(Trace, HelpGoesToStdout) {
     EXPECT_NE(r.out.find("--types"), std::string::npos);
 }
 
+// The worked example of the converse tests: ZA' changed from 60 to 58.
+const char* kNotParallel = "0,3,7,4,15,1,1,30";
+
+TEST(ConverseTrace, ALineHoldsTheUsualFieldsAndTheKinds) {
+    const TraceRun r = trace({"--types", "parallel", "--draws", kNotParallel, "--separator", ","});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* field :
+         {"{\"draws\":[[1,0],[12,3],[20,7],[19,4],[41,15],[2,1],[5,1],[360,30]],\"type\":11,",
+          "\"figure\":{\"rays\":[{\"angle\":30,\"length\":69.6},{\"angle\":70,\"length\":60}],"
+          "\"lines\":[[24,20],[58,50]]},\"ops\":[{\"op\":\"polyline\"",
+          "\"solution\":\"a=nein; \",\"task\":\"Y000-TGZT-5S6\",",
+          "\"steps\":[{\"text\":\"ZA : ZA' = 24 : 58 ≈ 0,41 und ZB : ZB' = 20 : 50 = 0,4, also "
+          "nicht parallel\"}],\"stufe\":3,",
+          "\"kind\":\"parallel\",\"story\":\"Sind g und h parallel?\",\"given\":[{\"name\":\"ZA\","
+          "\"value\":24,\"unit\":\"\",\"segment\":{\"ray\":1,\"from\":0,\"to\":1}},",
+          "\"sought\":[{\"letter\":\"a\",\"name\":\"g ∥ h\",\"unit\":\"\",\"segment\":null}],"
+          "\"parallel\":false}\n"})
+        EXPECT_NE(r.out.find(field), std::string::npos) << field << "\n" << r.out;
+    // The task number opens the same task, without the draws.
+    const TraceRun again = trace({"--task", "Y000-TGZT-5S6", "--separator", ","});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out.substr(again.out.find("\"type\"")), r.out.substr(r.out.find("\"type\"")));
+}
+
+TEST(ConverseTrace, AnswersAreJudgedAndWrongUsesRefused) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* expected;
+    } cases[] = {
+        {{"--types", "parallel", "--draws", kNotParallel, "--answers", "a= NEIN "},
+         0,
+         "\"check\":{\"a\":\"richtig\"},\"reasons\":{}}"},
+        {{"--types", "parallel", "--draws", kNotParallel, "--answers", "a=vielleicht"},
+         0,
+         "\"check\":{\"a\":\"nicht lesbar\"},\"reasons\":{\"a\":\"ja oder nein\"}}"},
+        // k = 4/3 and A'B' = 64/3 (see the converse tests' third example).
+        {{"--types", "streckfaktor", "--draws", "0,4,6,10,3,0,0", "--answers", "k=4 : 3; a=21,3"},
+         0,
+         "\"check\":{\"k\":\"richtig\",\"a\":\"richtig\"},\"reasons\":{}}"},
+        {{"--types", "streckfaktor", "--draws", "0,4,6,10,3,0,0", "--answers", "k=1,3"},
+         0,
+         "\"check\":{\"k\":\"zu ungenau\"}"},
+        {{"--types", "parallel", "--draws", kNotParallel, "--answers", "b=ja"},
+         2,
+         "die Aufgabe hat keine Unbekannte b"},
+        {{"--types", "parallel", "--draws", kNotParallel, "--ansatz", "a: ZA : ZA' = 1 : 2"},
+         2,
+         "--ansatz: nicht bei parallel und streckfaktor"},
+    };
+    for (const auto& c : cases) {
+        const TraceRun r = trace(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << r.err;
+        EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.expected), std::string::npos)
+            << c.args.back() << "\n"
+            << r.out << r.err;
+    }
+}
+
 } // namespace
 } // namespace strahlen

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "exercise/converse_sheet.h"
+
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/qt_text_metric.h"
@@ -32,6 +34,23 @@ std::string pictureSvg(const Solution& task, const std::string& separator, const
                        SheetFigure* drawn) {
     const QtTextMetric metric(pictureFont());
     return strahlen::pictureSvg(task, separator, title, metric, svgFontOf(pictureFont()), drawn);
+}
+
+QByteArray picturePng(const SheetExercise& ex, const std::string& separator) {
+    if (!ex.converse)
+        return picturePng(*ex.solution, separator);
+    return pngBytes(rasterPicture(QSize(kPictureWidth, kPictureHeight), pictureFont(), 100,
+                                  [&](RasterSurface& surface) {
+                                      drawConversePicture(*ex.converse, {surface, separator});
+                                  }));
+}
+
+std::string pictureSvg(const SheetExercise& ex, const std::string& separator,
+                       const std::string& title) {
+    if (!ex.converse)
+        return pictureSvg(*ex.solution, separator, title);
+    const QtTextMetric metric(pictureFont());
+    return conversePictureSvg(*ex.converse, separator, title, metric, svgFontOf(pictureFont()));
 }
 
 } // namespace strahlen

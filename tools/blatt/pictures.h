@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/sheet_figure.h"
+#include "exercise/sheet_layout.h"
 
 #include <QByteArray>
 
@@ -15,5 +16,9 @@ QByteArray picturePng(const Solution& task, const std::string& separator,
                       SheetFigure* drawn = nullptr);
 std::string pictureSvg(const Solution& task, const std::string& separator, const std::string& title,
                        SheetFigure* drawn = nullptr);
+// The picture of a sheet's exercise, a task on the line figure too.
+QByteArray picturePng(const SheetExercise& exercise, const std::string& separator);
+std::string pictureSvg(const SheetExercise& exercise, const std::string& separator,
+                       const std::string& title);
 
 } // namespace strahlen

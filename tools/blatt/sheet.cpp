@@ -57,8 +57,8 @@ void writeQuiz(QIODevice& device, const SheetOptions& options,
                const std::vector<SheetExercise>& exercises) {
     const std::string xml = moodleQuizXml(
         quizCategory(options),
-        quizQuestions(exercises, options.separator, [&](std::size_t, const Solution& task) {
-            const QByteArray png = picturePng(task, options.separator);
+        quizQuestions(exercises, options.separator, [&](std::size_t, const SheetExercise& ex) {
+            const QByteArray png = picturePng(ex, options.separator);
             return std::string(png.constData(), static_cast<std::size_t>(png.size()));
         }));
     // A failed write shows when the file is committed.
@@ -75,10 +75,10 @@ void writePictures(const SheetOptions& options, const std::vector<SheetExercise>
                       svg ? "svg" : "png");
         if (svg) {
             const std::string title = "Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")";
-            const std::string text = pictureSvg(*ex.solution, options.separator, title);
+            const std::string text = pictureSvg(ex, options.separator, title);
             folder.add(name, text.data(), text.size());
         } else {
-            const QByteArray png = picturePng(*ex.solution, options.separator);
+            const QByteArray png = picturePng(ex, options.separator);
             folder.add(name, png.constData(), static_cast<std::size_t>(png.size()));
         }
     }

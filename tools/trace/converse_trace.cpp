@@ -63,7 +63,8 @@ converseTraceFields(const ConverseTask& t, const char* kindName, const std::stri
         s += jsonQuoted(steps[i]);
         s += '}';
     }
-    s += "],\"names\":[[\"Z\",\"A\",\"A'\"],[\"Z\",\"B\",\"B'\"]]";
+    // Kinds beside the figure types belong to the full level only.
+    s += "],\"stufe\":3,\"names\":[[\"Z\",\"A\",\"A'\"],[\"Z\",\"B\",\"B'\"]]";
     s += ",\"kind\":" + jsonQuoted(kindName) + ",\"story\":" + jsonQuoted(converseQuestion(t)) +
          ",\"given\":[";
     bool first = true;

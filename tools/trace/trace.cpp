@@ -2,7 +2,9 @@
 #include "trace_json.h"
 
 #include "common/cli.h"
+#include "converse_trace.h"
 #include "exercise/ansatz_check.h"
+#include "exercise/converse_kinds.h"
 #include "exercise/levels.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
@@ -37,7 +39,8 @@ Aufgabennummer und den Lösungsweg.
   --types LISTE       angekreuzte Aufgabentypen, 0 bis 4, durch Kommas getrennt
                       (sonst 0,1), dazu Sachaufgaben mit Namen oder Nummer:
                       baum (5), fluss (6), foerster (7), daumen (8),
-                      lochkamera (9), laterne (10)
+                      lochkamera (9), laterne (10); parallel (11) und
+                      streckfaktor (12)
   --both-sides        Parallelen auch jenseits des Zentrums (so ist es sonst)
   --one-side          Parallelen nur zwischen Zentrum und Strahlenden
   --draws LISTE       die Zufallszahlen, die der Reihe nach ausgegeben werden
@@ -55,7 +58,9 @@ Aufgabennummer und den Lösungsweg.
                       Zufallsquelle, in ihrer Reihenfolge (ohne --draws, --task)
   --answers LISTE     prüft Antworten, geschrieben wie die Lösungszeile,
                       "a=36; b=12,5", mit Komma, Punkt oder dem Zeichen von
-                      --separator, bei Sachaufgaben mit Einheit, "a=12 m"
+                      --separator, bei Sachaufgaben mit Einheit, "a=12 m",
+                      bei parallel "a=ja" oder "a=nein", ein Streckfaktor
+                      als "k=3/2" oder "k=1,5"
                       (nur bei einer Aufgabe)
   --ranges            schreibt je Aufgabe die Bereiche der Unbekannten dazu,
                       mit den Urteilen über Antworten an ihren Enden
@@ -529,6 +534,23 @@ std::string ranges(const Solution& sol, const std::string& separator) {
     return ",\"ranges\":{" + s + "}";
 }
 
+// A task on the line figure: its draws and type, then the fields of its own.
+std::string converseLine(const Options& options, const RecordingRandom& random,
+                         const TaskRecipe& recipe, RecordingSurface& measuring) {
+    if (options.ansatz)
+        throw cli::UsageError("--ansatz: nicht bei parallel und streckfaktor");
+    std::string s = "{\"draws\":[";
+    const auto& draws = random.draws();
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        s += (i ? ",[" : "[") + std::to_string(draws[i].first) + "," +
+             std::to_string(draws[i].second) + "]";
+    const TaskKind* kind = kindOfType(recipe.type);
+    return s + "],\"type\":" + std::to_string(recipe.type) +
+           converseTraceFields(converseTaskOf(recipe), kind->name, taskNumber(recipe),
+                               options.window, measuring, options.separator, options.answers) +
+           "}\n";
+}
+
 std::string traceOne(const Options& options, RecordingRandom& random, const TextMetric& metric) {
     const TaskSelection& selection = options.selection;
     const WindowSizes& window = options.window;
@@ -544,6 +566,8 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     } else {
         figure = generateTask(selection, random, &gen);
     }
+    if (converseKindOf(gen.recipe.type))
+        return converseLine(options, random, gen.recipe, surface);
     const IndexedArray<TPoint, 0, 5> turned = figure->pt;
     const std::int32_t nbeam = figure->nbeam;
     const Solution solution(*figure);

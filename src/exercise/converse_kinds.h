@@ -1,0 +1,31 @@
+#pragma once
+
+// The converse tasks as kinds of the kind table: "parallel" and
+// "streckfaktor". They stand on the line figure, not the figure model, so
+// their rules build no TTriangle (build gives nullptr); the front ends go by
+// converseKindOf and draw, judge and solve through converse_task.h.
+
+#include "converse_task.h"
+#include "task_kinds.h"
+
+#include <optional>
+
+namespace strahlen {
+
+extern const KindRules kParallelRules;
+extern const KindRules kStreckfaktorRules;
+
+// The converse kind of a type number; none for every other type.
+std::optional<ConverseKind> converseKindOf(std::int32_t type);
+
+// The task of a recipe of those kinds. The recipe's variant holds the
+// converse recipe's variant times 360 plus its angle, since a kind's task
+// number keeps the variant and the four values only.
+ConverseRecipe converseRecipeOf(const TaskRecipe& recipe);
+ConverseTask converseTaskOf(const TaskRecipe& recipe);
+
+// Another group's task of the same kind: drawn again, with the same answer
+// to "parallel?" and, for streckfaktor, the same length sought.
+TaskRecipe converseVariantOf(const TaskRecipe& recipe, RandomSource& random);
+
+} // namespace strahlen
