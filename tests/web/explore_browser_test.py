@@ -15,6 +15,9 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -88,7 +91,7 @@ class Explore(unittest.TestCase):
         # moving the parallel changed the ratios themselves
         self.assertNotEqual(self.assert_first_theorem_equal()[0], before[0])
 
-    def test_a_pointer_drags_a_handle(self):
+    def test_a_mouse_or_a_finger_drags_a_handle(self):
         d = self.open()
         d.find_element(By.ID, "neue-figur").click()
         grip = d.find_element(By.CSS_SELECTOR, '#griffe .griff[aria-label="Strahl durch A\' verschieben"]')
@@ -97,6 +100,14 @@ class Explore(unittest.TestCase):
         end = grip.rect
         self.assertAlmostEqual(end["x"] - start["x"], -40, delta=2)
         self.assertAlmostEqual(end["y"] - start["y"], 25, delta=2)
+        self.assert_first_theorem_equal()
+        # a finger on a tablet: touch pointer events
+        finger = ActionBuilder(d, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        finger.pointer_action.move_to(grip).pointer_down().move_by(15, -10).move_by(5, -5).pointer_up()
+        finger.perform()
+        moved = grip.rect
+        self.assertAlmostEqual(moved["x"] - end["x"], 20, delta=2)
+        self.assertAlmostEqual(moved["y"] - end["y"], -15, delta=2)
         self.assert_first_theorem_equal()
 
     def test_a_loose_line_turned_makes_the_ratios_differ(self):
