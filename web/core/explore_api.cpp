@@ -76,13 +76,15 @@ EMSCRIPTEN_KEEPALIVE void strahlen_explore_set_loose(int loose) {
         e->setLoose(loose != 0);
 }
 
-// One line per handle: "x\ty\tname", x and y in CSS pixels of the area.
+// One line per handle: "x\ty\tname", x and y in whole CSS pixels of the area.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_explore_handles() {
     std::string& t = state().text;
     t.clear();
     if (const auto& e = state().explorer)
-        for (const ExploreHandle& h : e->handles())
-            t += std::to_string(h.at.x) + "\t" + std::to_string(h.at.y) + "\t" + h.name + "\n";
+        for (const ExploreHandle& h : e->handles()) {
+            const TPoint p = pixelOf(h.at); // whole pixels: no printf of a double
+            t += std::to_string(p.x) + "\t" + std::to_string(p.y) + "\t" + h.name + "\n";
+        }
     return t.c_str();
 }
 
