@@ -1,5 +1,8 @@
 #include "main_window.h"
 
+#include "exercise/task_kinds.h"
+#include "kind_menu.h"
+
 #include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/task_generator.h"
@@ -152,6 +155,7 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildExtras() {
     Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
+    Sachaufgaben1 = new KindMenu(MainMenu1);
     Ueben1 = Extras->addAction(QStringLiteral("&Üben"));
     Ueben1->setCheckable(true);
     // Ü has its own key on German keyboards.
@@ -304,6 +308,7 @@ int TForm1::stufe() const {
 void TForm1::setPractising(bool on) {
     Ueben1->setChecked(on);
     Stufe1->setEnabled(on);
+    Sachaufgaben1->setShown(on);
     // Built when first needed: the default mode never shows it, and building
     // it would delay the first frame.
     if (on && pane_ == nullptr)
@@ -412,8 +417,9 @@ void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe
 
 void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
     if (const PracticeTask* task = session_.practised()) {
-        solution = presentPractice(*figure_, area_->width(), area_->height(), {surface, separator_},
-                                   task->solution(), view_);
+        solution =
+            presentPractice(*figure_, area_->width(), area_->height(), {surface, separator_},
+                            task->solution(), view_, storyOf(task->recipe(), separator_).story);
         return;
     }
     solution.clear();
@@ -625,6 +631,8 @@ void TForm1::Button2Click() {
     TaskSelection selection;
     selection.types.typen = Form2->typen;
     selection.types.anzahl = Form2->anzahl;
+    if (practising())
+        selection.types = Sachaufgaben1->selection(selection.types);
     selection.bothSides = Form2->cb_bs->isChecked();
     GeneratorTrace trace;
     // The level is practice mode's; the default mode draws every task.

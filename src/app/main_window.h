@@ -22,6 +22,7 @@ namespace strahlen {
 
 class DrawingArea;
 class ExploreWidget;
+class KindMenu;
 class PracticePane;
 class SheetDialog;
 
@@ -46,20 +47,21 @@ public:
     QMenuBar* MainMenu1;
     QAction* Aufgabentypen1;
     QMenu* Extras;
-    QAction* Ueben1;         // "Üben", checkable and remembered
-    QAction* Entdecken1;     // "Entdecken": the figure to drag, for this run
-    QAction* AufgabeNr1;     // "Aufgabe Nr. …"
-    QMenu* Stufe1;           // "Stufe": the level of practice mode's tasks
-    QAction* Stufen[3];      // "Stufe 1" to "Stufe 3", one checked, remembered
-    QAction* Groesser1;      // zoom in, Ctrl+Plus
-    QAction* Kleiner1;       // zoom out, Ctrl+Minus
-    QAction* Normalgroesse1; // 100 %, Ctrl+0
-    QAction* Vollbild1;      // full screen, F11
-    QAction* Statistik1;     // "Statistik …"
-    QAction* Arbeitsblatt1;  // "Arbeitsblatt …": sheets, quizzes and pictures
-    QAction* BildSpeichern1; // "Bild speichern…"
-    QAction* BildKopieren1;  // copy the figure, Ctrl+C
-    std::string loesung;     // the solution text of the last task drawn
+    QAction* Ueben1;                   // "Üben", checkable and remembered
+    QAction* Entdecken1;               // "Entdecken": the figure to drag, for this run
+    QAction* AufgabeNr1;               // "Aufgabe Nr. …"
+    QMenu* Stufe1;                     // "Stufe": the level of practice mode's tasks
+    KindMenu* Sachaufgaben1 = nullptr; // practice mode's word problems
+    QAction* Stufen[3];                // "Stufe 1" to "Stufe 3", one checked, remembered
+    QAction* Groesser1;                // zoom in, Ctrl+Plus
+    QAction* Kleiner1;                 // zoom out, Ctrl+Minus
+    QAction* Normalgroesse1;           // 100 %, Ctrl+0
+    QAction* Vollbild1;                // full screen, F11
+    QAction* Statistik1;               // "Statistik …"
+    QAction* Arbeitsblatt1;            // "Arbeitsblatt …": sheets, quizzes and pictures
+    QAction* BildSpeichern1;           // "Bild speichern…"
+    QAction* BildKopieren1;            // copy the figure, Ctrl+C
+    std::string loesung;               // the solution text of the last task drawn
 
     // The figure on the drawing area, drawn again from the task kept since it
     // was shown (figure_picture.h). Empty when no figure is shown.

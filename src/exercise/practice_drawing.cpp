@@ -4,6 +4,7 @@
 #include "occupied_space.h"
 #include "platform/recording_surface.h"
 #include "point_names.h"
+#include "story_text.h"
 
 #include <algorithm>
 
@@ -44,16 +45,21 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
 
 std::string presentPractice(const TTriangle& figure, std::int32_t width, std::int32_t height,
                             const DrawingTarget& target, const Solution& sol,
-                            const PracticeView& view) {
+                            const PracticeView& view, const std::string& story) {
     DrawingSurface& cv = target.surface;
     // The margin grows with the scale, so that the grown labels and point
     // names find room beside the figure.
     const std::int32_t margin = std::max(20, cv.scaled(20));
-    const FitBox box{width - 2 * margin, height - 2 * margin};
+    // The story's lines, measured as they will be drawn, take the top.
+    std::int32_t top = 0;
+    for (const std::string& line : storyLines(cv, story, width - 2 * margin))
+        top += cv.textHeight(line) + cv.scaled(2);
+    const FitBox box{width - 2 * margin, height - 2 * margin - top};
     std::string loesung;
     const Scene scene =
-        recordTask(figure, {box, fitPixels(margin, margin, box), {}}, target, loesung);
+        recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
     clearDrawing(cv, WindowSizes{width, height, 0});
+    drawStory(cv, story, margin, margin / 2, width - 2 * margin);
     // The lines and markers, then what practice adds beneath the labels.
     drawCalls(figureCalls(scene), cv);
     TTriangle fitted = scene.figure;
@@ -71,6 +77,8 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
 
     OccupiedSpace space(PixelRect{0, 0, width, height});
     space.add(scene.calls);
+    if (top > 0)
+        space.fix(PixelRect{0, 0, width, margin / 2 + top});
     for (const SceneLabel& l : scene.labels)
         space.place(l.box); // the lengths stay where the pass wrote them
     for (const Arrow& a : arrows) {

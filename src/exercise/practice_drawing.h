@@ -44,11 +44,12 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale);
 // The whole practice drawing of a task onto the target's area of width by
 // height pixels: fitted into it with a margin of 20 on every side (grown with
 // the scale above 100 %) and centred, cleared, drawn, highlighted, its
-// parallels marked (three rays), labelled and named (placePointNames).
-// Returns the solution line.
+// parallels marked (three rays), labelled and named (placePointNames). A
+// word problem's story stands above the figure, broken into lines, and the
+// figure is fitted into the space below it. Returns the solution line.
 std::string presentPractice(const TTriangle& figure, std::int32_t width, std::int32_t height,
                             const DrawingTarget& target, const Solution& sol,
-                            const PracticeView& view);
+                            const PracticeView& view, const std::string& story = {});
 
 // The page's drawing of a task without a hint, onto the target's area of width
 // by height pixels: the window's pass (presentTask) fitted with the window's

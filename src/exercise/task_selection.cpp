@@ -31,4 +31,13 @@ TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked,
     return result;
 }
 
+TaskTypes withKinds(const TaskTypes& types, const std::vector<std::int32_t>& kinds,
+                    bool kindsOnly) {
+    TaskTypes result = kindsOnly && !kinds.empty() ? TaskTypes{} : types;
+    for (std::int32_t kind : kinds)
+        if (result.anzahl < kMaxTaskTypes)
+            result.typen[++result.anzahl] = kind;
+    return result;
+}
+
 } // namespace strahlen

@@ -49,5 +49,9 @@ TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked);
 // each once; with neither, type 1 alone.
 TaskTypes auswahl(const std::array<bool, kTaskTypeCount>& checked,
                   const std::vector<std::int32_t>& kinds);
+// A selection with kinds added after its types (the window's and the page's
+// menu of word problems beside the dialog); with kindsOnly and a kind
+// given, the kinds alone.
+TaskTypes withKinds(const TaskTypes& types, const std::vector<std::int32_t>& kinds, bool kindsOnly);
 
 } // namespace strahlen

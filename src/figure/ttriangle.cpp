@@ -147,6 +147,14 @@ PixelRect TTriangle::bounds() const {
         if (factor[0] < 0)
             take(rayPoint(k, placeOf(0)));
     }
+    if (schematic) {
+        // Room for the sketch's things beyond the points: a crown, the sun.
+        const std::int32_t room = std::max(maxX - minX, maxY - minY) / 8;
+        minX -= room;
+        minY -= room;
+        maxX += room;
+        maxY += room;
+    }
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 

@@ -118,7 +118,8 @@ public:
 
     // The pixels of the points that fitto measures: the centre, the ray ends
     // and, with a parallel beyond the centre, the points on it. Every marker's
-    // point lies in them.
+    // point lies in them. A schematic figure's reach an eighth further on
+    // every side, for its sketch.
     PixelRect bounds() const;
     // The index of the factor 0, the centre's; raises for a figure without one.
     std::int32_t zeroIndex() const;

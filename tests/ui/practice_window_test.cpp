@@ -5,6 +5,7 @@
 #include "app/statistics_dialog.h"
 #include "app/task_type_dialog.h"
 #include "exercise/levels.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "platform/decimal_separator.h"
 #include "platform/drawing_surface.h"
@@ -104,6 +105,30 @@ private slots:
         form2_.reset();
         Form1 = nullptr;
         Form2 = nullptr;
+    }
+
+    // Practice mode's menu of word problems lists the core's kinds; a checked
+    // kind is drawn by Start, with "Nur Sachaufgaben" alone.
+    void sachaufgabenMenuDrawsTheCheckedKinds() {
+        form1_->setPractising(true);
+        QCOMPARE(form1_->MainMenu1->actions().size(), 3);
+        QMenu* menu = form1_->MainMenu1->actions().back()->menu();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->title(), QStringLiteral("&Sachaufgaben"));
+        const QList<QAction*> boxes = menu->actions();
+        QVERIFY(boxes.size() > static_cast<int>(taskKinds().size()));
+        for (std::size_t i = 0; i < taskKinds().size(); ++i)
+            QCOMPARE(boxes[static_cast<int>(i)]->text(), QString::fromUtf8(taskKinds()[i].title));
+        boxes[0]->trigger();     // baum
+        boxes.back()->trigger(); // Nur Sachaufgaben
+        for (int n = 0; n < 5; ++n) {
+            form1_->Button2->click();
+            QVERIFY2(form1_->loesung.find(" m; ") != std::string::npos, form1_->loesung.c_str());
+        }
+        form1_->setPractising(false);
+        QCOMPARE(form1_->MainMenu1->actions().size(), 2);
+        boxes[0]->trigger();
+        boxes.back()->trigger();
     }
 
     void extrasMenuHoldsTheNewCommands() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/drawing_surface.h"
+
+#include <string>
+#include <vector>
+
+namespace strahlen {
+
+// A word problem's text broken into lines that fit width pixels on surface,
+// between words (a word longer than the width stands alone on its line).
+std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& story, int width);
+
+// Draws those lines from (x, y) down, a line's height apart, and returns the
+// height they take; 0 for an empty story.
+int drawStory(DrawingSurface& surface, const std::string& story, int x, int y, int width);
+
+} // namespace strahlen
