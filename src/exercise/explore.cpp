@@ -489,12 +489,6 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k < rays; ++k)
             mark(*f.point(j, k));
-    for (int h = 0; h < static_cast<int>(handleList.size()); ++h) {
-        surface.setPen(h == selected ? Pen{kSelectedColour, 2} : Pen{kHandleColour, 1});
-        square(surface, handleList[static_cast<std::size_t>(h)].at,
-               surface.scaled(h == selected ? 8 : 6));
-    }
-    surface.setPen(figurePen);
     // The lengths at their pieces: along each ray from Z outwards on either
     // side, and on each line between neighbouring rays.
     const auto label = [&](Vec a, Vec b, double length) {
@@ -525,7 +519,7 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     Vec mean;
     for (int k = 0; k < rays; ++k)
         mean = mean + f.direction(k);
-    const int gap = surface.scaled(4);
+    const int gap = surface.scaled(9); // clear of a handle's square
     const auto name = [&](Vec at, Vec away, const std::string& text) {
         const int w = surface.textWidth(text), h = surface.textHeight(text);
         textAt(surface, at + away * (reach(away, w, h) + gap), text, w, h);
@@ -540,6 +534,13 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
         for (int j = 0; j < lines; ++j)
             name(toPixels(*f.point(j, k)), side, pointName(j, k));
     }
+    // The handles last, so that no text covers one.
+    for (int h = 0; h < static_cast<int>(handleList.size()); ++h) {
+        surface.setPen(h == selected ? Pen{kSelectedColour, 2} : Pen{kHandleColour, 1});
+        square(surface, handleList[static_cast<std::size_t>(h)].at,
+               surface.scaled(h == selected ? 8 : 6));
+    }
+    surface.setPen(figurePen);
 }
 
 std::optional<TaskRecipe> Explorer::practice() const {
