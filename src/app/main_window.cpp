@@ -3,6 +3,9 @@
 #include "exercise/task_kinds.h"
 #include "kind_menu.h"
 
+#include "exercise/converse_drawing.h"
+#include "exercise/converse_kinds.h"
+#include "exercise/converse_sheet.h"
 #include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/task_generator.h"
@@ -356,7 +359,7 @@ void TForm1::setExploring(bool on) {
     centralWidget()->layout()->activate();
     if (on) {
         explore_->setScale(zoom());
-        explore_->explore(shown_ ? recipe_ : std::nullopt, separator_);
+        explore_->explore(shown_ && figure_ ? recipe_ : std::nullopt, separator_);
         if (!explore_->handleWidgets().empty())
             explore_->handleWidgets().front()->setFocus(Qt::OtherFocusReason);
     } else {
@@ -392,14 +395,16 @@ void TForm1::beginPractice() {
             r.edit->setText(QString::fromStdString(f->text));
     pane_->showVerdicts(task);
     pane_->setHintAvailable(task.hintAvailable());
-    area_->setAccessibleDescription(
-        QString::fromStdString(taskInWords(task.solution(), separator_)));
+    area_->setAccessibleDescription(QString::fromStdString(
+        converse_ ? converseInWords(*converse_) : taskInWords(task.solution(), separator_)));
     redraw();
     pane_->focusFirstField();
 }
 
 void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe) {
-    figure_ = *figure;
+    // A task on the line figure has no figure-model figure.
+    converse_ = converseKindOf(recipe.type) ? std::optional(converseTaskOf(recipe)) : std::nullopt;
+    figure_ = figure ? std::optional(*figure) : std::nullopt;
     recipe_ = recipe;
     shown_ = true;
     if (practising()) {
@@ -410,12 +415,22 @@ void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe
     // in is left.
     session_.leave();
     storeStatistics();
-    area_->setAccessibleDescription(
-        QString::fromStdString(taskInWords(Solution(*figure), separator_)));
+    area_->setAccessibleDescription(QString::fromStdString(
+        converse_ ? converseInWords(*converse_) : taskInWords(Solution(*figure), separator_)));
     redraw();
 }
 
 void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
+    if (converse_) {
+        const bool practice = session_.practised() != nullptr;
+        const FitBox box = windowBox(sizes());
+        const PixelRect area = practice ? PixelRect{0, 0, area_->width(), area_->height()}
+                                        : PixelRect{0, 0, box.W + 40, box.H + 40};
+        solution = presentConverse(
+            *converse_, area, practice ? WindowSizes{area_->width(), area_->height(), 0} : sizes(),
+            {surface, separator_});
+        return;
+    }
     if (const PracticeTask* task = session_.practised()) {
         solution =
             presentPractice(*figure_, area_->width(), area_->height(), {surface, separator_},
@@ -427,8 +442,8 @@ void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
 }
 
 void TForm1::updatePictureCommands() {
-    BildSpeichern1->setEnabled(shown_ && figure_.has_value());
-    BildKopieren1->setEnabled(shown_ && figure_.has_value());
+    BildSpeichern1->setEnabled(shown_ && hasTask());
+    BildKopieren1->setEnabled(shown_ && hasTask());
 }
 
 FigureDrawing TForm1::currentDrawing() const {
@@ -441,11 +456,11 @@ FigureDrawing TForm1::currentDrawing() const {
 }
 
 QImage TForm1::windowImage() const {
-    return shown_ && figure_ ? figureImage(currentDrawing()) : QImage();
+    return shown_ && hasTask() ? figureImage(currentDrawing()) : QImage();
 }
 
 QByteArray TForm1::picture(Picture kind) const {
-    return shown_ && figure_ ? figurePicture(currentDrawing(), kind) : QByteArray();
+    return shown_ && hasTask() ? figurePicture(currentDrawing(), kind) : QByteArray();
 }
 
 void TForm1::savePicture(const std::string& path, Picture kind) const {
@@ -455,7 +470,7 @@ void TForm1::savePicture(const std::string& path, Picture kind) const {
 std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = askPictureFileName;
 
 void TForm1::BildSpeichernClick() {
-    if (!shown_ || !figure_)
+    if (!shown_ || !hasTask())
         return;
     Picture kind = Picture::Png;
     const QString name = askPictureFile(this, &kind);
@@ -465,13 +480,13 @@ void TForm1::BildSpeichernClick() {
 }
 
 void TForm1::BildKopierenClick() {
-    if (shown_ && figure_)
+    if (shown_ && hasTask())
         copyFigurePicture(currentDrawing());
 }
 
 void TForm1::redraw() {
     updatePictureCommands();
-    if (!shown_ || !figure_)
+    if (!shown_ || !hasTask())
         return;
     // Repaint whatever the pass drew, also when an error ends it early.
     struct Repaint {
@@ -548,7 +563,7 @@ void TForm1::LoesungswegClick() {
     if (task == nullptr)
         return;
     QStringList lines;
-    for (const std::string& line : workedSolution(task->solution(), separator_))
+    for (const std::string& line : workedSolution(*task, separator_))
         lines << QString::fromStdString(line);
     pane_->showWorkedSolution(lines);
     task->showSolution();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caption_panel.h"
+#include "exercise/converse_task.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
 #include "exercise/presentation.h"
@@ -97,6 +98,7 @@ public:
     // Practice mode. The menu command remembers the choice; --ueben and tests
     // set it for the run only.
     bool practising() const;
+    bool hasTask() const { return figure_.has_value() || converse_.has_value(); }
     void setPractising(bool on);
     // "Entdecken": the current task's figure (or a new one) to drag, in place
     // of the drawing, the pane and the bottom bar. None until first switched on.
@@ -171,9 +173,10 @@ private:
     DrawingArea* area_;
     QHBoxLayout* row_; // the area, and the pane beside it
     PracticePane* pane_ = nullptr;
-    SheetDialog* sheetDialog_ = nullptr; // made when first asked for
-    ExploreWidget* explore_ = nullptr;   // made when first switched on
-    std::optional<TTriangle> figure_;    // the last task as generated, not fitted
+    SheetDialog* sheetDialog_ = nullptr;   // made when first asked for
+    ExploreWidget* explore_ = nullptr;     // made when first switched on
+    std::optional<TTriangle> figure_;      // the last task as generated, not fitted
+    std::optional<ConverseTask> converse_; // or the last task on the line figure
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;
     bool refitOnResize_ = false; // a task from the command line, until the window settles

@@ -1,5 +1,6 @@
 #include "converse_drawing.h"
 
+#include "converse_sheet.h"
 #include "figure/number_text.h"
 #include "occupied_space.h"
 
@@ -234,6 +235,27 @@ ConverseScene drawConverseTask(const ConverseTask& task, const PixelRect& area,
         }
     scene.calls = rec.take();
     return scene;
+}
+
+std::string presentConverse(const ConverseTask& task, const PixelRect& area,
+                            const WindowSizes& window, const DrawingTarget& target) {
+    clearDrawing(target.surface, window);
+    DrawingSurface& surface = target.surface;
+    // The question in its two short lines, which fit a phone's width.
+    const int margin = surface.scaled(8);
+    int below = margin;
+    const std::string lines = converseQuestionLines(task);
+    for (std::size_t start = 0; start <= lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        const std::string line = lines.substr(start, end - start);
+        surface.textOut(area.x + margin, area.y + below, line);
+        below += surface.textHeight(line);
+        start = end + 1;
+    }
+    below += surface.scaled(4);
+    const PixelRect rest{area.x, area.y + below, area.w, area.h - below};
+    drawCalls(drawConverseTask(task, rest, surface, target.separator).calls, surface);
+    return converseSolutionLine(task, target.separator);
 }
 
 } // namespace strahlen

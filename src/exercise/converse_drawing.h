@@ -3,6 +3,7 @@
 #include "converse_task.h"
 #include "figure/geometry.h"
 #include "platform/recording_surface.h"
+#include "presentation.h"
 
 #include <string>
 #include <vector>
@@ -31,5 +32,11 @@ struct ConverseScene {
 // surface with drawCalls.
 ConverseScene drawConverseTask(const ConverseTask& task, const PixelRect& area,
                                DrawingSurface& measuring, const std::string& separator);
+
+// The window's and the page's drawing of a converse task: the drawing area
+// (window) cleared, the task's question at the top of area, the task drawn
+// into the rest, onto the target's surface. Returns the solution line.
+std::string presentConverse(const ConverseTask& task, const PixelRect& area,
+                            const WindowSizes& window, const DrawingTarget& target);
 
 } // namespace strahlen

@@ -1,5 +1,7 @@
 #include "practice.h"
 
+#include "converse_kinds.h"
+
 #include <utility>
 
 namespace strahlen {
@@ -11,8 +13,36 @@ bool AnswerField::filled() const {
     return false;
 }
 
+namespace {
+
+// The figure-model figure of a recipe; for a task on the line figure one
+// without unknowns, whose Solution has nothing to solve.
+TTriangle solvedFigure(const TaskRecipe& recipe) {
+    if (!converseKindOf(recipe.type))
+        return *buildTask(recipe);
+    TaskRecipe plain;
+    plain.L1 = plain.L2 = plain.D1 = 10;
+    TTriangle figure = *buildTask(plain);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            figure.lbl[r][c] = 'M';
+    return figure;
+}
+
+std::optional<ConverseTask> converseOf(const TaskRecipe& recipe) {
+    if (!converseKindOf(recipe.type))
+        return std::nullopt;
+    return converseTaskOf(recipe);
+}
+
+} // namespace
+
 PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats, int stufe)
-    : recipe_(recipe), solution_(*buildTask(recipe)), stats_(stats), stufe_(stufe) {
+    : recipe_(recipe), converse_(converseOf(recipe)), solution_(solvedFigure(recipe)),
+      stats_(stats), stufe_(stufe) {
+    if (converse_)
+        for (const ConverseUnknown& u : converse_->unknowns)
+            fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
     for (const Solution::Unknown& u : solution_.unknowns())
         fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
     shownRung_.assign(solution_.steps().size(), 0);
@@ -49,7 +79,7 @@ void PracticeTask::setAnsatz(char letter, std::string_view text) {
 
 std::optional<AnsatzCheck> PracticeTask::checkAnsatz(char letter) {
     AnswerField* f = find(letter);
-    if (f == nullptr)
+    if (f == nullptr || converse_)
         return std::nullopt;
     touched_ = true;
     if (f->ansatz.find_first_not_of(" \t") == std::string::npos) {
@@ -94,7 +124,8 @@ bool PracticeTask::check() {
             f.check.reset();
             continue;
         }
-        f.check = checkAnswer(f.text, solution_.expected(f.letter));
+        f.check = converse_ ? judgeConverse(*converse_, f.letter, f.text)
+                            : checkAnswer(f.text, solution_.expected(f.letter));
         missed = missed || f.check->verdict != Verdict::Richtig;
     }
     if (allRight())
@@ -200,6 +231,12 @@ std::string ansatzVerdictText(const AnsatzCheck& check) {
 
 std::vector<std::string> workedSolution(const Solution& sol, const std::string& separator) {
     return stepLines(sol, {StepLine::Head::NumberAndRule, StepLine::Body::Textbook}, separator);
+}
+
+std::vector<std::string> workedSolution(const PracticeTask& task, const std::string& separator) {
+    if (const ConverseTask* t = task.converse())
+        return converseSteps(*t, separator);
+    return workedSolution(task.solution(), separator);
 }
 
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,

@@ -6,6 +6,7 @@
 
 #include "ansatz_check.h"
 #include "answer_check.h"
+#include "converse_task.h"
 #include "practice_statistics.h"
 #include "solution_text.h"
 #include "solver.h"
@@ -55,7 +56,11 @@ public:
 
     const TaskRecipe& recipe() const { return recipe_; }
     std::int32_t type() const { return recipe_.type; }
+    // A task on the line figure (converse_kinds.h) is judged by its converse
+    // task; its Solution is that of a figure without unknowns: no steps, no
+    // hints, no Ansatz.
     const Solution& solution() const { return solution_; }
+    const ConverseTask* converse() const { return converse_ ? &*converse_ : nullptr; }
 
     // One field per unknown, in the order a, b, c, d.
     const std::vector<AnswerField>& fields() const { return fields_; }
@@ -107,6 +112,7 @@ private:
     void settle(Outcome outcome);
 
     TaskRecipe recipe_;
+    std::optional<ConverseTask> converse_;
     Solution solution_;
     Statistics* stats_;
     int stufe_;
@@ -138,6 +144,8 @@ std::string ansatzVerdictText(const AnsatzCheck& check);
 // "Schritt 1 (1. Strahlensatz): ZA : ZA' = ZB : ZB' ⇒ a : 24 = 15 : 10 ⇒
 // a = 24 · 15 : 10 ⇒ a = 36".
 std::vector<std::string> workedSolution(const Solution& sol, const std::string& separator);
+// The same for a task being practised, a converse task's steps too.
+std::vector<std::string> workedSolution(const PracticeTask& task, const std::string& separator);
 
 // The lines that a rung shows, the earlier rungs of its step included:
 // "Schritt 1: Die markierten Strecken ZA, AA' und ZB führen zu a.",

@@ -3,6 +3,7 @@
 #include "exercise/converse_sheet.h"
 #include "exercise/converse_task.h"
 #include "exercise/levels.h"
+#include "exercise/practice.h"
 #include "exercise/task_number.h"
 #include "support/draws.h"
 
@@ -235,6 +236,42 @@ TEST(ConverseTask, KindsKeepTheirTasksInTheirNumbers) {
     }
     EXPECT_FALSE(converseKindOf(5).has_value());
     EXPECT_FALSE(converseKindOf(0).has_value());
+}
+
+// Practised: a field per unknown, judged as the converse task judges, no
+// hints and no Ansatz, the worked solution its steps; the outcome counts.
+TEST(ConverseTask, PractisedTasksAreJudgedByTheirOwnRules) {
+    TaskRecipe notParallel;
+    notParallel.type = 11;
+    notParallel.variant = 2 * 360 + 30; // kNotParallelExample
+    notParallel.values = {3, 7, 4, 15};
+    Statistics stats;
+    PracticeTask task(notParallel, &stats);
+    ASSERT_NE(task.converse(), nullptr);
+    ASSERT_EQ(task.fields().size(), 1u);
+    EXPECT_FALSE(task.hintAvailable());
+    EXPECT_FALSE(task.nextHint().has_value());
+    task.setAnsatz('a', "ZA : ZA' = ZB : ZB'");
+    EXPECT_FALSE(task.checkAnsatz('a').has_value());
+    task.setAnswer('a', "ja");
+    EXPECT_TRUE(task.check());
+    EXPECT_EQ(task.field('a')->check->verdict, Verdict::Falsch);
+    task.setAnswer('a', " Nein");
+    task.check();
+    EXPECT_TRUE(task.allRight());
+    EXPECT_EQ(task.outcome(), Outcome::WithHints);
+    EXPECT_EQ(workedSolution(task, ","), converseSteps(*task.converse(), ","));
+
+    TaskRecipe factor;
+    factor.type = 12;
+    factor.values = {4, 6, 10, 3}; // kFactorExample: k = 4/3, a = 64/3
+    PracticeTask k(factor);
+    ASSERT_EQ(k.fields().size(), 2u);
+    k.setAnswer('k', "4:3");
+    k.setAnswer('a', "21,3");
+    k.check();
+    EXPECT_TRUE(k.allRight());
+    EXPECT_EQ(k.outcome(), Outcome::FirstTry);
 }
 
 TEST(ConverseTask, YesAndNoAreReadLeniently) {

@@ -1,3 +1,4 @@
+#include "app/kind_menu.h"
 #include "app/main_window.h"
 #include "app/practice_pane.h"
 #include "app/qt_translations.h"
@@ -461,6 +462,42 @@ private slots:
             QCOMPARE(form1_->practicePane()->TaskNumber->text(),
                      QStringLiteral("Aufgabe Nr. X001-0P2T-VAJ"));
         }
+    }
+
+    // A task on the line figure by its number, in either mode: drawn, its
+    // solution line, and in practice its own field judged, without hints.
+    void converseTaskOpensAndIsPractised() {
+        QVERIFY(form1_->openTaskNumber(QStringLiteral("Y000-TGZT-5S6"))); // not parallel
+        QCOMPARE(form1_->loesung, std::string("a=nein; "));
+        int dark = 0;
+        for (int y = 0; y < image().height(); ++y)
+            for (int x = 0; x < image().width(); ++x)
+                dark += qGray(image().pixel(x, y)) < 128;
+        QVERIFY(dark > 500); // rays, lines, markers and texts
+        form1_->setPractising(true);
+        PracticePane* pane = form1_->practicePane();
+        QCOMPARE(pane->rows().size(), std::size_t{1});
+        QVERIFY(!pane->Tipp->isEnabled());
+        type('a', QStringLiteral("Ja"));
+        pane->Pruefen->click();
+        QCOMPARE(verdict('a')->text(), QStringLiteral("falsch"));
+        type('a', QStringLiteral("nein"));
+        pane->Pruefen->click();
+        QCOMPARE(verdict('a')->text(), QStringLiteral("richtig"));
+        QVERIFY(!pane->AllRight->isHidden());
+        // Start draws them from the menu Sachaufgaben too.
+        const QList<QAction*> boxes = form1_->Sachaufgaben1->boxes();
+        for (QAction* box : boxes)
+            if (box->text() == QStringLiteral("Streckfaktor k"))
+                box->trigger();
+        boxes.back()->trigger(); // Nur Sachaufgaben
+        form1_->Button2->click();
+        QString letters;
+        for (const auto& r : pane->rows())
+            letters += QLatin1Char(r.letter);
+        QCOMPARE(letters, QStringLiteral("ka"));
+        QVERIFY2(form1_->loesung.starts_with("k="), form1_->loesung.c_str());
+        QVERIFY(messages_.empty());
     }
 
     void statisticsAreCountedAndKeptAcrossARestart() {
