@@ -47,6 +47,14 @@ export async function startPage() {
   const numberLine = $('nummer');
   const typesButton = $('typen-knopf');
   const typesPanel = $('typen');
+  // A box for each kind of task beside the types, in the core's order.
+  for (const type of core.kindTypes()) {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    Object.assign(box, { type: 'checkbox', name: 'typ', value: String(type) });
+    label.append(box);
+    $('sachaufgaben').append(label);
+  }
   const boxes = [...document.querySelectorAll('input[name="typ"]')];
   // The types' names come from the core, as the desktop dialog's do.
   for (const box of boxes) box.after(` ${core.typeName(Number(box.value))}`);
@@ -101,7 +109,7 @@ export async function startPage() {
   // page without a task yet (its boxes as the browser restored them) takes one
   // of Stufe 3.
   function newTask(firstOnly = false) {
-    const mask = typesMask(boxes.map((b) => b.checked));
+    const mask = typesMask(boxes.reduce((on, b) => Object.assign(on, { [b.value]: b.checked }), []));
     let stufe = levels.stufe;
     let refused = '';
     try {

@@ -83,7 +83,13 @@ export class Core {
     return this.m._strahlen_task_numbered() === 1;
   }
 
-  // The name of task type t, "2 Strahlen, 3 Parallelen".
+  // The kinds of task beside the five types, by number: [5, 6, 7, …].
+  kindTypes() {
+    const list = this.m.UTF8ToString(this.m._strahlen_kind_types());
+    return list ? list.split(',').map(Number) : [];
+  }
+
+  // The name of task type t, "2 Strahlen, 3 Parallelen", or of a kind.
   typeName(type) {
     return this.m.UTF8ToString(this.m._strahlen_type_name(type));
   }

@@ -75,6 +75,12 @@ const TaskKind* kindNamed(std::string_view name);
 inline bool isKind(std::int32_t type) {
     return kindOfType(type) != nullptr;
 }
+// Whether a kind's task stands on the figure model (its build gives a figure,
+// which it sketches on), so that practice, the window and the page take it
+// as they take a figure task; the kinds on the line figure have their own.
+inline bool onFigureModel(const TaskKind& kind) {
+    return kind.rules->sketch != nullptr;
+}
 
 // A task of the kind recipe.type: its draws, then its figure.
 std::unique_ptr<TTriangle> generateKindTask(TaskRecipe& recipe, RandomSource& random);

@@ -117,9 +117,11 @@ private slots:
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->title(), QStringLiteral("&Sachaufgaben"));
         const QList<QAction*> boxes = menu->actions();
-        QVERIFY(boxes.size() > static_cast<int>(taskKinds().size()));
-        for (std::size_t i = 0; i < taskKinds().size(); ++i)
-            QCOMPARE(boxes[static_cast<int>(i)]->text(), QString::fromUtf8(taskKinds()[i].title));
+        int i = 0;
+        for (const TaskKind& k : taskKinds())
+            if (onFigureModel(k))
+                QCOMPARE(boxes[i++]->text(), QString::fromUtf8(k.title));
+        QCOMPARE(boxes.size(), i + 2); // a separator, "Nur Sachaufgaben"
         boxes[0]->trigger();     // baum
         boxes.back()->trigger(); // Nur Sachaufgaben
         for (int n = 0; n < 5; ++n) {

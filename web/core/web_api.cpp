@@ -20,6 +20,7 @@
 #include "exercise/presentation.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "platform/recording_surface.h"
 
@@ -89,7 +90,11 @@ TaskSelection selectionOf(int typesMask, int bothSides) {
     std::array<bool, kTaskTypeCount> checked{};
     for (int t = 0; t < kTaskTypeCount; ++t)
         checked[static_cast<std::size_t>(t)] = (typesMask >> t) & 1;
-    return {auswahl(checked), bothSides != 0};
+    std::vector<std::int32_t> kinds; // the bits past the five types
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k) && k.type < 31 && ((typesMask >> k.type) & 1))
+            kinds.push_back(k.type);
+    return {auswahl(checked, kinds), bothSides != 0};
 }
 
 // A task of the selection; at a level (1 to 3), the stream's first that fits
@@ -246,7 +251,20 @@ EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number, int stufe) {
 
 // The name of task type t, as the check boxes show it: "2 Strahlen, 3 Parallelen".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_type_name(int type) {
+    if (const TaskKind* kind = kindOfType(type))
+        return kind->title;
     return type >= 0 && type < kTaskTypeCount ? kTaskTypeNames[type] : "";
+}
+
+// The kinds beside the five types that the page practises, by number:
+// "5,6,7".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_kind_types() {
+    State& s = state();
+    s.text.clear();
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k))
+            s.text += (s.text.empty() ? "" : ",") + std::to_string(k.type);
+    return s.text.c_str();
 }
 
 // What a level offers, for the page's selector: "Stufe 1: 1. Strahlensatz,
@@ -452,13 +470,15 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
         const PracticeTask* practice = s.session.practised();
         const std::optional<Hint> hint =
             practice != nullptr && !practice->allRight() ? practice->hint() : std::nullopt;
-        if (hint) {
+        const std::string story =
+            storyOf(practice != nullptr ? practice->recipe() : TaskRecipe{}, s.separator).story;
+        if (hint || !story.empty()) {
             // The practice drawing: the step's segments highlighted and the
             // points named.
             const Solution& sol = practice->solution();
-            s.solution =
-                presentPractice(*s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator},
-                                sol, hintView(sol.steps()[hint->step]));
+            s.solution = presentPractice(
+                *s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator}, sol,
+                hint ? hintView(sol.steps()[hint->step]) : PracticeView{}, story);
         } else {
             // The window's drawing, with the parallels of three rays marked.
             presentCentredTask(*s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator},
