@@ -19,8 +19,6 @@ KindMenu::KindMenu(QMenuBar* bar)
     const QStringList stored =
         QSettings().value(kKindsKey).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const TaskKind& k : taskKinds()) {
-        if (!onFigureModel(k))
-            continue;
         QAction* a = menu_->addAction(QString::fromUtf8(k.title));
         a->setCheckable(true);
         a->setChecked(stored.contains(QString::fromLatin1(k.name)));

@@ -1,7 +1,9 @@
 #include "moodle_xml.h"
 
 #include "converse_sheet.h"
+#include "practice.h"
 #include "sheet_figure.h"
+#include "task_kinds.h"
 #include "task_words.h"
 
 #include "platform/svg_surface.h"
@@ -46,7 +48,8 @@ std::string questionText(const QuizQuestion& q) {
                     xmlEscaped(q.instruction) + "</p>\n";
     for (const QuizQuestion::Blank& b : q.blanks)
         s += std::string("<p>") + b.letter + " = " +
-             (b.choices.empty() ? numerical(b) : multichoice(b)) + "</p>\n";
+             (b.choices.empty() ? numerical(b) : multichoice(b)) +
+             (b.unit.empty() ? "" : " " + xmlEscaped(b.unit)) + "</p>\n";
     return s;
 }
 
@@ -122,6 +125,19 @@ quizQuestions(const std::vector<SheetExercise>& exercises, const std::string& se
         }
         q.altText = taskInWords(*ex.solution, separator);
         q.instruction = instructionText(ex.solution->unknowns().size() == 1, true);
+        if (const TaskStory story = storyOf(ex.recipe, separator); !story.story.empty()) {
+            // A word problem: its story, and the number in the unit it asks in.
+            q.altText = story.story;
+            const std::string unit(unitName(story.sought.front().unit));
+            q.instruction = story.story.substr(0, story.story.size() - story.ask.size()) +
+                            "Gib a in " + unit + " als Dezimalzahl ohne Einheit ein, " +
+                            kPrecisionWords + " (z. B. " + kPrecisionExamples + ").";
+            for (const Solution::Unknown& u : ex.solution->unknowns())
+                q.blanks.push_back(
+                    {u.letter, quizAnswers(ex.solution->expected(u.letter)), {}, 0, unit});
+            questions.push_back(std::move(q));
+            continue;
+        }
         for (const Solution::Unknown& u : ex.solution->unknowns())
             q.blanks.push_back({u.letter, quizAnswers(ex.solution->expected(u.letter))});
         questions.push_back(std::move(q));

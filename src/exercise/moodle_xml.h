@@ -27,6 +27,7 @@ struct QuizQuestion {
         // order; the one at `right` earns the marks.
         std::vector<std::string> choices = {};
         std::size_t right = 0;
+        std::string unit = {}; // written after the blank: "a = [ ] m"
     };
     std::vector<Blank> blanks;
     std::vector<std::string> steps; // the general feedback, one line per step

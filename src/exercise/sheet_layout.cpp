@@ -5,6 +5,8 @@
 #include "converse_sheet.h"
 #include "practice.h"
 #include "sheet_figure.h"
+#include "story_text.h"
+#include "task_kinds.h"
 #include "task_variant.h"
 
 #include <algorithm>
@@ -156,8 +158,24 @@ public:
                           .calls,
                       surface);
         } else {
-            DrawingSurface& surface = page_.beginFigure(area);
-            drawSheetFigure(*ex.solution, PixelRect{area.x, area.y, area.w, area.h},
+            // A word problem's story above its figure, as in practice.
+            PageRect figure = area;
+            if (const TaskStory story = storyOf(ex.recipe, choices_.separator);
+                !story.story.empty()) {
+                page_.setFont({11, false});
+                std::string lines;
+                for (const std::string& line :
+                     wrapWords(story.story, area.w - 8,
+                               [&](const std::string& t) { return page_.advance(t); }))
+                    lines += (lines.empty() ? "" : "\n") + line;
+                const int h = (1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n'))) *
+                                  page_.lineSpacing() +
+                              4;
+                page_.textIn({area.x + 4, area.y, area.w - 8, h}, PageAlign::Left, true, lines);
+                figure = {area.x, area.y + h + 2, area.w, area.h - h - 2};
+            }
+            DrawingSurface& surface = page_.beginFigure(figure);
+            drawSheetFigure(*ex.solution, PixelRect{figure.x, figure.y, figure.w, figure.h},
                             {surface, choices_.separator});
         }
         page_.endFigure();

@@ -2,19 +2,20 @@
 
 namespace strahlen {
 
-std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& story, int width) {
+std::vector<std::string> wrapWords(const std::string& text, int width,
+                                   const std::function<int(const std::string&)>& measure) {
     std::vector<std::string> lines;
     std::string line;
-    for (std::size_t at = 0; at < story.size();) {
-        std::size_t end = story.find(' ', at);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', at);
         if (end == std::string::npos)
-            end = story.size();
-        const std::string word = story.substr(at, end - at);
+            end = text.size();
+        const std::string word = text.substr(at, end - at);
         at = end + 1;
         if (word.empty())
             continue;
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && surface.textWidth(longer) > width) {
+        if (!line.empty() && measure(longer) > width) {
             lines.push_back(line);
             line = word;
         } else {
@@ -24,6 +25,10 @@ std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& 
     if (!line.empty())
         lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& story, int width) {
+    return wrapWords(story, width, [&](const std::string& s) { return surface.textWidth(s); });
 }
 
 int drawStory(DrawingSurface& surface, const std::string& story, int x, int y, int width) {

@@ -2,13 +2,18 @@
 
 #include "platform/drawing_surface.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace strahlen {
 
-// A word problem's text broken into lines that fit width pixels on surface,
-// between words (a word longer than the width stands alone on its line).
+// A text broken into lines whose measure fits width, between words (a word
+// longer than the width stands alone on its line).
+std::vector<std::string> wrapWords(const std::string& text, int width,
+                                   const std::function<int(const std::string&)>& measure);
+
+// A word problem's text broken into lines that fit width pixels on surface.
 std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& story, int width);
 
 // Draws those lines from (x, y) down, a line's height apart, and returns the

@@ -36,7 +36,8 @@ struct SoughtLength {
 // What a task of a kind tells beside its figure: its text (numbers written
 // with the separator, as the labels are) and what it gives and asks.
 struct TaskStory {
-    std::string story;
+    std::string story; // the whole text, its last sentence the ask
+    std::string ask;   // "Gib a in m an."
     std::vector<GivenLength> given;
     std::vector<SoughtLength> sought;
 };
@@ -76,11 +77,16 @@ inline bool isKind(std::int32_t type) {
     return kindOfType(type) != nullptr;
 }
 // Whether a kind's task stands on the figure model (its build gives a figure,
-// which it sketches on), so that practice, the window and the page take it
-// as they take a figure task; the kinds on the line figure have their own.
+// which it sketches on), so that the page takes it as it takes a figure task;
+// the kinds on the line figure have drawings of their own, which the window
+// shows and the page not yet.
 inline bool onFigureModel(const TaskKind& kind) {
     return kind.rules->sketch != nullptr;
 }
+
+// Another task of the same kind and question (variant), with other numbers
+// from random: a sheet's other groups.
+TaskRecipe kindVariantOf(const TaskRecipe& recipe, RandomSource& random);
 
 // A task of the kind recipe.type: its draws, then its figure.
 std::unique_ptr<TTriangle> generateKindTask(TaskRecipe& recipe, RandomSource& random);

@@ -3,6 +3,7 @@
 #include "converse_kinds.h"
 #include "levels.h"
 #include "solution_text.h"
+#include "task_kinds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +25,8 @@ int lookDistance(const TaskLook& a, const TaskLook& b) {
 TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe) {
     if (converseKindOf(recipe.type))
         return converseVariantOf(recipe, random);
+    if (isKind(recipe.type))
+        return kindVariantOf(recipe, random);
     const auto sameNumbers = [&](const TaskRecipe& s) {
         return s.L1 == recipe.L1 && s.L2 == recipe.L2 && s.D1 == recipe.D1 && s.q == recipe.q &&
                s.p == recipe.p && s.L3 == recipe.L3 && s.D2 == recipe.D2 && s.q2 == recipe.q2 &&

@@ -198,8 +198,8 @@ std::string fill(const char* text, const Setup& s, const std::string& sep) {
 
 TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep) {
     TaskStory t;
-    t.story = fill(text, s, sep);
-    t.story += std::string(" Gib a in ") + std::string(unitName(s.calc)) + " an.";
+    t.ask = std::string("Gib a in ") + std::string(unitName(s.calc)) + " an.";
+    t.story = fill(text, s, sep) + " " + t.ask;
     for (const Quantity& q : s.quantities) {
         const Segment seg = segmentOf(q.place, s.beyond);
         if (q.sought) {

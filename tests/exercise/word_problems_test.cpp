@@ -1,10 +1,13 @@
 #include "exercise/answer_check.h"
 #include "exercise/converse_kinds.h"
+#include "exercise/moodle_xml.h"
 #include "exercise/presentation.h"
+#include "exercise/sheet_layout.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
+#include "exercise/task_variant.h"
 #include "figure/number_text.h"
 #include "platform/recording_surface.h"
 
@@ -316,6 +319,40 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
         std::string unitThenNext(1, ' ');
         unitThenNext.append(unitName(story.sought[0].unit)).append("; ");
         EXPECT_NE(loesung.find(unitThenNext), std::string::npos) << loesung;
+    }
+}
+
+// On a sheet and in the quiz a word problem keeps its story and its unit; a
+// group's variant asks the same of other numbers.
+TEST(WordProblems, QuizAsksForTheNumberInTheStatedUnitAndGroupsKeepTheQuestion) {
+    std::vector<SheetExercise> exercises;
+    exercises.emplace_back(recipe("baum", 0, {12, 5, 4, 0}));
+    exercises.emplace_back(recipe("lochkamera", 0, {3, 6, 10, 0}));
+    const auto questions =
+        quizQuestions(exercises, ",", [](std::size_t, const SheetExercise&) { return ""; });
+    ASSERT_EQ(questions.size(), 2u);
+    const struct {
+        const char* opens;
+        const char* asks;
+        const char* unit;
+    } want[] = {{"Lena will wissen", "Gib a in m als Dezimalzahl ohne Einheit ein", "m"},
+                {"Eine Lochkamera", "Gib a in cm als Dezimalzahl ohne Einheit ein", "cm"}};
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const QuizQuestion& q = questions[i];
+        EXPECT_EQ(q.instruction.rfind(want[i].opens, 0), 0u) << q.instruction;
+        EXPECT_NE(q.instruction.find(want[i].asks), std::string::npos) << q.instruction;
+        EXPECT_EQ(q.instruction.find("Gib a in m an."), std::string::npos);
+        ASSERT_EQ(q.blanks.size(), 1u);
+        EXPECT_EQ(q.blanks[0].unit, want[i].unit);
+    }
+    ProgramRandom random(5);
+    for (const TaskRecipe& r :
+         {recipe("baum", 1, {12, 5, 4, 0}), recipe("fluss", 1, {5, 8, 20, 0})}) {
+        const TaskRecipe v = variantOf(r, random);
+        EXPECT_EQ(v.type, r.type);
+        EXPECT_EQ(v.variant, r.variant);
+        EXPECT_NE(v.values, r.values);
+        EXPECT_TRUE(kindOfType(v.type)->rules->valid(v));
     }
 }
 

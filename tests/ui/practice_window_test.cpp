@@ -119,8 +119,7 @@ private slots:
         const QList<QAction*> boxes = menu->actions();
         int i = 0;
         for (const TaskKind& k : taskKinds())
-            if (onFigureModel(k))
-                QCOMPARE(boxes[i++]->text(), QString::fromUtf8(k.title));
+            QCOMPARE(boxes[i++]->text(), QString::fromUtf8(k.title));
         QCOMPARE(boxes.size(), i + 2); // a separator, "Nur Sachaufgaben"
         boxes[0]->trigger();     // baum
         boxes.back()->trigger(); // Nur Sachaufgaben
