@@ -2,13 +2,15 @@
 // surface, the generation included, as a Start press does it; finding a
 // task of each level; and generating and drawing a task of "Sind g und h
 // parallel?" and of "Bestimme den Streckfaktor k" beside a figure task drawn
-// as practice mode draws it (points named), all onto 1920 x 1080. Goal: each
-// of the two at most twice the figure task.
+// as practice mode draws it (points named), all onto 1920 x 1080; and so a
+// word problem of every context, its story above and its sketch on the
+// figure. Goal: each at most twice the figure task.
 #include "exercise/converse_drawing.h"
 #include "exercise/levels.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_kinds.h"
 #include "platform/recording_surface.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +74,23 @@ void figureTaskInPractice(benchmark::State& state) {
     });
 }
 BENCHMARK(figureTaskInPractice)->Unit(benchmark::kMicrosecond);
+
+// A word problem of any of the six contexts, generated and drawn as practice
+// mode draws it: the story told and broken into lines above the figure.
+void wordProblemInPractice(benchmark::State& state) {
+    TaskSelection selection;
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k))
+            selection.types.typen[++selection.types.anzahl] = k.type;
+    onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {
+        GeneratorTrace trace;
+        const auto figure = generateTask(selection, random, &trace);
+        const Solution solution(*figure);
+        presentPractice(*figure, 1920, 1080, {surface, ","}, solution, PracticeView{},
+                        storyOf(trace.recipe, ",").story);
+    });
+}
+BENCHMARK(wordProblemInPractice)->Unit(benchmark::kMicrosecond);
 
 void converseTask(benchmark::State& state, ConverseKind kind) {
     onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {

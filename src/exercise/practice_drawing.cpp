@@ -51,15 +51,19 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     // names find room beside the figure.
     const std::int32_t margin = std::max(20, cv.scaled(20));
     // The story's lines, measured as they will be drawn, take the top.
+    const std::vector<std::string> lines = storyLines(cv, story, width - 2 * margin);
     std::int32_t top = 0;
-    for (const std::string& line : storyLines(cv, story, width - 2 * margin))
+    for (const std::string& line : lines)
         top += cv.textHeight(line) + cv.scaled(2);
     const FitBox box{width - 2 * margin, height - 2 * margin - top};
     std::string loesung;
     const Scene scene =
         recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
     clearDrawing(cv, WindowSizes{width, height, 0});
-    drawStory(cv, story, margin, margin / 2, width - 2 * margin);
+    for (std::int32_t y = margin / 2; const std::string& line : lines) {
+        cv.textOut(margin, y, line);
+        y += cv.textHeight(line) + cv.scaled(2);
+    }
     // The lines and markers, then what practice adds beneath the labels.
     drawCalls(figureCalls(scene), cv);
     TTriangle fitted = scene.figure;

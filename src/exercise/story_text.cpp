@@ -6,6 +6,10 @@ std::vector<std::string> wrapWords(const std::string& text, int width,
                                    const std::function<int(const std::string&)>& measure) {
     std::vector<std::string> lines;
     std::string line;
+    // A line's width as the sum of its words' and spaces': each word is
+    // measured once.
+    const int space = measure(" ");
+    int lineWidth = 0;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find(' ', at);
         if (end == std::string::npos)
@@ -14,12 +18,14 @@ std::vector<std::string> wrapWords(const std::string& text, int width,
         at = end + 1;
         if (word.empty())
             continue;
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && measure(longer) > width) {
+        const int w = measure(word);
+        if (!line.empty() && lineWidth + space + w > width) {
             lines.push_back(line);
             line = word;
+            lineWidth = w;
         } else {
-            line = longer;
+            lineWidth += (line.empty() ? 0 : space) + w;
+            line += (line.empty() ? "" : " ") + word;
         }
     }
     if (!line.empty())
@@ -29,15 +35,6 @@ std::vector<std::string> wrapWords(const std::string& text, int width,
 
 std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& story, int width) {
     return wrapWords(story, width, [&](const std::string& s) { return surface.textWidth(s); });
-}
-
-int drawStory(DrawingSurface& surface, const std::string& story, int x, int y, int width) {
-    int height = 0;
-    for (const std::string& line : storyLines(surface, story, width)) {
-        surface.textOut(x, y + height, line);
-        height += surface.textHeight(line) + surface.scaled(2);
-    }
-    return height;
 }
 
 } // namespace strahlen

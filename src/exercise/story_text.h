@@ -16,8 +16,4 @@ std::vector<std::string> wrapWords(const std::string& text, int width,
 // A word problem's text broken into lines that fit width pixels on surface.
 std::vector<std::string> storyLines(DrawingSurface& surface, const std::string& story, int width);
 
-// Draws those lines from (x, y) down, a line's height apart, and returns the
-// height they take; 0 for an empty story.
-int drawStory(DrawingSurface& surface, const std::string& story, int x, int y, int width);
-
 } // namespace strahlen

@@ -4,6 +4,7 @@
 
 #include "word_problems.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -86,7 +87,9 @@ public:
         const P u = unit(b - a);
         const double len = length(b - a);
         const P d = unit(down) * 6;
-        for (double t = 4; t + 6 < len; t += 10)
+        // About thirty strokes, however long: each is a line to keep clear of.
+        const double step = std::max(10.0, len / 30);
+        for (double t = 4; t + 6 < len; t += step)
             line(kBrown, 1, {a + u * t, a + u * (t - 5) + d});
     }
     // A fir from its foot to its top: trunk and a crown of two tiers.
@@ -117,10 +120,12 @@ public:
         const P u = unit(along);
         const double len = length(along);
         const P n = unit(toOther) * 3;
+        const double step = std::max(8.0, len / 30);
         for (double share : {0.3, 0.55, 0.8}) {
             std::vector<P> wave;
-            for (double t = 0; t <= len; t += 8)
-                wave.push_back(a + toOther * share + u * t + n * (static_cast<int>(t / 8) % 2));
+            int i = 0;
+            for (double t = 0; t <= len; t += step)
+                wave.push_back(a + toOther * share + u * t + n * (i++ % 2));
             line(kWater, 1, wave);
         }
     }
