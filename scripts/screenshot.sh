@@ -44,6 +44,18 @@ import -window root docs/ueben.png
 echo "docs/ueben.png"
 kill "${pids[-1]}"
 
+# A word problem in practice mode, answered without its unit:
+# docs/sachaufgabe.png.
+LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/src/app/strahlensaetze" --ueben \
+  --aufgabe Y000-0006-P63 >/dev/null 2>&1 & pids+=($!)
+sleep 2
+xdotool type --delay 50 "20"
+xdotool key Return
+sleep 0.5
+import -window root docs/sachaufgabe.png
+echo "docs/sachaufgabe.png"
+kill "${pids[-1]}"
+
 # The window's sheet dialog (Extras → Arbeitsblatt …, Alt+E A) with sheet
 # number 2026: docs/arbeitsblatt-dialog.png.
 LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/src/app/strahlensaetze" >/dev/null 2>&1 & pids+=($!)
@@ -82,6 +94,15 @@ pdftoppm -r 70 -f 1 -l 1 -png "$tmp/blatt.pdf" "$tmp/page"
 cp "$tmp/page-1.png" docs/arbeitsblatt.png
 rm -rf "$tmp"
 echo "docs/arbeitsblatt.png"
+
+# Word problems on a sheet: docs/sachaufgabe-blatt.png.
+tmp=$(mktemp -d)
+LANG=de_DE.UTF-8 "${STRAHLEN_BUILD_DIR:-build}/tools/blatt/strahlen-blatt" --seed 2026 \
+  --types baum,fluss,daumen,lochkamera --count 4 --output "$tmp/blatt.pdf" >/dev/null
+pdftoppm -r 70 -f 1 -l 1 -png "$tmp/blatt.pdf" "$tmp/page"
+cp "$tmp/page-1.png" docs/sachaufgabe-blatt.png
+rm -rf "$tmp"
+echo "docs/sachaufgabe-blatt.png"
 
 # And the browser version in headless Chromium: docs/browser.png.
 bash scripts/install-deps.sh --web-tests
