@@ -121,8 +121,8 @@ private slots:
         for (const TaskKind& k : taskKinds())
             QCOMPARE(boxes[i++]->text(), QString::fromUtf8(k.title));
         QCOMPARE(boxes.size(), i + 2); // a separator, "Nur Sachaufgaben"
-        boxes[0]->trigger();     // baum
-        boxes.back()->trigger(); // Nur Sachaufgaben
+        boxes[0]->trigger();           // baum
+        boxes.back()->trigger();       // Nur Sachaufgaben
         for (int n = 0; n < 5; ++n) {
             form1_->Button2->click();
             QVERIFY2(form1_->loesung.find(" m; ") != std::string::npos, form1_->loesung.c_str());

@@ -222,9 +222,11 @@ class ServedPage(PageCase):
         self.assertEqual([label.text for label in d.find_elements(By.CSS_SELECTOR, ".typen label")],
                          ["1. Strahlensatz", "2. Strahlensatz", "2 Strahlen, 2 Parallelen",
                           "2 Strahlen, 3 Parallelen", "3 Strahlen, 2 Parallelen",
-                          "auf beiden Seiten des Zentrums"])
+                          "auf beiden Seiten des Zentrums", "Baum und Schatten",
+                          "Breite eines Flusses", "Försterdreieck", "Daumensprung", "Lochkamera",
+                          "Schatten unter der Laterne", "Sind g und h parallel?", "Streckfaktor k"])
         for box in d.find_elements(By.CSS_SELECTOR, 'input[name="typ"]'):
-            if not box.is_selected():
+            if int(box.get_attribute("value")) < 5 and not box.is_selected():
                 box.click()
         for press in range(6):
             start.click()
@@ -270,6 +272,30 @@ class ServedPage(PageCase):
             self.assertEqual(d.find_element(By.ID, "loesungszeile").text,
                              refused.stderr.splitlines()[0].split("--task: ", 1)[1])
             self.check_current_task(d)
+
+    def test_a_converse_task_is_drawn_and_judged(self):
+        d = self.driver
+        number = "Y000-TGZT-5S6"  # "Sind g und h parallel?", not parallel
+        d.get("about:blank")
+        d.get(f"{self.server.url}#aufgabe={number}")
+        wait_ready(d)
+        self.assertEqual(d.execute_script("return window.strahlenSeite")["number"], number)
+        texts = [t for t in d.execute_script(
+            "return [...document.querySelectorAll('#figur text')].map(t => t.textContent)")]
+        for text in ["Sind g und h parallel?", "24", "58", "20", "50", "g", "h", "A'"]:
+            self.assertIn(text, texts)
+        fields = {f.get_attribute("data-letter"): f for f in d.find_elements(By.CSS_SELECTOR, "#felder .feld")}
+        self.assertEqual(sorted(fields), ["a"])
+        field = fields["a"].find_element(By.TAG_NAME, "input")
+        field.send_keys("ja")
+        d.find_element(By.ID, "pruefen").click()
+        self.assertEqual(fields["a"].find_element(By.CLASS_NAME, "wort").text, "falsch")
+        field.clear()
+        field.send_keys(" Nein")
+        d.find_element(By.ID, "pruefen").click()
+        self.assertEqual(fields["a"].find_element(By.CLASS_NAME, "wort").text, "richtig")
+        d.find_element(By.ID, "loesung").click()
+        self.assertEqual(d.find_element(By.ID, "loesungszeile").text, "a=nein;")
 
     def open_traced_task(self):
         """A "2 Strahlen, 3 Parallelen" task opened by its number: the trace's

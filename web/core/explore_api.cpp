@@ -3,6 +3,7 @@
 // and pointer moves and shows the drawing, the handles and the ratios.
 #include "web_state.h"
 
+#include "exercise/converse_kinds.h"
 #include "exercise/explore.h"
 #include "exercise/task_number.h"
 
@@ -34,7 +35,9 @@ extern "C" {
 // the number of handles.
 EMSCRIPTEN_KEEPALIVE int strahlen_explore_start(int fromTask) {
     const auto task = strahlen::web::currentRecipe();
-    state().explorer = fromTask && task ? Explorer::ofTask(*task) : Explorer::newFigure();
+    // A task on the line figure has no figure of the figure model to explore.
+    const bool figure = fromTask && task && !strahlen::converseKindOf(task->type);
+    state().explorer = figure ? Explorer::ofTask(*task) : Explorer::newFigure();
     return static_cast<int>(state().explorer->handles().size());
 }
 

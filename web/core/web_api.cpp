@@ -13,6 +13,8 @@
 #include "web_state.h"
 
 #include "exercise/answer_check.h"
+#include "exercise/converse_drawing.h"
+#include "exercise/converse_kinds.h"
 #include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/practice_drawing.h"
@@ -57,7 +59,8 @@ public:
 
 struct State {
     std::unique_ptr<ProgramRandom> random = std::make_unique<ProgramRandom>(0);
-    std::optional<TTriangle> task; // generated and turned, not yet fitted
+    std::optional<TTriangle> task;        // generated and turned, not yet fitted
+    std::optional<ConverseTask> converse; // or a task on the line figure
     // The current task's answers, hints and worked solution, solved when
     // first asked for: the page's first figure need not wait for the solver.
     PracticeSession session;
@@ -76,7 +79,12 @@ struct State {
 // left.
 void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe, int stufe) {
     s.session.open(recipe, stufe);
-    s.task.emplace(*figure);
+    // A task on the line figure has no figure-model figure.
+    if (figure)
+        s.task.emplace(*figure);
+    else
+        s.task.reset();
+    s.converse = converseKindOf(recipe.type) ? std::optional(converseTaskOf(recipe)) : std::nullopt;
     s.number = shownTaskNumber(recipe);
     s.type = recipe.type;
 }
@@ -92,7 +100,7 @@ TaskSelection selectionOf(int typesMask, int bothSides) {
         checked[static_cast<std::size_t>(t)] = (typesMask >> t) & 1;
     std::vector<std::int32_t> kinds; // the bits past the five types
     for (const TaskKind& k : taskKinds())
-        if (onFigureModel(k) && k.type < 31 && ((typesMask >> k.type) & 1))
+        if (k.type < 31 && ((typesMask >> k.type) & 1))
             kinds.push_back(k.type);
     return {auswahl(checked, kinds), bothSides != 0};
 }
@@ -262,8 +270,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_kind_types() {
     State& s = state();
     s.text.clear();
     for (const TaskKind& k : taskKinds())
-        if (onFigureModel(k))
-            s.text += (s.text.empty() ? "" : ",") + std::to_string(k.type);
+        s.text += (s.text.empty() ? "" : ",") + std::to_string(k.type);
     return s.text.c_str();
 }
 
@@ -299,7 +306,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_steps(int shown) {
         return lines(s, {});
     if (shown)
         p->showSolution();
-    return lines(s, workedSolution(p->solution(), s.separator));
+    return lines(s, workedSolution(*p, s.separator));
 }
 
 // "Lösung" pressed: counts like the worked solution.
@@ -448,7 +455,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
     s.texts.clear();
     s.solution.clear();
     s.error.clear();
-    if (!s.task) {
+    if (!s.task && !s.converse) {
         s.error = "keine Aufgabe";
         return -1;
     }
@@ -472,7 +479,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
             practice != nullptr && !practice->allRight() ? practice->hint() : std::nullopt;
         const std::string story =
             storyOf(practice != nullptr ? practice->recipe() : TaskRecipe{}, s.separator).story;
-        if (hint || !story.empty()) {
+        if (s.converse) {
+            s.solution = presentConverse(*s.converse, {0, 0, areaWidth, areaHeight},
+                                         WindowSizes{areaWidth, areaHeight, 0},
+                                         DrawingTarget{surface, s.separator});
+        } else if (hint || !story.empty()) {
             // The practice drawing: the step's segments highlighted and the
             // points named.
             const Solution& sol = practice->solution();
