@@ -1,5 +1,7 @@
 #include "blatt_cli.h"
 
+#include "exercise/task_kinds.h"
+
 #include "common/cli.h"
 #include "exercise/levels.h"
 #include "platform/decimal_separator.h"
@@ -61,7 +63,17 @@ std::string usage() {
             s += std::string(column - entry(t).size(), ' ') + entry(t + 1);
         s += "\n";
     }
-    return s + kUsageTail;
+    // The kinds of task beside them, from the core's table.
+    std::string line = std::string(24, ' ') + "dazu mit Namen oder Nummer:";
+    for (const TaskKind& k : taskKinds()) {
+        const std::string entry = std::string(" ") + k.name + " (" + std::to_string(k.type) + ")";
+        if (line.size() + entry.size() > 78) {
+            s += line + "\n";
+            line = std::string(23, ' ');
+        }
+        line += entry;
+    }
+    return s + line + "\n" + kUsageTail;
 }
 
 // A word for a POSIX shell: as it is where no character is special, else in
