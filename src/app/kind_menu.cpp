@@ -15,7 +15,7 @@ constexpr const char* kOnlyKey = "nurSachaufgaben"; // without the dialog's type
 } // namespace
 
 KindMenu::KindMenu(QMenuBar* bar)
-    : bar_(bar), menu_(new QMenu(QStringLiteral("&Sachaufgaben"), bar)) {
+    : QObject(bar), bar_(bar), menu_(new QMenu(QStringLiteral("&Sachaufgaben"), bar)) {
     const QStringList stored =
         QSettings().value(kKindsKey).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const TaskKind& k : taskKinds()) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QObject>
 
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace strahlen {
 // core's table, which Start and "weiter" draw beside the dialog's types, and
 // "Nur Sachaufgaben". Shown in practice mode only, so that the default window
 // keeps its two menus; the choice is remembered.
-class KindMenu {
+class KindMenu : public QObject {
 public:
+    // Owned by bar, as its menus are.
     explicit KindMenu(QMenuBar* bar);
 
     // In the menu bar, after its menus, or out of it.

@@ -22,6 +22,7 @@ TTriangle solvedFigure(const TaskRecipe& recipe) {
         return *buildTask(recipe);
     TaskRecipe plain;
     plain.L1 = plain.L2 = plain.D1 = 10;
+    plain.cells[0] = {1, 1}; // a cell of the grid, overwritten below
     TTriangle figure = *buildTask(plain);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
