@@ -107,6 +107,8 @@ ExploreWidget::ExploreWidget(QWidget* parent)
     loose_ = new QCheckBox(QStringLiteral("Parallelität &lösen"), this);
     newFigure_ = new QPushButton(QStringLiteral("&Neue Figur"), this);
     practise_ = new QPushButton(QStringLiteral("Diese Figur &üben"), this);
+    for (QPushButton* b : {newFigure_, practise_})
+        b->setAutoDefault(true); // Enter presses the focused button, not "Lösung"
     side->addWidget(ratios_);
     side->addWidget(loose_);
     side->addWidget(newFigure_);

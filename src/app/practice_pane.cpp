@@ -18,6 +18,15 @@ void AnswerEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void AnsatzButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
 namespace {
 
 // The verdict's colour beside its word: green right, amber too coarse, red
@@ -110,7 +119,9 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
     Loesungsweg = new QPushButton(QStringLiteral("Lösungs&weg"), this);
     for (QPushButton* b : {Pruefen, Tipp, Loesungsweg}) {
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
-        b->setAutoDefault(false);
+        // Enter presses the focused button, as with Start and Lösung; a button
+        // that did not take it would hand it on to "Lösung".
+        b->setAutoDefault(true);
         buttons->addWidget(b);
     }
     Pruefen->setAccessibleDescription(QStringLiteral("Prüft jede ausgefüllte Antwort"));
@@ -192,7 +203,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
               new QLabel(letter + QStringLiteral(" ="), fields_),
               new AnswerEdit(fields_),
               new QLabel(fields_),
-              new QToolButton(fields_),
+              new AnsatzButton(fields_),
               new AnswerEdit(fields_),
               new QLabel(fields_)};
         r.name->setBuddy(r.edit);

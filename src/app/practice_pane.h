@@ -28,6 +28,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// The small "Ansatz" button: Enter presses it, as Space does, instead of
+// reaching the window's default button "Lösung".
+class AnsatzButton final : public QToolButton {
+    Q_OBJECT
+
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // The area of practice mode beside the figure: the task number, a field per
 // unknown with its verdict, "Prüfen", "Tipp", "Lösungsweg", the hint's lines
 // and the worked solution. It shows a PracticeTask; the window drives it.
@@ -58,7 +70,7 @@ public:
         QLabel* name;
         AnswerEdit* edit;
         QLabel* verdict;
-        QToolButton* ansatzButton;
+        AnsatzButton* ansatzButton;
         AnswerEdit* ansatz;
         QLabel* ansatzVerdict;
     };

@@ -255,6 +255,27 @@ private slots:
         QVERIFY(form1_->practicePane()->isHidden());
     }
 
+    // Enter on a focused button of the pane presses that button; it must not
+    // reach "Lösung", which would show the answers and count the task as given up.
+    void enterPressesTheFocusedPaneButton() {
+        practiseWorkedExample();
+        PracticePane* pane = form1_->practicePane();
+        const PracticePane::Row& b = pane->rows()[1];
+        b.ansatzButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(b.ansatzButton, Qt::Key_Return);
+        QVERIFY(b.ansatz->isVisible());
+        pane->Tipp->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(pane->Tipp, Qt::Key_Return);
+        QVERIFY(pane->HintText->isVisible());
+        pane->Pruefen->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(pane->Pruefen, Qt::Key_Return);
+        QVERIFY(form1_->practiceTask()->outcome() != Outcome::GivenUp);
+        pane->Loesungsweg->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(pane->Loesungsweg, Qt::Key_Return);
+        QVERIFY(pane->Steps->isVisible());
+        QCOMPARE(form1_->Panel1->caption(), QString()); // "Lösung" was not pressed
+    }
+
     // The Ansatz opens from the keyboard beneath its answer, beside the figure;
     // Enter judges it, and that is no try.
     void ansatzFieldIsJudgedFromTheKeyboard() {
