@@ -10,7 +10,9 @@
   image (goal: within twice that);
 - a drag step of "Entdecken" (an arrow key on a focused handle until the
   figure, the handles and the ratios are in the page) beside that Start
-  (goal: at most 4 ms).
+  (goal: at most 4 ms);
+- a worksheet of 12 exercises laid out by the page's core and put into the
+  page (goal: under 200 ms), beside the Start.
 
 Usage: web_bench.py SITE_DIR DESKTOP_BENCH [loads]   (bench/web.sh builds both)
 """
@@ -131,6 +133,30 @@ def main():
             return [plain, (performance.now() - t0) * 1000 / {steps}];""")
         explore_area = driver.execute_script(
             "const b = document.getElementById('entdecken-figur').viewBox.baseVal; return [b.width, b.height];")
+        # A sheet of 12 exercises of every type laid out by the page's core and
+        # put into the page, and the same with the browser's style and layout
+        # of its pages.
+        driver.get(url + "#blatt=2026&anzahl=12&typen=0,1,2,3,4")
+        headless.wait_ready(driver)
+        sheet_ms = driver.execute_script("""
+            const sheet = strahlenSeite.sheet;
+            const times = [];
+            for (let i = 0; i < 15; ++i) times.push(sheet.layout());
+            times.sort((a, b) => a - b);
+            return times[7];""")
+        sheet_laid_out_ms = driver.execute_script("""
+            const sheet = strahlenSeite.sheet;
+            const box = document.getElementById('blatt-seiten');
+            const times = [];
+            for (let i = 0; i < 15; ++i) {
+              const t0 = performance.now();
+              sheet.layout();
+              box.getBoundingClientRect();
+              box.lastElementChild.getBBox();
+              times.push(performance.now() - t0);
+            }
+            times.sort((a, b) => a - b);
+            return times[7];""")
     finally:
         driver.quit()
         server.stop()
@@ -157,6 +183,8 @@ def main():
     print(f"drag step of Entdecken in the page ({explore_area[0]} x {explore_area[1]} drawing): "
           f"{explore_us:.1f} us, with the figure's style and layout {explore_laid_out_us:.1f} us (goal <= 4 ms), "
           f"beside the page's Start {page_start_us:.1f} us")
+    print(f"sheet of 12 exercises in the page: median {sheet_ms:.1f} ms (goal < 200 ms), with the pages' "
+          f"style and layout {sheet_laid_out_ms:.1f} ms; beside a Start in the page {page_start_us:.1f} us")
 
 
 if __name__ == "__main__":

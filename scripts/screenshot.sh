@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the program under a virtual display with a German
 # locale, a few Starts, and the solution shown; docs/ueben.png: practice mode
-# after a wrong answer and two rungs of a hint; Entdecken; the sheet dialog, a sheet and
-# the page.
+# after a wrong answer and two rungs of a hint; Entdecken; the sheet dialog, a
+# sheet, the page and its worksheet view.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --desktop-tools
@@ -104,7 +104,9 @@ cp "$tmp/page-1.png" docs/sachaufgabe-blatt.png
 rm -rf "$tmp"
 echo "docs/sachaufgabe-blatt.png"
 
-# And the browser version in headless Chromium: docs/browser.png.
+# And the browser version in headless Chromium: docs/browser.png, and its
+# worksheet view: docs/browser-blatt.png.
 bash scripts/install-deps.sh --web-tests
 bash scripts/web.sh --no-serve >/dev/null
-/usr/bin/python3 scripts/web_screenshot.py "${STRAHLEN_WEB_BUILD_DIR:-build-web}/site" docs/browser.png
+/usr/bin/python3 scripts/web_screenshot.py "${STRAHLEN_WEB_BUILD_DIR:-build-web}/site" docs/browser.png \
+  docs/browser-blatt.png

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """docs/browser.png: the page in headless Chromium at tablet size, with every
 task type, after a few presses of Start, with a wrong answer checked and the
-first hint shown.
-Usage: web_screenshot.py SITE_DIR OUTPUT.png"""
+first hint shown; and, where a second file is named, the page's worksheet
+view of sheet 2026 with 12 exercises of every type.
+Usage: web_screenshot.py SITE_DIR OUTPUT.png [SHEET.png]"""
 import os
 import sys
 import tempfile
@@ -30,6 +31,12 @@ with tempfile.TemporaryDirectory() as profile:
         driver.find_element(By.ID, "pruefen").click()
         driver.find_element(By.ID, "tipp").click()
         driver.save_screenshot(output)
+        if len(sys.argv) > 3:
+            driver.get(server.url + "#blatt=2026&anzahl=12&typen=0,1,2,3,4")
+            driver.refresh()
+            headless.wait_ready(driver)
+            driver.save_screenshot(sys.argv[3])
+            print(sys.argv[3])
     finally:
         driver.quit()
         server.stop()

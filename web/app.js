@@ -10,6 +10,8 @@ import { Practice } from './practice.js';
 import { StatisticsStore } from './statistics.js';
 import { EVERY_TASK, LevelChoice, rememberedStufe, stufeKey } from './stufe.js';
 import { CanvasTextMetric, SvgSurface } from './surface.js';
+import { SheetCore, SheetView, newSheetNumber } from './sheet.js';
+import { ClassRun } from './klasse.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -80,6 +82,14 @@ export async function startPage() {
   const clock = typeof globalThis.strahlenUhr === 'function' ? globalThis.strahlenUhr : () => new Date();
   const store = new StatisticsStore(core, clock);
   const practice = new Practice(core, store, draw, () => startButton.click());
+  // The worksheet view (#blatt=) and the class's practice of a sheet (#klasse=).
+  const sheetCore = new SheetCore(core);
+  const classRun = new ClassRun(core, sheetCore);
+  const sheetView = new SheetView(sheetCore, (t) => core.typeName(t), () => {
+    location.hash = address();
+  });
+  page.sheet = sheetView.state;
+  page.klasse = classRun;
 
   // The task's number stands on the page and in the address, so that a link
   // opens the same task. The figure comes first; the page's first task leaves
@@ -99,8 +109,8 @@ export async function startPage() {
 
   // The number, the answer fields and the counts of the current task.
   function showPractice() {
-    numberLine.textContent = `Aufgabe Nr. ${page.number}`;
-    history.replaceState(null, '', address());
+    numberLine.textContent = classRun.active ? classRun.label() : `Aufgabe Nr. ${page.number}`;
+    if (!sheetView.open) history.replaceState(null, '', classRun.active ? classRun.hash() : address());
     practice.show();
   }
 
@@ -168,6 +178,17 @@ export async function startPage() {
 
   startButton.addEventListener('click', store.handler(() => {
     if (explore.on) explore.toggle(false);
+    if (classRun.active && !classRun.finished) {
+      if (classRun.next()) {
+        showTask();
+      } else {
+        startButton.textContent = 'Start';
+        numberLine.textContent = 'Fertig';
+        practice.showStatistics();
+      }
+      return;
+    }
+    classRun.stop();
     startButton.textContent = 'weiter';
     newTask();
   }));
@@ -176,7 +197,40 @@ export async function startPage() {
     core.solutionShown();
     practice.showStatistics();
   }));
+  // A sheet's or a class's address; false for any other.
+  function sheetFromAddress(firstOnly = false) {
+    const sheet = /^#blatt=(.*)$/.exec(location.hash);
+    const klasse = /^#klasse=(.*)$/.exec(location.hash);
+    if ((sheet || klasse) && explore.on) explore.toggle(false);
+    if (sheet) {
+      sheetView.show(addressText(sheet[1]));
+      blattButton.setAttribute('aria-expanded', 'true');
+      return true;
+    }
+    sheetView.hide();
+    blattButton.setAttribute('aria-expanded', 'false');
+    if (!klasse) return false;
+    try {
+      classRun.start(addressText(klasse[1]), newSheetNumber());
+    } catch (error) {
+      classRun.stop();
+      solutionLine.textContent = error.message;
+      return false;
+    }
+    startButton.textContent = 'weiter';
+    page.draws = [];
+    showTask(firstOnly);
+    return true;
+  }
+
+  const blattButton = $('blatt-knopf');
+  blattButton.addEventListener('click', () => {
+    location.hash = sheetView.open ? address() : 'blatt=';
+  });
   window.addEventListener('hashchange', store.handler(() => {
+    if (location.hash.startsWith('#klasse=') && classRun.active && location.hash === classRun.hash()) return;
+    if (sheetFromAddress()) return;
+    if (classRun.active) classRun.stop();
     levels.fromAddress();
     if (!location.hash.includes(`aufgabe=${page.number}`)) taskFromAddress();
   }));
@@ -200,7 +254,8 @@ export async function startPage() {
   new ResizeObserver(refit).observe(area);
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', refit);
 
-  if (!taskFromAddress(true)) {
+  // Behind the sheet view, the page has its task as ever.
+  if ((!sheetFromAddress(true) || sheetView.open) && !taskFromAddress(true)) {
     const message = solutionLine.textContent;
     newTask(true);
     if (message) solutionLine.textContent = message; // why the address's task was not taken

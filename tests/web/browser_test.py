@@ -657,7 +657,9 @@ class ServedPage(PageCase):
                 return box.height === Math.round(area.clientHeight * devicePixelRatio);"""))
             sizes = d.execute_script("""
                 const r = (e) => e.getBoundingClientRect();
-                const controls = [...document.querySelectorAll('button, .typen label, .feld input')];
+                // The controls shown: a closed view's stay out of it.
+                const controls = [...document.querySelectorAll('button, .typen label, .feld input')]
+                  .filter((e) => e.getClientRects().length > 0);
                 const figure = document.getElementById('figur');
                 const box = figure.viewBox.baseVal;
                 return {

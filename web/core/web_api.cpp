@@ -309,6 +309,12 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_steps(int shown) {
     return lines(s, workedSolution(*p, s.separator));
 }
 
+// The task is left for none (the class's last exercise): how it settled, 0
+// open (it counts nothing), 1 right at the first try, 2 with hints, 3 given up.
+EMSCRIPTEN_KEEPALIVE int strahlen_leave_task() {
+    return static_cast<int>(state().session.leave());
+}
+
 // "Lösung" pressed: counts like the worked solution.
 EMSCRIPTEN_KEEPALIVE void strahlen_solution_shown() {
     State& s = state();

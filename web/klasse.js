@@ -1,0 +1,102 @@
+// The class's link (#klasse=SEED&anzahl=N&typen=LIST&…): the sheet's
+// exercises of group A, practised one after another ("Aufgabe 3 von 12") as
+// any task of the page is, counted in the same statistics by the core's
+// practice session, and a summary at the end that the pupil can show or copy.
+// Nothing leaves the device.
+
+const $ = (id) => document.getElementById(id);
+
+// How the core's session settled a task that was left (strahlen_leave_task).
+const OUTCOMES = ['nicht bearbeitet', 'auf Anhieb richtig', 'mit Hilfe', 'aufgegeben'];
+
+export class ClassRun {
+  constructor(core, sheetCore) {
+    this.core = core;
+    this.sheet = sheetCore;
+    this.active = false;
+    this.numbers = [];
+    this.outcomes = [];
+    this.index = 0;
+    this.summaryBox = $('zusammenfassung');
+    this.summaryText = $('zusammenfassung-text');
+    $('zusammenfassung-kopieren').addEventListener('click', () => this.copy());
+  }
+
+  // Starts the class's practice from an address (after "#klasse="); throws
+  // with the core's message where it holds no sheet.
+  start(address, seed) {
+    const { choices, exercise } = this.sheet.read(address, seed);
+    this.stufe = choices.stufe; // the level its tasks count at
+    this.sheet.make(false);
+    this.numbers = this.sheet.numbers();
+    this.address = this.sheet.address(true);
+    this.seed = this.address.split('&')[0];
+    this.outcomes = this.numbers.map(() => null);
+    this.active = true;
+    this.finished = false;
+    this.open(Math.max(1, exercise) - 1);
+  }
+
+  stop() {
+    this.active = false;
+    this.summaryBox.hidden = true;
+    document.body.classList.remove('klasse-fertig');
+  }
+
+  open(index) {
+    this.index = index;
+    this.core.fromNumber(this.numbers[index], this.stufe);
+  }
+
+  // "Aufgabe 3 von 12", and the address that opens the same exercise again.
+  label() {
+    return `Aufgabe ${this.index + 1} von ${this.numbers.length} · Nr. ${this.numbers[this.index]}`;
+  }
+
+  hash() {
+    return `#klasse=${this.address}&nr=${this.index + 1}`;
+  }
+
+  // "weiter": the exercise is left as the session counts it, then the next
+  // one, or the summary after the last. Returns whether a task follows.
+  next() {
+    this.outcomes[this.index] = OUTCOMES[this.core.m._strahlen_leave_task()];
+    if (this.index + 1 < this.numbers.length) {
+      this.open(this.index + 1);
+      return true;
+    }
+    this.finished = true;
+    this.showSummary();
+    return false;
+  }
+
+  // Per exercise how it went, and the counts.
+  summary() {
+    const lines = [`Strahlensätze – Blatt-Nr. ${this.seed}, ${this.numbers.length} Aufgaben`];
+    const counts = new Map(OUTCOMES.map((o) => [o, 0]));
+    this.numbers.forEach((number, i) => {
+      const outcome = this.outcomes[i] ?? OUTCOMES[0];
+      counts.set(outcome, counts.get(outcome) + 1);
+      lines.push(`Aufgabe ${i + 1} (Nr. ${number}): ${outcome}`);
+    });
+    lines.push(OUTCOMES.slice(1).concat(OUTCOMES[0]).map((o) => `${o}: ${counts.get(o)}`).join(', '));
+    return lines.join('\n');
+  }
+
+  showSummary() {
+    this.summaryText.value = this.summary();
+    this.summaryBox.hidden = false;
+    document.body.classList.add('klasse-fertig');
+  }
+
+  async copy() {
+    const text = this.summaryText.value;
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      // Where the clipboard is closed to the page (file://), the selection.
+      this.summaryText.select();
+      document.execCommand('copy');
+    }
+  }
+}
