@@ -75,6 +75,14 @@ export class SheetCore {
     };
   }
 
+  // The kinds of task beside the figure types: [{ type, title }].
+  kinds() {
+    return this.text(this.m._strahlen_sheet_kinds()).split('\n').filter((l) => l).map((line) => {
+      const [type, title] = line.split('\t');
+      return { type: Number(type), title };
+    });
+  }
+
   // The address of what was read, for the sheet or for the class.
   address(classLink = false) {
     return this.text(this.m._strahlen_sheet_address(classLink ? 1 : 0));
@@ -176,8 +184,20 @@ export class SheetView {
     this.worked = $('blatt-weg');
     this.groups = $('blatt-gruppen');
     this.stufe = $('blatt-stufe');
+    const figureTypes = [...document.querySelectorAll('input[name="blatt-typ"]')];
+    for (const box of figureTypes) box.after(` ${typeName(Number(box.value))}`);
+    // The word problems and other kinds, after the figure types, by their titles.
+    const fieldset = figureTypes[0].closest('fieldset');
+    for (const { type, title } of sheetCore.kinds()) {
+      const label = document.createElement('label');
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.name = 'blatt-typ';
+      box.value = String(type);
+      label.append(box, ` ${title}`);
+      fieldset.append(label);
+    }
     this.types = [...document.querySelectorAll('input[name="blatt-typ"]')];
-    for (const box of this.types) box.after(` ${typeName(Number(box.value))}`);
     this.linkText = $('klassenlink');
     this.linkCode = $('klassenlink-code');
     this.linkNote = $('klassenlink-hinweis');

@@ -1,5 +1,7 @@
 #include "sheet_address.h"
 
+#include "task_kinds.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -27,19 +29,30 @@ bool readInRange(std::string_view key, std::string_view text, int min, int max, 
     return true;
 }
 
+// The figure types by number, the kinds of task (task_kinds.h) by number or
+// by name: "0,2,baum".
 bool readTypes(std::string_view text, TaskTypes& out) {
     std::array<bool, kTaskTypeCount> checked{};
+    std::vector<std::int32_t> kinds;
     for (std::size_t from = 0; from <= text.size();) {
         std::size_t comma = text.find(',', from);
         if (comma == std::string_view::npos)
             comma = text.size();
-        std::uint64_t t = 0;
-        if (!readNumber(text.substr(from, comma - from), t) || t >= kTaskTypeCount)
-            return false;
-        checked[t] = true;
+        const std::string_view piece = text.substr(from, comma - from);
         from = comma + 1;
+        std::uint64_t t = 0;
+        if (const TaskKind* kind = kindNamed(piece))
+            kinds.push_back(kind->type);
+        else if (!readNumber(piece, t))
+            return false;
+        else if (t < kTaskTypeCount)
+            checked[t] = true;
+        else if (t < static_cast<std::uint64_t>(kFirstKind + taskKinds().size()))
+            kinds.push_back(static_cast<std::int32_t>(t));
+        else
+            return false;
     }
-    out = auswahl(checked);
+    out = auswahl(checked, kinds);
     return true;
 }
 
@@ -88,7 +101,8 @@ SheetAddress readSheetAddress(std::string_view text) {
         else if (key == "typen") {
             if (!readTypes(value, c.selection.types))
                 errors.push_back("typen=" + std::string(value) + ": Aufgabentypen von 0 bis " +
-                                 std::to_string(kTaskTypeCount - 1) + ", durch Kommas getrennt");
+                                 std::to_string(kTaskTypeCount - 1) +
+                                 " und Namen von Sachaufgaben, durch Kommas getrennt");
         } else if (key == "seiten") {
             if (value == "beide" || value == "eine")
                 c.selection.bothSides = value == "beide";

@@ -240,11 +240,15 @@ TEST(SheetAddress, ReadsTheKeysAndWritesThemBack) {
          "2026&anzahl=12&typen=0,1,2&seiten=eine&stufe=2", 0},
         {"5&typen=4,2&seiten=beide&pro-seite=4&weg=ja&gruppen=1&stufe=3&nr=3",
          "5&anzahl=6&typen=2,4", "5&anzahl=6&typen=2,4", 0},
-        {"5&anzahl=0&typen=0,7&seiten=keine&pro-seite=3&weg=vielleicht&gruppen=5&farbe=rot",
+        {"5&anzahl=0&typen=0,77&seiten=keine&pro-seite=3&weg=vielleicht&gruppen=5&farbe=rot",
          "5&anzahl=6&typen=0,1", "5&anzahl=6&typen=0,1", 7},
         {"x1&anzahl=121", "0&anzahl=6&typen=0,1", "0&anzahl=6&typen=0,1", 2},
         {"18446744073709551615&typen=", "18446744073709551615&anzahl=6&typen=0,1",
          "18446744073709551615&anzahl=6&typen=0,1", 1},
+        // The kinds of task by name or number, after the figure types.
+        {"3&typen=baum,2,6", "3&anzahl=6&typen=2,5,6", "3&anzahl=6&typen=2,5,6", 0},
+        {"3&typen=laterne&stufe=2", "3&anzahl=6&typen=10", "3&anzahl=6&typen=10", 1},
+        {"3&typen=nichts", "3&anzahl=6&typen=0,1", "3&anzahl=6&typen=0,1", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

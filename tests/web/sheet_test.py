@@ -40,6 +40,8 @@ SHEETS = [
       "--nur-ergebnisse", "--gruppen", "2"]),
     ("11&anzahl=7&typen=0,2&pro-seite=6&stufe=2",
      ["--seed", "11", "--count", "7", "--types", "0,2", "--pro-seite", "6", "--stufe", "2"]),
+    # Word problems by their names; the address writes their numbers.
+    ("4&anzahl=5&typen=0,baum,fluss", ["--seed", "4", "--count", "5", "--types", "0,baum,fluss"]),
 ]
 
 
@@ -107,7 +109,8 @@ class SheetPage(unittest.TestCase):
                     self.assertEqual(got, want, f"page {n}")
                 # The address holds every choice, as the command line's
                 # defaults leave them.
-                self.assertEqual(d.execute_script("return location.hash"), "#blatt=" + address
+                written = address.replace("baum,fluss", "5,6")
+                self.assertEqual(d.execute_script("return location.hash"), "#blatt=" + written
                                  if "typen" in address else "#blatt=" + address + "&typen=0,1")
 
     def test_controls_make_the_address_and_missing_keys_take_the_defaults(self):
@@ -121,6 +124,13 @@ class SheetPage(unittest.TestCase):
         d.find_element(By.ID, "blatt-weg").click()
         self.assertEqual(d.execute_script("return location.hash"),
                          "#blatt=5&anzahl=12&typen=0,1,4&weg=nein")
+        # The word problems by their titles, after the figure types.
+        kind = d.find_element(By.CSS_SELECTOR, 'input[name="blatt-typ"][value="5"]')
+        self.assertEqual(kind.find_element(By.XPATH, "..").text, "Baum und Schatten")
+        kind.click()
+        self.assertEqual(d.execute_script("return location.hash"),
+                         "#blatt=5&anzahl=12&typen=0,1,4,5&weg=nein")
+        kind.click()
         # 12 exercises, 4 to a page, the solutions without steps on one page.
         self.assertEqual(d.execute_script("return strahlenSeite.sheet.pages"), 4)
         d.find_element(By.ID, "blatt-neu").click()
@@ -136,19 +146,22 @@ class SheetPage(unittest.TestCase):
 
     def test_quiz_is_the_command_lines_apart_from_the_pictures(self):
         d = self.driver
-        self.open("blatt=7&anzahl=4&typen=0,1,2,3,4")
-        d.find_element(By.ID, "blatt-quiz").click()
-        xml = d.execute_async_script("""
-            const done = arguments[0];
-            const wait = () => strahlenSeite.sheet.quiz ? done(strahlenSeite.sheet.quiz) : requestAnimationFrame(wait);
-            wait();""")
-        cli = run(ARGS.blatt, "--seed", "7", "--count", "4", "--types", "0,1,2,3,4", "--format", "moodle",
-                  "--output", "-").decode("utf-8")
-        self.assertEqual(without_pictures(xml), without_pictures(cli))
-        pictures = re.findall(r'<file name="(aufgabe-\d+\.png)"[^>]*>([^<]*)</file>', xml)
-        self.assertEqual([name for name, _ in pictures], [f"aufgabe-0{i}.png" for i in range(1, 5)])
-        for name, data in pictures:
-            self.assertEqual(png_size(base64.b64decode(data)), (480, 360), name)
+        # Every figure type; word problems and the tasks on the line figure.
+        for types in ("0,1,2,3,4", "baum,parallel,streckfaktor"):
+            with self.subTest(types=types):
+                self.open(f"blatt=7&anzahl=4&typen={types}")
+                d.find_element(By.ID, "blatt-quiz").click()
+                xml = d.execute_async_script("""
+                    const done = arguments[0];
+                    const wait = () => strahlenSeite.sheet.quiz ? done(strahlenSeite.sheet.quiz) : requestAnimationFrame(wait);
+                    wait();""")
+                cli = run(ARGS.blatt, "--seed", "7", "--count", "4", "--types", types, "--format", "moodle",
+                          "--output", "-").decode("utf-8")
+                self.assertEqual(without_pictures(xml), without_pictures(cli))
+                pictures = re.findall(r'<file name="(aufgabe-\d+\.png)"[^>]*>([^<]*)</file>', xml)
+                self.assertEqual([name for name, _ in pictures], [f"aufgabe-0{i}.png" for i in range(1, 5)])
+                for name, data in pictures:
+                    self.assertEqual(png_size(base64.b64decode(data)), (480, 360), name)
 
     def test_class_link_and_its_qr_code(self):
         d = self.driver

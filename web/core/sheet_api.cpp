@@ -3,10 +3,12 @@
 // (src/exercise/sheet_layout.h). The page measures the texts in its fonts; it
 // makes the quiz's PNG pictures from their SVG, since the core has no PNG
 // encoder, and hands them back before it asks for the quiz.
+#include "exercise/converse_sheet.h"
 #include "exercise/moodle_xml.h"
 #include "exercise/sheet_address.h"
 #include "exercise/sheet_figure.h"
 #include "exercise/sheet_layout.h"
+#include "exercise/task_kinds.h"
 #include "platform/svg_page_surface.h"
 
 #include <emscripten/emscripten.h>
@@ -102,6 +104,15 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_choices() {
                    std::to_string(c.stufe) + ";" + std::to_string(a.exercise));
 }
 
+// The kinds of task beside the five figure types, as the sheet's choices
+// offer them: "5\tBaum und Schatten\n6\t…".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_kinds() {
+    std::string all;
+    for (const TaskKind& k : taskKinds())
+        all += std::to_string(k.type) + "\t" + k.title + "\n";
+    return handOut(all);
+}
+
 // The address of the sheet (classLink 0) or of the class (1), without "#blatt=".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_address(int classLink) {
     return handOut(sheetAddress(sheet().address.choices, classLink != 0));
@@ -163,8 +174,11 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_picture(int i) {
         return "";
     const SheetExercise& ex = s.groups[0][static_cast<std::size_t>(i)];
     const FigureMetric metric;
-    return handOut(pictureSvg(*ex.solution, s.address.choices.separator,
-                              "Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")", metric));
+    const std::string title = "Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")";
+    const std::string& separator = s.address.choices.separator;
+    // A task on the line figure draws its own picture.
+    return handOut(ex.converse ? conversePictureSvg(*ex.converse, separator, title, metric)
+                               : pictureSvg(*ex.solution, separator, title, metric));
 }
 
 // The PNG of exercise i's picture, made by the page.
@@ -184,7 +198,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_quiz() {
         return handOut("");
     return handOut(moodleQuizXml(quizCategory(s.address.choices),
                                  quizQuestions(s.groups[0], s.address.choices.separator,
-                                               [&](std::size_t i, const Solution&) {
+                                               [&](std::size_t i, const SheetExercise&) {
                                                    return i < s.pngs.size() ? s.pngs[i]
                                                                             : std::string();
                                                })));
