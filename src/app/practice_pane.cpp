@@ -197,6 +197,8 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     rows_.clear();
     int line = 0;
     QWidget* previous = nullptr;
+    // A task on the line figure takes "ja", "nein" or k, and has no Ansatz.
+    const bool converse = task.converse() != nullptr;
     for (const AnswerField& f : task.fields()) {
         const QString letter(QChar::fromLatin1(f.letter));
         Row r{f.letter,
@@ -208,7 +210,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
               new QLabel(fields_)};
         r.name->setBuddy(r.edit);
         r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
-        r.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        r.edit->setInputMethodHints(converse ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
         r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
         r.verdict->setMinimumWidth(scaled(kVerdictWidth));
         r.verdict->setWordWrap(true);
@@ -232,7 +234,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         grid->addWidget(r.ansatzButton, line, 3);
         grid->addWidget(r.ansatz, line + 1, 0, 1, 4);
         grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 4);
-        r.ansatzButton->setVisible(true);
+        r.ansatzButton->setVisible(!converse);
         const bool open = !f.ansatz.empty();
         r.ansatzButton->setChecked(open);
         r.ansatz->setVisible(open);

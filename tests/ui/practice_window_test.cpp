@@ -500,6 +500,7 @@ private slots:
         PracticePane* pane = form1_->practicePane();
         QCOMPARE(pane->rows().size(), std::size_t{1});
         QVERIFY(!pane->Tipp->isEnabled());
+        QVERIFY(pane->rows()[0].ansatzButton->isHidden()); // no Ansatz to check
         type('a', QStringLiteral("Ja"));
         pane->Pruefen->click();
         QCOMPARE(verdict('a')->text(), QStringLiteral("falsch"));
