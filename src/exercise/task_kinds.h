@@ -77,9 +77,8 @@ inline bool isKind(std::int32_t type) {
     return kindOfType(type) != nullptr;
 }
 // Whether a kind's task stands on the figure model (its build gives a figure,
-// which it sketches on), so that the page takes it as it takes a figure task;
-// the kinds on the line figure have drawings of their own, which the window
-// shows and the page not yet.
+// which it sketches on); the kinds on the line figure have drawings of their
+// own.
 inline bool onFigureModel(const TaskKind& kind) {
     return kind.rules->sketch != nullptr;
 }
