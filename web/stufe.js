@@ -77,6 +77,8 @@ export class LevelChoice {
 
   // A level that the address names is taken as if it were chosen.
   fromAddress() {
+    // A worksheet's address names the sheet's level, not the practice's.
+    if (location.hash.startsWith('#blatt=')) return;
     const stufe = addressStufe(location.hash);
     if (stufe === null || stufe === this.stufe) return;
     this.take(stufe);

@@ -139,7 +139,11 @@ class SheetPage(unittest.TestCase):
         self.open("blatt=5&anzahl=500&pro-seite=3")
         self.assertIn("anzahl=500", d.find_element(By.ID, "blatt-fehler").text)
         self.assertEqual(d.execute_script("return location.hash"), "#blatt=5&anzahl=6&typen=0,1")
+        # A sheet's level is the sheet's, not the level of the page's own tasks.
+        self.open("blatt=5&stufe=2")
+        self.assertEqual(d.find_element(By.ID, "blatt-stufe").get_attribute("value"), "2")
         d.find_element(By.ID, "blatt-zurueck").click()
+        self.assertEqual(d.find_element(By.ID, "stufe-knopf").text, "Stufe 3")
         self.assertTrue(d.execute_script("return location.hash").startswith("#aufgabe="))
         self.assertFalse(d.find_element(By.ID, "blatt").is_displayed())
         self.assertTrue(d.find_element(By.ID, "zeichenflaeche").is_displayed())
