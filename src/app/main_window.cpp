@@ -396,7 +396,8 @@ void TForm1::beginPractice() {
     pane_->showVerdicts(task);
     pane_->setHintAvailable(task.hintAvailable());
     area_->setAccessibleDescription(QString::fromStdString(
-        converse_ ? converseInWords(*converse_) : taskInWords(task.solution(), separator_)));
+        converse_ ? converseInWords(*converse_)
+                  : taskInWords(task.recipe(), task.solution(), separator_)));
     redraw();
     pane_->focusFirstField();
 }
@@ -415,8 +416,9 @@ void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe
     // in is left.
     session_.leave();
     storeStatistics();
-    area_->setAccessibleDescription(QString::fromStdString(
-        converse_ ? converseInWords(*converse_) : taskInWords(Solution(*figure), separator_)));
+    area_->setAccessibleDescription(
+        QString::fromStdString(converse_ ? converseInWords(*converse_)
+                                         : taskInWords(recipe, Solution(*figure), separator_)));
     redraw();
 }
 

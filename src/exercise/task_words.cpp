@@ -2,6 +2,7 @@
 
 #include "figure/number_text.h"
 #include "solution_text.h"
+#include "task_kinds.h"
 
 namespace strahlen {
 
@@ -36,6 +37,12 @@ std::string taskInWords(const Solution& solution, const std::string& separator) 
         out += ", eine davon jenseits des Zentrums";
     out += ". Gegeben: " + given + "; gesucht: " + sought + ".";
     return out;
+}
+
+std::string taskInWords(const TaskRecipe& recipe, const Solution& solution,
+                        const std::string& separator) {
+    std::string story = storyOf(recipe, separator).story;
+    return story.empty() ? taskInWords(solution, separator) : story;
 }
 
 } // namespace strahlen

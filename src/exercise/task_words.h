@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver.h"
+#include "task_generator.h"
 
 #include <string>
 
@@ -11,5 +12,9 @@ namespace strahlen {
 // point names and the unknowns, both in segment order. "Zwei Strahlen, drei
 // Parallelen. Gegeben: ZA = 75, AA' = 30, …; gesucht: a, c, d, b."
 std::string taskInWords(const Solution& solution, const std::string& separator);
+// The same for the task of recipe: a word problem's story, which gives every
+// length, else the figure's words.
+std::string taskInWords(const TaskRecipe& recipe, const Solution& solution,
+                        const std::string& separator);
 
 } // namespace strahlen

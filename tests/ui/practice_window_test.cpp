@@ -126,6 +126,9 @@ private slots:
         for (int n = 0; n < 5; ++n) {
             form1_->Button2->click();
             QVERIFY2(form1_->loesung.find(" m; ") != std::string::npos, form1_->loesung.c_str());
+            // The story is the task in words for a screen reader.
+            QVERIFY(form1_->drawingArea()->accessibleDescription().contains(
+                QStringLiteral("Stab senkrecht")));
         }
         form1_->setPractising(false);
         QCOMPARE(form1_->MainMenu1->actions().size(), 2);
