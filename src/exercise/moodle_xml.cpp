@@ -35,8 +35,11 @@ std::string multichoice(const QuizQuestion::Blank& blank) {
     std::string s = "{1:MULTICHOICE:";
     for (std::size_t i = 0; i < blank.choices.size(); ++i) {
         const bool right = i == blank.right;
-        s += (i > 0 ? "~%" : "%") + std::string(right ? "100" : "0") + '%' + blank.choices[i] +
-             '#' + verdictWord(right ? Verdict::Richtig : Verdict::Falsch);
+        s += i > 0 ? "~%" : "%";
+        s += right ? "100%" : "0%";
+        s += blank.choices[i];
+        s += '#';
+        s += verdictWord(right ? Verdict::Richtig : Verdict::Falsch);
     }
     return s + '}';
 }
@@ -46,10 +49,19 @@ std::string questionText(const QuizQuestion& q) {
                     xmlEscaped(q.altText) + "\" width=\"" + std::to_string(q.imageWidth) +
                     "\" height=\"" + std::to_string(q.imageHeight) + "\"></p>\n<p>" +
                     xmlEscaped(q.instruction) + "</p>\n";
-    for (const QuizQuestion::Blank& b : q.blanks)
-        s += std::string("<p>") + b.letter + " = " +
-             (b.choices.empty() ? numerical(b) : multichoice(b)) +
-             (b.unit.empty() ? "" : " " + xmlEscaped(b.unit)) + "</p>\n";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlapping
+    // copies in one long sum of strings here.
+    for (const QuizQuestion::Blank& b : q.blanks) {
+        s += "<p>";
+        s += b.letter;
+        s += " = ";
+        s += b.choices.empty() ? numerical(b) : multichoice(b);
+        if (!b.unit.empty()) {
+            s += ' ';
+            s += xmlEscaped(b.unit);
+        }
+        s += "</p>\n";
+    }
     return s;
 }
 
