@@ -31,10 +31,35 @@ export class ClassRun {
     this.numbers = this.sheet.numbers();
     this.address = this.sheet.address(true);
     this.seed = this.address.split('&')[0];
-    this.outcomes = this.numbers.map(() => null);
+    // The link itself starts afresh; an address with its exercise (&nr=, as
+    // the page writes it) goes on where it was, after a reload.
+    this.outcomes = (exercise > 0 && this.restored()) || this.numbers.map(() => null);
     this.active = true;
     this.finished = false;
     this.open(Math.max(1, exercise) - 1);
+  }
+
+  // How the exercises went so far, kept in this tab (sessionStorage) for a
+  // reload in the middle of the sheet; null where nothing is kept.
+  storageKey() {
+    return `strahlensaetze.klasse.${this.address}`;
+  }
+
+  restored() {
+    try {
+      const kept = JSON.parse(sessionStorage.getItem(this.storageKey()));
+      return Array.isArray(kept) && kept.length === this.numbers.length ? kept : null;
+    } catch {
+      return null; // nothing kept, or no storage here
+    }
+  }
+
+  keep() {
+    try {
+      sessionStorage.setItem(this.storageKey(), JSON.stringify(this.outcomes));
+    } catch {
+      // storage refused: the summary holds for this page's life
+    }
   }
 
   stop() {
@@ -61,6 +86,7 @@ export class ClassRun {
   // one, or the summary after the last. Returns whether a task follows.
   next() {
     this.outcomes[this.index] = OUTCOMES[this.core.m._strahlen_leave_task()];
+    this.keep();
     if (this.index + 1 < this.numbers.length) {
       this.open(this.index + 1);
       return true;

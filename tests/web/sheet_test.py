@@ -199,7 +199,7 @@ class SheetPage(unittest.TestCase):
         numbers = [json.loads(line)["task"] for line in
                    run(ARGS.trace, "--seed", "7", "--count", "4", "--types", "0,1").decode().splitlines()]
         self.open("klasse=7&anzahl=4&typen=0,1&nr=2")
-        d.execute_script("localStorage.clear()")
+        d.execute_script("localStorage.clear(); sessionStorage.clear()")
         self.open("klasse=7&anzahl=4&typen=0,1&nr=2")
         number_line = d.find_element(By.ID, "nummer")
         self.assertEqual(number_line.text, f"Aufgabe 2 von 4 · Nr. {numbers[1]}")
@@ -212,6 +212,10 @@ class SheetPage(unittest.TestCase):
         d.find_element(By.ID, "tipp").click()
         self.answer(True)
         d.find_element(By.ID, "start").click()
+        # A reload in the middle keeps the exercise and what went before.
+        d.refresh()
+        headless.wait_ready(d)
+        number_line = d.find_element(By.ID, "nummer")
         self.assertEqual(number_line.text, f"Aufgabe 4 von 4 · Nr. {numbers[3]}")
         self.answer(False)
         d.find_element(By.ID, "start").click()
