@@ -273,6 +273,31 @@ class ServedPage(PageCase):
                              refused.stderr.splitlines()[0].split("--task: ", 1)[1])
             self.check_current_task(d)
 
+    def test_a_word_problem_drawn_by_start_shows_its_story(self):
+        d = self.driver
+        d.get("about:blank")
+        d.get(self.server.url)
+        wait_ready(d)
+        d.find_element(By.ID, "typen-knopf").click()
+
+        def choose(chosen):
+            for box in d.find_elements(By.CSS_SELECTOR, 'input[name="typ"]'):
+                if box.is_selected() != chosen(int(box.get_attribute("value"))):
+                    box.click()
+        choose(lambda t: t == 5)  # Baum und Schatten alone
+        # the choice is stored: the other tests find the five types again
+        self.addCleanup(choose, lambda t: t < 5)
+        for press in range(3):
+            d.find_element(By.ID, "start").click()
+            number = d.execute_script("return window.strahlenSeite")["number"]
+            story = json.loads(subprocess.run([ARGS.trace, "--task", number], check=True,
+                                              capture_output=True, text=True).stdout)["story"]
+            texts = d.execute_script(
+                "return [...document.querySelectorAll('#figur text')].map(t => t.textContent)")
+            self.assertIn("Z", texts, number)  # the point names of practice
+            # the story's words stand in the figure, line by line
+            self.assertTrue(story.split()[0] in " ".join(texts), number)
+
     def test_a_converse_task_is_drawn_and_judged(self):
         d = self.driver
         number = "Y000-TGZT-5S6"  # "Sind g und h parallel?", not parallel

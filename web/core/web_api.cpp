@@ -480,11 +480,13 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
     try {
         // A hint's highlight stays until every answer is right, as in the window.
-        const PracticeTask* practice = s.session.practised();
+        // A word problem's story and point names come with its first figure,
+        // whether it came by Start or by its number: it is solved at once.
+        const std::optional<TaskRecipe>& recipe = s.session.recipe();
+        const std::string story = recipe ? storyOf(*recipe, s.separator).story : std::string();
+        const PracticeTask* practice = story.empty() ? s.session.practised() : s.session.task();
         const std::optional<Hint> hint =
             practice != nullptr && !practice->allRight() ? practice->hint() : std::nullopt;
-        const std::string story =
-            storyOf(practice != nullptr ? practice->recipe() : TaskRecipe{}, s.separator).story;
         if (s.converse) {
             s.solution = presentConverse(*s.converse, {0, 0, areaWidth, areaHeight},
                                          WindowSizes{areaWidth, areaHeight, 0},
