@@ -241,8 +241,16 @@ Multiples multiplesIn(std::int64_t step, std::int64_t lo, std::int64_t hi) {
     return m;
 }
 
+// A shadow as long as the tree is left out: under a sun at 45° the tree is as
+// high as its shadow is long, and the task needs no theorem.
 Multiples baumShadows(std::int64_t H, std::int64_t t) {
-    return multiplesIn(H / std::gcd(H, t), ceilDiv(3 * H, 5), 2 * H);
+    Multiples m = multiplesIn(H / std::gcd(H, t), ceilDiv(3 * H, 5), 2 * H);
+    --m.count; // H itself is always one of them
+    return m;
+}
+std::int64_t baumShadow(const Multiples& m, std::int64_t H, std::int64_t i) {
+    const std::int64_t G = m.first + i * m.step;
+    return G >= H ? G + m.step : G;
 }
 
 std::optional<Setup> baumSetup(const TaskRecipe& r) {
@@ -251,7 +259,7 @@ std::optional<Setup> baumSetup(const TaskRecipe& r) {
     if (r.variant < 0 || r.variant > 1 || r.values[0] < 0 || r.values[0] >= 28 || r.values[1] < 0 ||
         r.values[1] >= 11 || r.values[2] < 0 || r.values[2] >= m.count || r.values[3] != 0)
         return std::nullopt;
-    const std::int64_t G = m.first + r.values[2] * m.step;
+    const std::int64_t G = baumShadow(m, H, r.values[2]);
     Setup s;
     s.f = Fraction::of(t, 10 * H);
     s.ray1 = G;
@@ -300,7 +308,9 @@ const char* const kBaumTexts[] = {
 std::vector<std::int64_t> laterneDistances(std::int64_t L, std::int64_t h) {
     std::vector<std::int64_t> out;
     for (std::int64_t G = 2; G <= 20; ++G) {
-        if ((h * G) % L != 0)
+        // G = L puts the light at 45°: the shadow as long as the person is
+        // tall, and the task needs no theorem.
+        if ((h * G) % L != 0 || G == L)
             continue;
         const Fraction shadow = Fraction::of(h * G, 100 * L);
         const Fraction apart = minus(whole(G), shadow);

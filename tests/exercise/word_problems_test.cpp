@@ -44,15 +44,16 @@ TEST(WordProblems, EachContextMapsItsQuantitiesOntoTheFigure) {
         const char* unit;
         const char* step;
     } cases[] = {
-        // H = 20 m, stick 15 dm: shadows in steps of 4 m from 12 m, the fifth is 28 m,
-        // the stick's 28 * 15/200 = 2,1 m, the rest 25,9 m.
-        {recipe("baum", 0, {12, 5, 4, 0}),
+        // H = 20 m, stick 15 dm: shadows in steps of 4 m from 12 m, 20 m left out
+        // (the tree as high as its shadow is long), the fourth is 28 m, the
+        // stick's 28 * 15/200 = 2,1 m, the rest 25,9 m.
+        {recipe("baum", 0, {12, 5, 3, 0}),
          {"1,5 m langen Stab", "ist 2,1 m lang", "25,9 m vom Baum", "Gib a in m an."},
          {{"m", 1.5}, {"m", 2.1}, {"m", 25.9}},
          Fraction::of(20, 1),
          "m",
          "a : 1,5 = 28 : 2,1 ⇒ a = 20"},
-        {recipe("baum", 1, {12, 5, 4, 0}),
+        {recipe("baum", 1, {12, 5, 3, 0}),
          {"20 m hoher Baum"},
          {{"m", 1.5}, {"m", 2.1}, {"m", 20}},
          Fraction::of(259, 10),
@@ -220,6 +221,20 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
             }
             const Expected e = sol.expected('a');
             const LengthUnit asked = story.sought[0].unit;
+            // A sun or lamp at 45° makes the small triangle's legs equal, and
+            // the task then needs no theorem: the draws leave it out.
+            static const std::map<std::string, std::pair<std::string, std::string>> legs = {
+                {"baum", {"Stab", "Schatten des Stabs"}},
+                {"laterne", {"Größe von Max", "Länge des Schattens"}}};
+            if (const auto l = legs.find(kind.name); l != legs.end()) {
+                const auto valueOf = [&](const std::string& name) {
+                    for (const GivenLength& g : story.given)
+                        if (g.name == name)
+                            return g.value;
+                    return static_cast<double>(e.exact.value());
+                };
+                EXPECT_NE(valueOf(l->second.first), valueOf(l->second.second)) << number;
+            }
             for (const Range& range : ranges.at(kind.name)) {
                 double v = -1;
                 for (const GivenLength& g : story.given)
@@ -347,7 +362,7 @@ TEST(WordProblems, QuizAsksForTheNumberInTheStatedUnitAndGroupsKeepTheQuestion) 
     }
     ProgramRandom random(5);
     for (const TaskRecipe& r :
-         {recipe("baum", 1, {12, 5, 4, 0}), recipe("fluss", 1, {5, 8, 20, 0})}) {
+         {recipe("baum", 1, {12, 5, 3, 0}), recipe("fluss", 1, {5, 8, 20, 0})}) {
         const TaskRecipe v = variantOf(r, random);
         EXPECT_EQ(v.type, r.type);
         EXPECT_EQ(v.variant, r.variant);

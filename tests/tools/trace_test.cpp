@@ -326,9 +326,10 @@ TEST(Trace, ThreeCheckedTypesAreAllDrawn) {
 }
 
 // A word problem: "--types 0,baum" draws baum with 1 of bound 2, then its
-// variant and numbers: a tree of 20 m, a stick of 15 dm, the fifth shadow.
+// variant and numbers: a tree of 20 m, a stick of 15 dm, the fourth shadow
+// (12, 16, 24, 28 m: one as long as the tree is left out).
 TEST(Trace, WordProblemLinesHoldKindStoryGivenAndSought) {
-    const TraceRun r = trace({"--types", "0,baum", "--draws", "1,0,12,5,4", "--separator", ","});
+    const TraceRun r = trace({"--types", "0,baum", "--draws", "1,0,12,5,3", "--separator", ","});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(",\"type\":5,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"solution\":\"a=20 m; \""), std::string::npos) << r.out;
