@@ -1,5 +1,6 @@
 #include "statistics_dialog.h"
 
+#include "exercise/task_kinds.h"
 #include "platform/qt/program_font.h"
 
 #include <QHBoxLayout>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace strahlen {
 
@@ -28,8 +31,9 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
     setWindowTitle(QStringLiteral("Statistik"));
     setFont(programFont());
     auto* layout = new QVBoxLayout(this);
-    // Per type, all types, and below them the tasks practised at Stufe 1 and 2.
-    Table = new QTableWidget(kTaskTypeCount + 1 + kCountedStufen, 6, this);
+    // Per type, per kind of task that has counts, all of them, and below
+    // them the tasks practised at Stufe 1 and 2; the rows are made by refresh.
+    Table = new QTableWidget(0, 6, this);
     Table->setAccessibleName(QStringLiteral("Statistik"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setHorizontalHeaderLabels({QStringLiteral("Sitzung:\nbeim ersten Versuch"),
@@ -38,17 +42,6 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
                                       QStringLiteral("Insgesamt:\nbeim ersten Versuch"),
                                       QStringLiteral("Insgesamt:\nspäter / mit Tipps"),
                                       QStringLiteral("Insgesamt:\naufgegeben")});
-    QStringList rows;
-    for (const char* name : kTaskTypeNames)
-        rows << QString::fromUtf8(name);
-    rows << QStringLiteral("Zusammen");
-    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
-        rows << QStringLiteral("Stufe %1").arg(stufe);
-    Table->setVerticalHeaderLabels(rows);
-    // Stufe 3 is every task: its counts are those of "Zusammen" less these.
-    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
-        Table->verticalHeaderItem(kTaskTypeCount + stufe)
-            ->setToolTip(QStringLiteral("davon auf Stufe %1 geübt").arg(stufe));
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(Table);
     // Why the counts will not be kept, where the stored ones were left alone.
@@ -100,11 +93,34 @@ void StatisticsDialog::refresh() {
             Table->setItem(row, c, item);
         }
     };
-    for (std::int32_t t = 0; t < kTaskTypeCount; ++t)
-        put(t, stats_.session(t), stats_.overall(t));
-    put(kTaskTypeCount, stats_.sessionTotal(), stats_.overallTotal());
+    // The figure types always, a kind only once it has counts.
+    std::vector<std::int32_t> types;
+    QStringList rows;
+    for (std::int32_t t = 0; t < kTaskTypeCount; ++t) {
+        types.push_back(t);
+        rows << QString::fromUtf8(kTaskTypeNames[t]);
+    }
+    for (const TaskKind& kind : taskKinds())
+        if (stats_.session(kind.type).total() > 0 || stats_.overall(kind.type).total() > 0) {
+            types.push_back(kind.type);
+            rows << QString::fromUtf8(kind.title);
+        }
+    const int total = static_cast<int>(types.size());
+    rows << QStringLiteral("Zusammen");
     for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
-        put(kTaskTypeCount + stufe, stats_.sessionTotalAt(stufe), stats_.overallTotalAt(stufe));
+        rows << QStringLiteral("Stufe %1").arg(stufe);
+    Table->setRowCount(static_cast<int>(rows.size()));
+    Table->setVerticalHeaderLabels(rows);
+    // Stufe 3 is every task: its counts are those of "Zusammen" less these.
+    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
+        Table->verticalHeaderItem(total + stufe)
+            ->setToolTip(QStringLiteral("davon auf Stufe %1 geübt").arg(stufe));
+    for (int row = 0; row < total; ++row)
+        put(row, stats_.session(types[static_cast<std::size_t>(row)]),
+            stats_.overall(types[static_cast<std::size_t>(row)]));
+    put(total, stats_.sessionTotal(), stats_.overallTotal());
+    for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
+        put(total + stufe, stats_.sessionTotalAt(stufe), stats_.overallTotalAt(stufe));
     const QString message = QString::fromStdString(stats_.storeMessage());
     Message->setText(message);
     Message->setVisible(!message.isEmpty());

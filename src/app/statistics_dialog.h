@@ -11,9 +11,9 @@
 
 namespace strahlen {
 
-// "Statistik": per task type, tasks solved at the first try, solved with
-// hints and given up, in this session and overall, and of them the tasks
-// practised at Stufe 1 and at Stufe 2; with a reset.
+// "Statistik": per task type (and kind of task that has counts), tasks solved at the first try,
+// solved with hints and given up, in this session and overall, and of them the tasks practised at
+// Stufe 1 and at Stufe 2; with a reset.
 class StatisticsDialog final : public QDialog {
     Q_OBJECT
 

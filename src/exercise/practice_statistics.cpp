@@ -1,5 +1,7 @@
 #include "practice_statistics.h"
 
+#include "task_kinds.h"
+
 #include <charconv>
 #include <limits>
 
@@ -17,20 +19,31 @@ std::int64_t plus(std::int64_t a, std::int64_t b) {
     return b > kMost - a ? kMost : a + b;
 }
 
-bool validType(std::int32_t type) {
-    return type >= 0 && type < kTaskTypeCount;
-}
-
 std::size_t slot(std::int32_t type) {
     return static_cast<std::size_t>(type);
 }
 
-const Tally& tallyOf(const std::array<Tally, kTaskTypeCount>& tallies, std::int32_t type) {
+const Tally& tallyOf(const Tallies& tallies, std::int32_t type) {
     static const Tally none;
-    return validType(type) ? tallies[slot(type)] : none;
+    return countedType(type) && slot(type) < tallies.size() ? tallies[slot(type)] : none;
 }
 
-Tally sum(const std::array<Tally, kTaskTypeCount>& tallies) {
+// The type's slot, made where it has none yet.
+Tally& tallyAt(Tallies& tallies, std::int32_t type) {
+    if (tallies.size() <= slot(type))
+        tallies.resize(slot(type) + 1);
+    return tallies[slot(type)];
+}
+
+// to += from, slot by slot.
+void addTo(Tallies& to, const Tallies& from) {
+    if (to.size() < from.size())
+        to.resize(from.size());
+    for (std::size_t t = 0; t < from.size(); ++t)
+        to[t] += from[t];
+}
+
+Tally sum(const Tallies& tallies) {
     Tally t;
     for (const Tally& one : tallies)
         t += one;
@@ -94,12 +107,13 @@ bool readTally(std::string_view s, Tally& t) {
            readCount(n[2], t.givenUp);
 }
 
-// The task type whose counts a version-2 key names, or -1.
+// The type whose counts a version-2 key names, or -1.
 std::int32_t typeKey(std::string_view key) {
-    for (std::int32_t t = 0; t < kTaskTypeCount; ++t)
-        if (key == std::to_string(t))
-            return t;
-    return -1;
+    std::int32_t type = -1;
+    if (!digits(key) || (key.size() > 1 && key.front() == '0'))
+        return -1;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), type);
+    return ec == std::errc{} && end == key.data() + key.size() && countedType(type) ? type : -1;
 }
 
 // The level and type of a key "T/stufeN" for Stufe 1 or 2, or false.
@@ -114,11 +128,11 @@ bool levelKey(std::string_view key, int& stufe, std::int32_t& type) {
     return false;
 }
 
-using Levels = std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen>;
+using Levels = std::array<Tallies, kCountedStufen>;
 
 struct Parsed {
     StoredText kind = StoredText::Readable;
-    std::array<Tally, kTaskTypeCount> counts{};
+    Tallies counts = Tallies(kTaskTypeCount);
     Levels levels{};
     std::vector<std::string> kept;
     std::string date;
@@ -131,7 +145,8 @@ Parsed notRead(StoredText kind) {
 }
 
 // Version 1: "1;f,h,g;f,h,g;f,h,g;f,h,g;f,h,g", the counts of types 0..4 by
-// position. Groups beyond them are kept under their position's number.
+// position. Groups beyond them are the counts of the type of their position
+// where it is a kind, and are kept under their position's number otherwise.
 Parsed readVersion1(const std::vector<std::string_view>& groups) {
     Parsed p;
     if (groups.size() < 1 + p.counts.size())
@@ -139,9 +154,16 @@ Parsed readVersion1(const std::vector<std::string_view>& groups) {
     for (std::size_t i = 0; i < p.counts.size(); ++i)
         if (!readTally(groups[1 + i], p.counts[i]))
             return notRead(StoredText::Unreadable);
-    for (std::size_t i = p.counts.size(); i + 1 < groups.size(); ++i)
-        if (const std::string_view g = trimmed(groups[1 + i]); !g.empty())
+    for (std::size_t i = p.counts.size(); i + 1 < groups.size(); ++i) {
+        const std::string_view g = trimmed(groups[1 + i]);
+        const auto type = static_cast<std::int32_t>(i);
+        if (g.empty())
+            continue;
+        if (!countedType(type))
             p.kept.push_back(std::to_string(i) + "=" + std::string(g));
+        else if (!readTally(g, tallyAt(p.counts, type)))
+            return notRead(StoredText::Unreadable);
+    }
     return p;
 }
 
@@ -175,10 +197,11 @@ Parsed readVersion2(const std::vector<std::string_view>& groups) {
             if (p.date.empty())
                 return notRead(StoredText::Unreadable);
         } else if (const std::int32_t type = typeKey(key); type >= 0) {
-            if (!readTally(value, p.counts[slot(type)]))
+            if (!readTally(value, tallyAt(p.counts, type)))
                 return notRead(StoredText::Unreadable);
         } else if (int stufe = 0; levelKey(key, stufe, levelType)) {
-            if (!readTally(value, p.levels[static_cast<std::size_t>(stufe - 1)][slot(levelType)]))
+            if (!readTally(value,
+                           tallyAt(p.levels[static_cast<std::size_t>(stufe - 1)], levelType)))
                 return notRead(StoredText::Unreadable);
         } else {
             p.kept.push_back(std::string(key) + "=" + std::string(value));
@@ -210,6 +233,10 @@ Parsed parse(std::string_view text, bool dated) {
 
 } // namespace
 
+bool countedType(std::int32_t type) {
+    return (type >= 0 && type < kTaskTypeCount) || isKind(type);
+}
+
 Tally& Tally::operator+=(const Tally& other) {
     firstTry = plus(firstTry, other.firstTry);
     withHints = plus(withHints, other.withHints);
@@ -237,14 +264,14 @@ void StoredCounts::setDate(std::string_view date) {
 }
 
 void StoredCounts::add(std::int32_t type, Outcome outcome, int stufe) {
-    if (!validType(type) || outcome == Outcome::Open)
+    if (!countedType(type) || outcome == Outcome::Open)
         return;
-    count(counts_[slot(type)], outcome);
-    count(pending_[slot(type)], outcome);
+    count(tallyAt(counts_, type), outcome);
+    count(tallyAt(pending_, type), outcome);
     if (counted(stufe)) {
         const auto level = static_cast<std::size_t>(stufe - 1);
-        count(levels_[level][slot(type)], outcome);
-        count(levelsPending_[level][slot(type)], outcome);
+        count(tallyAt(levels_[level], type), outcome);
+        count(tallyAt(levelsPending_[level], type), outcome);
     }
 }
 
@@ -299,12 +326,10 @@ std::optional<std::string> StoredCounts::saveOver(std::string_view stored) {
     // Over another day's text, and after a clear, this one's counts stand.
     if (!cleared_ && p.date == date_) {
         counts_ = p.counts;
-        for (std::size_t t = 0; t < counts_.size(); ++t)
-            counts_[t] += pending_[t];
+        addTo(counts_, pending_);
         levels_ = p.levels;
         for (std::size_t l = 0; l < levels_.size(); ++l)
-            for (std::size_t t = 0; t < counts_.size(); ++t)
-                levels_[l][t] += levelsPending_[l][t];
+            addTo(levels_[l], levelsPending_[l]);
         kept_ = std::move(p.kept);
     }
     pending_ = {};
@@ -317,12 +342,15 @@ std::string StoredCounts::save() const {
     std::string s = std::to_string(kVersion);
     if (!date_.empty())
         s.append(";tag=").append(date_);
-    for (std::size_t t = 0; t < counts_.size(); ++t)
-        s.append(";").append(std::to_string(t)).append("=").append(tallyText(counts_[t]));
-    // A level's groups only once it has counted, so that a text without
-    // levels stays as it was.
+    // The figure types always; a kind's group, as a level's, only once it
+    // has counted, so that a text without them stays as it was.
+    for (std::int32_t t = 0; t < kTaskTypeCount; ++t)
+        s.append(";").append(std::to_string(t)).append("=").append(tallyText(tallyOf(counts_, t)));
+    for (std::size_t t = kTaskTypeCount; t < counts_.size(); ++t)
+        if (counts_[t].total() > 0)
+            s.append(";").append(std::to_string(t)).append("=").append(tallyText(counts_[t]));
     for (std::size_t l = 0; l < levels_.size(); ++l)
-        for (std::size_t t = 0; t < counts_.size(); ++t)
+        for (std::size_t t = 0; t < levels_[l].size(); ++t)
             if (levels_[l][t].total() > 0)
                 s.append(";")
                     .append(std::to_string(t))
@@ -336,11 +364,11 @@ std::string StoredCounts::save() const {
 }
 
 void Statistics::record(std::int32_t type, Outcome outcome, int stufe) {
-    if (!validType(type) || outcome == Outcome::Open)
+    if (!countedType(type) || outcome == Outcome::Open)
         return;
-    count(session_[slot(type)], outcome);
+    count(tallyAt(session_, type), outcome);
     if (counted(stufe))
-        count(sessionLevels_[static_cast<std::size_t>(stufe - 1)][slot(type)], outcome);
+        count(tallyAt(sessionLevels_[static_cast<std::size_t>(stufe - 1)], type), outcome);
     overall_.add(type, outcome, stufe);
     today_.add(type, outcome, stufe);
     ++revision_;

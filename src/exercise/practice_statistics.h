@@ -51,6 +51,14 @@ enum class StoredText : std::uint8_t {
     Unreadable // not of any version's form: left as it is
 };
 
+// Counts by type number: the five figure types and the kinds of task (5 and
+// up). A type not counted yet has no slot.
+using Tallies = std::vector<Tally>;
+
+// Whether a type number is one that the statistics count: a figure type or
+// a kind of task.
+bool countedType(std::int32_t type);
+
 // The counts of one store: all of them, or one day's (dated), as they are
 // read from and written to their text. Groups of the text that this program
 // does not know are kept and written back as they stood.
@@ -91,10 +99,10 @@ public:
 private:
     void empty(bool cleared);
 
-    std::array<Tally, kTaskTypeCount> counts_{};
-    std::array<Tally, kTaskTypeCount> pending_{}; // counted since the last read or write
-    std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen> levels_{};
-    std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen> levelsPending_{};
+    Tallies counts_;
+    Tallies pending_; // counted since the last read or write
+    std::array<Tallies, kCountedStufen> levels_{};
+    std::array<Tallies, kCountedStufen> levelsPending_{};
     std::vector<std::string> kept_; // groups not known here, "key=value"
     std::string date_;              // empty: all counts, not one day's
     bool cleared_ = false;
@@ -146,8 +154,8 @@ private:
     StoredText load(StoredCounts& store, std::string_view text);
     std::optional<std::string> saveOver(StoredCounts& store, std::string_view stored);
 
-    std::array<Tally, kTaskTypeCount> session_{};
-    std::array<std::array<Tally, kTaskTypeCount>, kCountedStufen> sessionLevels_{};
+    Tallies session_;
+    std::array<Tallies, kCountedStufen> sessionLevels_{};
     StoredCounts overall_;
     StoredCounts today_;
     std::uint64_t revision_ = 0;

@@ -1,8 +1,12 @@
 #include "exercise/practice_session.h"
 
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace strahlen {
 
@@ -133,6 +137,65 @@ TEST(PracticeSession, LeavingSaysHowTheTaskSettled) {
     }
     PracticeSession none;
     EXPECT_EQ(none.leave(), Outcome::Open);
+}
+
+// Word problems and the converse count as the figure types do, each kind in
+// its own group of the stored text, and in the totals.
+TEST(PracticeSession, TheKindsOfTaskCountInTheirOwnGroups) {
+    const struct {
+        const char* number;
+        const char* kind;
+        char letter;
+        const char* answer; // none: the solution is shown
+        Outcome outcome;
+    } cases[] = {
+        {"Y000-0003-DDV", "baum", 'a', "14 m", Outcome::FirstTry},
+        {"Y03Z-9NXM-ZY9", "streckfaktor", 'k', "0,5", Outcome::WithHints},
+        {"Y000-TGZT-5S6", "parallel", 'a', nullptr, Outcome::GivenUp},
+    };
+    PracticeSession session;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const TaskRecipe recipe = parseTaskNumber(c.number);
+        ASSERT_EQ(kindOfType(recipe.type), kindNamed(c.kind));
+        session.open(recipe);
+        PracticeTask* task = session.task();
+        ASSERT_NE(task, nullptr);
+        if (c.outcome == Outcome::WithHints) { // a wrong try first
+            for (const AnswerField& field : task->fields())
+                task->setAnswer(field.letter, "99");
+            task->check();
+        }
+        if (c.answer == nullptr) {
+            task->setAnswer(c.letter, "ja");
+            task->showSolution();
+        } else {
+            for (const AnswerField& field : task->fields())
+                task->setAnswer(field.letter, field.letter == c.letter ? c.answer : "13");
+            task->check();
+        }
+        EXPECT_EQ(task->outcome(), c.outcome);
+    }
+    session.leave();
+    const Statistics& stats = session.statistics();
+    const auto type = [](const char* name) { return kindNamed(name)->type; };
+    EXPECT_EQ(stats.session(type("baum")), (Tally{1, 0, 0}));
+    EXPECT_EQ(stats.overall(type("streckfaktor")), (Tally{0, 1, 0}));
+    EXPECT_EQ(stats.today(type("parallel")), (Tally{0, 0, 1}));
+    EXPECT_EQ(stats.sessionTotal(), (Tally{1, 1, 1}));
+    EXPECT_EQ(stats.overallTotal(), (Tally{1, 1, 1}));
+
+    const std::string text = stats.save();
+    std::string expected = "2;0=0,0,0;1=0,0,0;2=0,0,0;3=0,0,0;4=0,0,0";
+    for (const auto& [name, counts] : {std::pair{"baum", "1,0,0"}, std::pair{"parallel", "0,0,1"},
+                                       std::pair{"streckfaktor", "0,1,0"}})
+        expected.append(";").append(std::to_string(type(name))).append("=").append(counts);
+    EXPECT_EQ(text, expected);
+    Statistics next;
+    ASSERT_EQ(next.load(text), StoredText::Readable);
+    EXPECT_EQ(next.overall(type("parallel")), (Tally{0, 0, 1}));
+    EXPECT_EQ(next.overallTotal(), (Tally{1, 1, 1}));
+    EXPECT_EQ(next.save(), text);
 }
 
 } // namespace strahlen

@@ -118,6 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"counts per level", "2;0/stufe3=1,1,1;4/stufe2=0,1,0;0=1,0,0;0/stufe1=5,0,0",
                   written("2,0,0", std::string(kZeros) + ";0/stufe1=5,0,0;4/stufe2=0,1,0;" +
                                        "0/stufe3=1,1,1")},
+        // The kinds of task (5 and up) are read as the figure types are; a
+        // number that is no kind is a later program's.
+        StoreCase{"counts of the kinds", "2;99=1,1,1;12=0,1,0;0=1,0,0;5/stufe1=1,0,0;05=3,0,0",
+                  written("2,0,0",
+                          std::string(kZeros) + ";12=0,1,0;5/stufe1=1,0,0;99=1,1,1;" + "05=3,0,0")},
+        StoreCase{"a kind's counts unreadable", "2;0=1,0,0;6=1,0", std::nullopt,
+                  StoredText::Unreadable},
         StoreCase{"a level's counts unreadable", "2;0=1,0,0;1/stufe2=1,0", std::nullopt,
                   StoredText::Unreadable},
         StoreCase{"a negative count", "1;0,0,-1" + kOld, std::nullopt, StoredText::Unreadable},

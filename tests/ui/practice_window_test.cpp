@@ -619,6 +619,45 @@ private slots:
         QCOMPARE(rowOf(kTaskTypeCount + 2), stufe2);
     }
 
+    // A kind of task that has counts, stored or of this session, gets a row
+    // with its title beneath the five types, and its counts are in
+    // "Zusammen"; a kind without counts has none, and a reset takes them away.
+    void statisticsDialogShowsARowPerKindThatHasCounts() {
+        const TaskKind* baum = kindNamed("baum");
+        const TaskKind* parallel = kindNamed("parallel");
+        QVERIFY(baum != nullptr && parallel != nullptr);
+        Statistics stats;
+        std::string stored = "2;0=1,0,0;";
+        stored.append(std::to_string(parallel->type)).append("=0,2,1");
+        QCOMPARE(stats.load(stored), StoredText::Readable);
+        stats.record(baum->type, Outcome::FirstTry);
+        const auto original = StatisticsDialog::confirmReset;
+        StatisticsDialog::confirmReset = [](QWidget*) { return true; };
+        StatisticsDialog dialog(stats, [&stats] { stats.reset(); });
+        const auto header = [&](int row) { return dialog.Table->verticalHeaderItem(row)->text(); };
+        const auto rowOf = [&](int row) {
+            QStringList cells;
+            for (int c = 0; c < dialog.Table->columnCount(); ++c)
+                cells << dialog.Table->item(row, c)->text();
+            return cells.join(' ');
+        };
+        QCOMPARE(dialog.Table->rowCount(), kTaskTypeCount + 2 + 3);
+        QCOMPARE(header(kTaskTypeCount - 1), QString::fromUtf8(kTaskTypeNames[kTaskTypeCount - 1]));
+        QCOMPARE(header(kTaskTypeCount), QString::fromUtf8(baum->title));
+        QCOMPARE(rowOf(kTaskTypeCount), QStringLiteral("1 0 0 1 0 0"));
+        QCOMPARE(header(kTaskTypeCount + 1), QString::fromUtf8(parallel->title));
+        QCOMPARE(rowOf(kTaskTypeCount + 1), QStringLiteral("0 0 0 0 2 1"));
+        QCOMPARE(header(kTaskTypeCount + 2), QStringLiteral("Zusammen"));
+        QCOMPARE(rowOf(kTaskTypeCount + 2), QStringLiteral("1 0 0 2 2 1"));
+        QCOMPARE(header(kTaskTypeCount + 3), QStringLiteral("Stufe 1"));
+
+        dialog.Reset->click();
+        StatisticsDialog::confirmReset = original;
+        QCOMPARE(dialog.Table->rowCount(), kTaskTypeCount + 3);
+        QCOMPARE(header(kTaskTypeCount), QStringLiteral("Zusammen"));
+        QCOMPARE(rowOf(kTaskTypeCount), QStringLiteral("0 0 0 0 0 0"));
+    }
+
     void statisticsDialogShowsItsWholeTableAndAsksInGerman() {
         const auto original = StatisticsDialog::confirmReset;
         QStringList buttons;
