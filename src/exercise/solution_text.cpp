@@ -1,6 +1,7 @@
 #include "solution_text.h"
 
 #include "figure/number_text.h"
+#include "figure/segments.h"
 #include "solver_plan.h"
 
 #include <algorithm>
@@ -302,7 +303,11 @@ std::string solutionLine(const Solution& sol, const std::string& separator) {
               });
     std::string line;
     for (const Solution::Unknown& u : unknowns)
-        line += std::string(1, u.letter) + "=" + numberText(u.exact, separator) + "; ";
+        line.append(1, u.letter)
+            .append("=")
+            .append(lengthText(u.exact, sol.figure().calcUnit, unitOf(sol.figure(), u.segment),
+                               separator))
+            .append("; ");
     return line;
 }
 

@@ -255,14 +255,18 @@ std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char 
                  written);
 }
 
+std::string lengthText(Extended length, LengthUnit calc, LengthUnit in,
+                       const std::string& separator) {
+    if (in == LengthUnit::None)
+        return numberText(length, separator);
+    return numberText(length * powerOfTen(unitExponent(calc) - unitExponent(in)), separator)
+        .append(" ")
+        .append(unitName(in));
+}
+
 std::string TTriangle::label(TPoint A, TPoint B, Extended length, char code, LengthUnit in,
                              WrittenLabel* written) {
-    std::string number =
-        in == LengthUnit::None
-            ? numberText(length, separator)
-            : numberText(length * powerOfTen(unitExponent(calcUnit) - unitExponent(in)), separator)
-                  .append(" ")
-                  .append(unitName(in));
+    std::string number = lengthText(length, calcUnit, in, separator);
     std::string piece;
     std::string shown;
     if (code >= 'a' && code <= 'd') {

@@ -129,4 +129,9 @@ private:
                       WrittenLabel* written);
 };
 
+// A length as a label writes it: a plain number, or converted from the
+// figure's unit calc into the label's unit in and followed by it ("8 m").
+std::string lengthText(Extended length, LengthUnit calc, LengthUnit in,
+                       const std::string& separator);
+
 } // namespace strahlen

@@ -2,6 +2,7 @@
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "figure/number_text.h"
 #include "platform/recording_surface.h"
@@ -302,6 +303,31 @@ TEST(SolutionText, SolutionLineIsThePasssLine) {
                             {nowhere, separator}, pass);
                 ASSERT_EQ(solutionLine(sol, separator), pass);
             }
+}
+
+// The same for the word problems, whose lines carry the unit asked for
+// ("a=8 m; "), so a sheet's solution page reads as the window does.
+TEST(SolutionText, WordProblemSolutionLineIsThePasssLine) {
+    ProgramRandom random(32);
+    const FixedTextMetric metric;
+    const std::regex withUnit("([a-d]=[0-9.,]+ (m|cm|mm); )+");
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        for (const char* separator : {",", "."})
+            for (int n = 0; n < 50; ++n) {
+                TaskRecipe recipe;
+                recipe.type = kind.type;
+                const auto figure = generateKindTask(recipe, random);
+                const Solution sol(*figure);
+                RecordingSurface nowhere(metric);
+                std::string pass;
+                presentTask(std::make_unique<TTriangle>(*figure), WindowSizes{},
+                            {nowhere, separator}, pass);
+                ASSERT_EQ(solutionLine(sol, separator), pass) << kind.name;
+                EXPECT_TRUE(std::regex_match(pass, withUnit)) << pass;
+            }
+    }
 }
 
 } // namespace
