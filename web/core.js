@@ -162,6 +162,11 @@ export class Core {
     return this.m._strahlen_hint_available() === 1;
   }
 
+  // Whether the task's unknowns have an Ansatz to check (a converse task has none).
+  ansatzOffered() {
+    return this.m._strahlen_ansatz_offered() === 1;
+  }
+
   // The statistics: the overall counts, and today's with their date (the
   // device's local date, "2026-03-14"), each as the text its local-storage key
   // keeps.

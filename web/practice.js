@@ -71,6 +71,7 @@ export class Practice {
   show() {
     const { core, fields } = this;
     fields.replaceChildren();
+    const ansatz = core.ansatzOffered();
     for (const letter of core.letters()) {
       const box = document.createElement('div');
       box.className = 'feld';
@@ -92,8 +93,10 @@ export class Practice {
         box.className = 'feld'; // a changed answer has no verdict yet
         word.textContent = '';
       });
-      box.append(label, input, word, this.ansatzFor(letter, box));
-      fields.append(box, box.ansatz);
+      box.append(label, input, word);
+      if (ansatz) box.append(this.ansatzFor(letter, box));
+      fields.append(box);
+      if (ansatz) fields.append(box.ansatz);
     }
     this.verdictLine.textContent = '';
     this.hintText.replaceChildren();

@@ -311,6 +311,7 @@ class ServedPage(PageCase):
             self.assertIn(text, texts)
         fields = {f.get_attribute("data-letter"): f for f in d.find_elements(By.CSS_SELECTOR, "#felder .feld")}
         self.assertEqual(sorted(fields), ["a"])
+        self.assertEqual(d.find_elements(By.CSS_SELECTOR, "#felder .ansatz-knopf"), [])  # none to check
         field = fields["a"].find_element(By.TAG_NAME, "input")
         field.send_keys("ja")
         d.find_element(By.ID, "pruefen").click()

@@ -391,6 +391,12 @@ EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
     lines(s, hintLines(p->solution(), *h, s.separator));
     return h->rung;
 }
+// Whether the current task has an Ansatz to check: not a task on the line
+// figure, which is judged by its ratios or its factor.
+EMSCRIPTEN_KEEPALIVE int strahlen_ansatz_offered() {
+    return state().converse ? 0 : 1;
+}
+
 EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
     const PracticeTask* p = state().session.task();
     return p && p->hintAvailable() ? 1 : 0;
