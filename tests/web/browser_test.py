@@ -304,6 +304,9 @@ class ServedPage(PageCase):
         d.get("about:blank")
         d.get(f"{self.server.url}#aufgabe={number}")
         wait_ready(d)
+        d.execute_script("localStorage.clear()")
+        d.refresh()
+        wait_ready(d)
         self.assertEqual(d.execute_script("return window.strahlenSeite")["number"], number)
         texts = [t for t in d.execute_script(
             "return [...document.querySelectorAll('#figur text')].map(t => t.textContent)")]
@@ -322,6 +325,21 @@ class ServedPage(PageCase):
         self.assertEqual(fields["a"].find_element(By.CLASS_NAME, "wort").text, "richtig")
         d.find_element(By.ID, "loesung").click()
         self.assertEqual(d.find_element(By.ID, "loesungszeile").text, "a=nein;")
+        # Right after a wrong try: counted "mit Hilfe", in the kind's group.
+        get = "return localStorage.getItem('strahlensaetze.statistik')"
+        self.assertIn("Heute: 0 auf Anhieb, 1 mit Hilfe, 0 aufgegeben", d.find_element(By.ID, "statistik").text)
+        self.assertEqual(d.execute_script(get), "2;0=0,0,0;1=0,0,0;2=0,0,0;3=0,0,0;4=0,0,0;11=0,1,0")
+        # A word problem ("Baum und Schatten") solved at the first try counts
+        # in its own group and in the totals.
+        d.get(f"{self.server.url}#aufgabe=Y000-0003-DDV")
+        wait_ready(d)
+        d.find_element(By.CSS_SELECTOR, '#felder .feld[data-letter="a"] input').send_keys("14 m")
+        d.find_element(By.ID, "pruefen").click()
+        self.assertEqual(d.find_element(By.ID, "urteil").text, "Alles richtig!")
+        self.assertIn("Heute: 1 auf Anhieb, 1 mit Hilfe, 0 aufgegeben. Insgesamt: 1 auf Anhieb",
+                      d.find_element(By.ID, "statistik").text)
+        self.assertEqual(d.execute_script(get),
+                         "2;0=0,0,0;1=0,0,0;2=0,0,0;3=0,0,0;4=0,0,0;5=1,0,0;11=0,1,0")
 
     def open_traced_task(self):
         """A "2 Strahlen, 3 Parallelen" task opened by its number: the trace's
