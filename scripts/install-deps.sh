@@ -23,11 +23,12 @@ for option in "$@"; do
       packages+=(xvfb xauth xdotool imagemagick x11-utils time openbox) ;;
     --web)
       # The browser version: Emscripten (with clang, lld, binaryen, node and
-      # node-acorn) and Debian's python3 to put the page together and serve it.
-      packages+=(emscripten python3) ;;
+      # node-acorn), Debian's python3 to put the page together and serve it and
+      # terser to minify its script.
+      packages+=(emscripten python3 terser) ;;
     --web-tests)
       # Its tests in a real browser, driven from Python.
-      packages+=(emscripten python3 chromium chromium-driver python3-selenium) ;;
+      packages+=(emscripten python3 terser chromium chromium-driver python3-selenium) ;;
     *)
       echo "install-deps.sh: unknown option '$option'" >&2
       exit 2 ;;

@@ -14,12 +14,18 @@ top-level name. A module imports by name from a file beside it
 (`export function`, `class`, `const`, `let`, one name each); any other import
 or export stops the build with its file's name.
 
+The inline script goes through terser (Debian's package): comments and
+whitespace out, local names shortened. Top-level and property names stay, so
+that what the tests and the page reach by name (window.strahlenSeite, the
+core's exported functions, element ids) keeps working.
+
 Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR
 """
 import hashlib
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
 
 ENTRY = "app.js"  # the page's module; it imports the others
@@ -63,6 +69,18 @@ def inline_modules(source):
     return "(() => {\n'use strict';\nconst modules = {};\n" + "".join(parts) + "})();\n"
 
 
+def minified(script):
+    """script, minified by terser; the build stops if terser fails."""
+    try:
+        done = subprocess.run(["terser", "--compress", "--mangle", "--ecma", "2020"], input=script,
+                              capture_output=True, text=True, encoding="utf-8", check=False)
+    except FileNotFoundError:
+        sys.exit("make_site.py: terser is missing (scripts/install-deps.sh --web installs it)")
+    if done.returncode != 0:
+        sys.exit(f"make_site.py: terser failed: {done.stderr.strip()}")
+    return done.stdout
+
+
 def safe_in_script(text):
     return text.replace("</script", "<\\/script")
 
@@ -70,8 +88,8 @@ def safe_in_script(text):
 def page_html(html, glue, source):
     """index.html with the module script replaced by the core's glue and the
     page's modules, inline."""
-    html, n = re.subn(re.escape(PAGE_SCRIPT),
-                      lambda _: f"<script>\n{safe_in_script(glue)}\n{safe_in_script(inline_modules(source))}</script>",
+    script = safe_in_script(minified(glue + "\n" + inline_modules(source)))
+    html, n = re.subn(re.escape(PAGE_SCRIPT), lambda _: f"<script>\n{script}</script>",
                       html, count=1)
     if n != 1:
         sys.exit(f"make_site.py: index.html lacks {PAGE_SCRIPT}")
