@@ -100,6 +100,12 @@ export class Core {
     return this.m.UTF8ToString(this.m._strahlen_stufe_text(stufe, bothSides ? 1 : 0));
   }
 
+  // The unit each field is asked in, in the letters' order, "" for a plain
+  // number: ["m"].
+  units() {
+    return this.m.UTF8ToString(this.m._strahlen_units()).split('\n').slice(0, -1);
+  }
+
   // The unknowns' letters in order, ["a", "b"].
   letters() {
     return [...this.m.UTF8ToString(this.m._strahlen_letters())];

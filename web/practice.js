@@ -72,7 +72,8 @@ export class Practice {
     const { core, fields } = this;
     fields.replaceChildren();
     const ansatz = core.ansatzOffered();
-    for (const letter of core.letters()) {
+    const units = core.units();
+    for (const [i, letter] of core.letters().entries()) {
       const box = document.createElement('div');
       box.className = 'feld';
       box.dataset.letter = letter;
@@ -93,7 +94,14 @@ export class Practice {
         box.className = 'feld'; // a changed answer has no verdict yet
         word.textContent = '';
       });
-      box.append(label, input, word);
+      box.append(label, input);
+      if (units[i]) { // the unit asked for after the field, "a = ____ m"
+        const unit = document.createElement('span');
+        unit.className = 'einheit';
+        unit.textContent = units[i];
+        box.append(unit);
+      }
+      box.append(word);
       if (ansatz) box.append(this.ansatzFor(letter, box));
       fields.append(box);
       if (ansatz) fields.append(box.ansatz);

@@ -189,6 +189,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     for (const Row& r : rows_) {
         delete r.name;
         delete r.edit;
+        delete r.unit;
         delete r.verdict;
         delete r.ansatzButton;
         delete r.ansatz;
@@ -204,6 +205,9 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         Row r{f.letter,
               new QLabel(letter + QStringLiteral(" ="), fields_),
               new AnswerEdit(fields_),
+              new QLabel(QString::fromLatin1(unitName(f.unit).data(),
+                                             static_cast<qsizetype>(unitName(f.unit).size())),
+                         fields_),
               new QLabel(fields_),
               new AnsatzButton(fields_),
               new AnswerEdit(fields_),
@@ -216,7 +220,12 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         r.verdict->setWordWrap(true);
         grid->addWidget(r.name, line, 0);
         grid->addWidget(r.edit, line, 1);
-        grid->addWidget(r.verdict, line, 2);
+        r.unit->setAccessibleName(QStringLiteral("Einheit %1").arg(letter));
+        // A plain number's row keeps its column empty, which takes no room.
+        if (f.unit != LengthUnit::None)
+            grid->addWidget(r.unit, line, 2);
+        r.unit->setVisible(f.unit != LengthUnit::None);
+        grid->addWidget(r.verdict, line, 3);
         for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
                            static_cast<QWidget*>(r.verdict)})
             w->setVisible(true); // at once, so that the first field can take the focus
@@ -231,9 +240,9 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         r.ansatz->setText(QString::fromStdString(f.ansatz));
         r.ansatzVerdict->setAccessibleName(QStringLiteral("Bewertung Ansatz %1").arg(letter));
         r.ansatzVerdict->setWordWrap(true);
-        grid->addWidget(r.ansatzButton, line, 3);
-        grid->addWidget(r.ansatz, line + 1, 0, 1, 4);
-        grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 4);
+        grid->addWidget(r.ansatzButton, line, 4);
+        grid->addWidget(r.ansatz, line + 1, 0, 1, 5);
+        grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 5);
         r.ansatzButton->setVisible(!converse);
         const bool open = !f.ansatz.empty();
         r.ansatzButton->setChecked(open);

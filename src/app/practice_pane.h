@@ -69,6 +69,7 @@ public:
         char letter;
         QLabel* name;
         AnswerEdit* edit;
+        QLabel* unit; // the unit asked for after the field, "m"; empty for a plain number
         QLabel* verdict;
         AnsatzButton* ansatzButton;
         AnswerEdit* ansatz;

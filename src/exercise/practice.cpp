@@ -1,6 +1,7 @@
 #include "practice.h"
 
 #include "converse_kinds.h"
+#include "figure/segments.h"
 
 #include <utility>
 
@@ -45,7 +46,8 @@ PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats, int stuf
         for (const ConverseUnknown& u : converse_->unknowns)
             fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
     for (const Solution::Unknown& u : solution_.unknowns())
-        fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
+        fields_.push_back(AnswerField{
+            u.letter, {}, std::nullopt, {}, std::nullopt, unitOf(solution_.figure(), u.segment)});
     shownRung_.assign(solution_.steps().size(), 0);
 }
 

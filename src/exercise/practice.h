@@ -30,6 +30,9 @@ struct AnswerField {
     // The Ansatz typed for this unknown, and the verdict of its last check.
     std::string ansatz;
     std::optional<AnsatzCheck> ansatzCheck;
+    // The unit the answer is asked in, which the field shows after it ("m");
+    // None for a figure task's plain number.
+    LengthUnit unit = LengthUnit::None;
 
     bool filled() const;
     bool right() const { return check && check->verdict == Verdict::Richtig; }

@@ -1,6 +1,7 @@
 #include "exercise/practice.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_words.h"
 #include "platform/random_source.h"
 
@@ -154,6 +155,33 @@ INSTANTIATE_TEST_SUITE_P(
         // "zu ungenau" is not yet right: the task stays open.
         OutcomeCase{"CoarseIsNotRight", {"a=20", "b=50", "check"}, Outcome::Open}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A word problem's field is asked in the story's unit ("a = ____ cm" for a
+// pinhole camera); a figure task's fields are plain numbers.
+TEST(Practice, FieldsCarryTheUnitTheStoryAsksFor) {
+    ProgramRandom random(7);
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        for (int n = 0; n < 10; ++n) {
+            TaskRecipe recipe;
+            recipe.type = kind.type;
+            generateKindTask(recipe, random);
+            const TaskStory story = storyOf(recipe, ",");
+            const PracticeTask task(recipe);
+            ASSERT_EQ(task.fields().size(), story.sought.size()) << kind.name;
+            for (const SoughtLength& s : story.sought) {
+                const AnswerField* f = task.field(s.letter);
+                ASSERT_NE(f, nullptr) << kind.name;
+                EXPECT_EQ(f->unit, s.unit) << kind.name;
+                EXPECT_NE(f->unit, LengthUnit::None) << kind.name;
+            }
+        }
+    }
+    const PracticeTask figureTask(withAThird());
+    for (const AnswerField& f : figureTask.fields())
+        EXPECT_EQ(f.unit, LengthUnit::None);
+}
 
 TEST(Practice, EachFieldShowsItsVerdictAndAWrongAnswerCanBeCorrected) {
     PracticeTask task(withAThird());

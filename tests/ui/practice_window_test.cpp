@@ -126,6 +126,10 @@ private slots:
         for (int n = 0; n < 5; ++n) {
             form1_->Button2->click();
             QVERIFY2(form1_->loesung.find(" m; ") != std::string::npos, form1_->loesung.c_str());
+            // Its field reads "a = ____ m".
+            const PracticePane::Row& a = form1_->practicePane()->rows().front();
+            QCOMPARE(a.unit->text(), QStringLiteral("m"));
+            QVERIFY(!a.unit->isHidden());
             // The story is the task in words for a screen reader.
             QVERIFY(form1_->drawingArea()->accessibleDescription().contains(
                 QStringLiteral("Stab senkrecht")));

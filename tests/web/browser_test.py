@@ -290,8 +290,12 @@ class ServedPage(PageCase):
         for press in range(3):
             d.find_element(By.ID, "start").click()
             number = d.execute_script("return window.strahlenSeite")["number"]
-            story = json.loads(subprocess.run([ARGS.trace, "--task", number], check=True,
-                                              capture_output=True, text=True).stdout)["story"]
+            line = json.loads(subprocess.run([ARGS.trace, "--task", number], check=True,
+                                             capture_output=True, text=True).stdout)
+            story = line["story"]
+            # each field reads "a = ____ m", in the unit the trace asks for
+            units = [u.text for u in d.find_elements(By.CSS_SELECTOR, "#felder .feld .einheit")]
+            self.assertEqual(units, [s["unit"] for s in line["sought"]], number)
             texts = d.execute_script(
                 "return [...document.querySelectorAll('#figur text')].map(t => t.textContent)")
             self.assertIn("Z", texts, number)  # the point names of practice

@@ -297,6 +297,17 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
     return s.text.c_str();
 }
 
+// The unit each answer field is asked in, one a line in the letters' order,
+// an empty line for a plain number: "m\n".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_units() {
+    State& s = state();
+    s.text.clear();
+    if (const PracticeTask* p = s.session.task())
+        for (const AnswerField& f : p->fields())
+            s.text.append(unitName(f.unit)).append("\n");
+    return s.text.c_str();
+}
+
 // The worked solution, one step a line: "Schritt 1 (Summe): ZB' = 18 + 54 = 72".
 // Shown, it settles an unsolved task as given up.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_steps(int shown) {
