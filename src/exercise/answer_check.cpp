@@ -220,19 +220,60 @@ ReadAnswer readAnswer(std::string_view text) {
     return a;
 }
 
+namespace {
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A unit as a pupil writes it out: "Meter", "zentimeter".
+LengthUnit unitOfWord(std::string_view word) {
+    static constexpr std::pair<std::string_view, LengthUnit> words[] = {
+        {"millimeter", LengthUnit::Mm}, {"zentimeter", LengthUnit::Cm},
+        {"dezimeter", LengthUnit::Dm},  {"meter", LengthUnit::M},
+        {"kilometer", LengthUnit::Km},
+    };
+    std::string lower(word);
+    if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z')
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    for (const auto& [name, unit] : words)
+        if (lower == name)
+            return unit;
+    return LengthUnit::None;
+}
+
+} // namespace
+
 ReadAnswer readAnswerWithUnit(std::string_view text) {
     std::string_view s = trim(text);
+    // A sentence's full stop after the unit: "14 m."
+    if (s.size() > 1 && s.back() == '.' && isLetter(s[s.size() - 2]))
+        s = trim(s.substr(0, s.size() - 1));
+    // An area or a volume, "14 m²", "14 m^3": a unit, but no length's.
+    std::string_view power;
+    for (const std::string_view p : {"²", "³", "^2", "^3"})
+        if (s.size() > p.size() && s.ends_with(p))
+            power = p;
+    s.remove_suffix(power.size());
     std::size_t letters = s.size();
-    while (letters > 0 && ((s[letters - 1] >= 'a' && s[letters - 1] <= 'z') ||
-                           (s[letters - 1] >= 'A' && s[letters - 1] <= 'Z')))
+    while (letters > 0 && isLetter(s[letters - 1]))
         --letters;
     const std::string_view name = s.substr(letters);
-    const LengthUnit unit = unitOfName(name);
-    if (!name.empty() && unit == LengthUnit::None) {
+    const LengthUnit unit =
+        unitOfName(name) != LengthUnit::None ? unitOfName(name) : unitOfWord(name);
+    if (!power.empty() || (!name.empty() && unit == LengthUnit::None)) {
         ReadAnswer a;
-        a.reason = letters == 0
-                       ? "keine Zahl"
-                       : "unbekannte Einheit „" + std::string(name) + "“ (mm, cm, dm, m oder km)";
+        std::string written(name);
+        written.append(power);
+        if (letters == 0) {
+            a.reason = "keine Zahl";
+        } else if (!power.empty() && unit != LengthUnit::None) {
+            a.reason = "„";
+            a.reason.append(written).append("“ ist keine Längeneinheit (mm, cm, dm, m oder km)");
+        } else {
+            a.reason = "unbekannte Einheit „";
+            a.reason.append(written).append("“ (mm, cm, dm, m oder km)");
+        }
         return a;
     }
     // The number before the unit, read as every answer is.
