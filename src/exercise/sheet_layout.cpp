@@ -115,7 +115,7 @@ public:
             // A sentence a line, ending just above the exercises.
             page_.setFont({12, true});
             std::string lines = instruction;
-            lines.replace(lines.find(". "), 2, ".\n");
+            lines[lines.find(". Gib ") + 1] = '\n'; // the ask for the results on a line of its own
             const int h = 2 * page_.lineSpacing();
             page_.textIn({kMargin, kTop - 2 - h, w, h}, PageAlign::Left, false, lines);
         }
@@ -257,14 +257,18 @@ void checkSheetChoices(const SheetChoices& c) {
         throw std::invalid_argument("Gruppen außerhalb 1.." + std::to_string(kMaxGroups));
 }
 
-std::string instructionText(bool single, bool quiz) {
+std::string instructionText(bool single, bool quiz, bool units, bool parallel) {
     std::string s = single ? "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. "
                            : "Berechne die mit Buchstaben bezeichneten Streckenlängen. ";
+    if (parallel)
+        s += "Begründe „ja“ oder „nein“ mit den Verhältnissen. ";
     if (quiz)
         // What Moodle reads: it takes "65/3" for 65 with the unit "/3".
         s += "Gib jede Länge als Dezimalzahl ohne Einheit ein, ";
     else
         s += single ? "Gib das Ergebnis " : "Gib die Ergebnisse ";
+    if (units && !quiz)
+        s += single ? "mit seiner Einheit " : "mit ihrer Einheit ";
     s += std::string(kPrecisionWords) + (quiz ? " " : " an ") + "(z. B. " + kPrecisionExamples +
          ").";
     return s;
@@ -355,9 +359,14 @@ std::string sheetTitle(const SheetChoices& choices) {
 int drawSheet(PageSurface& surface, const SheetChoices& choices,
               const std::vector<std::vector<SheetExercise>>& groups, std::size_t firstPages) {
     bool single = true;
-    for (const SheetExercise& ex : groups[0])
+    bool units = false;
+    bool parallel = false;
+    for (const SheetExercise& ex : groups[0]) {
         single = single && ex.unknownCount() == 1;
-    const std::string instruction = instructionText(single, false);
+        units = units || (ex.solution && ex.solution->figure().calcUnit != LengthUnit::None);
+        parallel = parallel || (ex.converse && ex.converse->recipe.kind == ConverseKind::Parallel);
+    }
+    const std::string instruction = instructionText(single, false, units, parallel);
 
     // Every page is known before the first is drawn, for "Seite i von n".
     std::vector<std::vector<SolutionBlock>> blocks;

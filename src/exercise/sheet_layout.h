@@ -73,7 +73,10 @@ std::vector<std::vector<SheetExercise>> sheetExercises(const SheetChoices& choic
 // exercise has a single unknown: "… Gib die Ergebnisse auf drei geltende
 // Ziffern genau an (z. B. 21,7 · 8,67 · 162)." For a quiz question (single:
 // the question has one unknown) it asks for decimal numbers without a unit.
-std::string instructionText(bool single, bool quiz);
+// Where word problems stand (units) the results are asked with their unit;
+// where a question "Sind g und h parallel?" does (parallel), with the ratios'
+// reason. A sheet of figure tasks reads as it always has.
+std::string instructionText(bool single, bool quiz, bool units = false, bool parallel = false);
 
 // The command that makes the same sheet again, as the solution pages print it:
 // "strahlen-blatt --seed 5 --count 6 --types 0,1 --both-sides --pro-seite 4";

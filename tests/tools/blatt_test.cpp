@@ -204,6 +204,14 @@ TEST_F(Blatt, PageOneHoldsTheNameLineAndTheInstructionOnce) {
                 "auf drei geltende Ziffern genau an (z. B. 21,7 · 8,67 · 162)."},
         {"0,2", "Berechne die mit Buchstaben bezeichneten Streckenlängen. Gib die Ergebnisse "
                 "auf drei geltende Ziffern genau an (z. B. 21,7 · 8,67 · 162)."},
+        // Word problems answer with a unit; a converse question wants its reason.
+        {"baum,lochkamera", "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. Gib "
+                            "das Ergebnis mit seiner Einheit auf drei geltende Ziffern genau an "
+                            "(z. B. 21,7 · 8,67 · 162)."},
+        {"0,2,baum,parallel",
+         "Berechne die mit Buchstaben bezeichneten Streckenlängen. Begründe „ja“ oder „nein“ mit "
+         "den Verhältnissen. Gib die Ergebnisse mit ihrer Einheit auf drei geltende Ziffern "
+         "genau an (z. B. 21,7 · 8,67 · 162)."},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(blatt({"--seed", "3", "--count", "8", "--types", c.types, "--output",
