@@ -32,7 +32,7 @@ export let qrcodegen;
      * Invented by Denso Wave and described in the ISO/IEC 18004 standard.
      * Instances of this class represent an immutable square grid of dark and light cells.
      * The class provides static factory functions to create a QR Code from text or binary data.
-     * The class covers the QR Code Model 2 specification, supporting all versions (sizes)
+     * The class covers QR Code Model 2, supporting all versions (sizes)
      * from 1 to 40, all 4 error correction levels, and 4 character encoding modes.
      *
      * Ways to create a QR Code object:
