@@ -76,6 +76,13 @@ const TaskKind* kindNamed(std::string_view name);
 inline bool isKind(std::int32_t type) {
     return kindOfType(type) != nullptr;
 }
+// Whether a kind's task stands on the figure model (its build gives a figure,
+// which it sketches on); the kinds on the line figure have drawings of their
+// own.
+inline bool onFigureModel(const TaskKind& kind) {
+    return kind.rules->sketch != nullptr;
+}
+
 // Another task of the same kind and question (variant), with other numbers
 // from random: a sheet's other groups.
 TaskRecipe kindVariantOf(const TaskRecipe& recipe, RandomSource& random);
