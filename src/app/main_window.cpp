@@ -12,6 +12,7 @@
 #include "exercise/task_number.h"
 #include "exercise/task_words.h"
 #include "explore_widget.h"
+#include "manual_window.h"
 #include "platform/decimal_separator.h"
 #include "platform/qt/program_font.h"
 #include "practice_pane.h"
@@ -208,6 +209,12 @@ void TForm1::buildExtras() {
     BildSpeichern1 = Extras->addAction(QStringLiteral("&Bild speichern…"));
     BildKopieren1 = Extras->addAction(QStringLiteral("Bild k&opieren"));
     BildKopieren1->setShortcut(QKeySequence::Copy);
+    Extras->addSeparator();
+    manualAction = Extras->addAction(QStringLiteral("&Handbuch"));
+    manualAction->setShortcut(QKeySequence(Qt::Key_F1));
+    aboutAction = Extras->addAction(QStringLiteral("Übe&r Strahlensätze"));
+    connect(manualAction, &QAction::triggered, this, [this] { openManual(this); });
+    connect(aboutAction, &QAction::triggered, this, [this] { openAbout(this); });
     for (QAction* a : Extras->actions())
         a->setShortcutContext(Qt::WindowShortcut);
 

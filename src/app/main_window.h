@@ -62,6 +62,8 @@ public:
     QAction* Arbeitsblatt1;            // "Arbeitsblatt …": sheets, quizzes and pictures
     QAction* BildSpeichern1;           // "Bild speichern…"
     QAction* BildKopieren1;            // copy the figure, Ctrl+C
+    QAction* manualAction;             // "Handbuch", F1
+    QAction* aboutAction;              // "Über Strahlensätze"
     std::string loesung;               // the solution text of the last task drawn
 
     // The figure on the drawing area, drawn again from the task kept since it
