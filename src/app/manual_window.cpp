@@ -60,9 +60,29 @@ void fitPictures(QTextDocument& document, qreal width) {
         }
 }
 
+// Loads the manual with its headings named and its pictures fitted, and goes
+// to a section of it without loading it again (which would lose both).
+class ManualBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override {
+        const QUrl target = source().resolved(url);
+        if (!source().isEmpty() &&
+            target.adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment)) {
+            scrollToAnchor(target.fragment());
+            return;
+        }
+        QTextBrowser::doSetSource(url, type);
+        nameHeadings(*document());
+        fitPictures(*document(), 720);
+    }
+};
+
 } // namespace
 
-ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
+ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent), browser_(new ManualBrowser(this)) {
     setWindowTitle(QStringLiteral("Handbuch – Strahlensätze"));
     setObjectName(QStringLiteral("Handbuch"));
     // A window beside the main window, not over it: one can read and try.
@@ -73,12 +93,11 @@ ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent), browser_(new QTex
     layout->addWidget(browser_);
     browser_->setAccessibleName(QStringLiteral("Handbuch"));
     browser_->setOpenExternalLinks(true);
+    browser_->document()->setDocumentMargin(12);
     // The manual's pictures lie beside it in the resource.
     browser_->setSearchPaths({QStringLiteral(":/handbuch")});
     browser_->setSource(QUrl(QStringLiteral("qrc:/handbuch/handbuch.md")),
                         QTextDocument::MarkdownResource);
-    nameHeadings(*browser_->document());
-    fitPictures(*browser_->document(), 720);
     resize(820, 700);
 }
 

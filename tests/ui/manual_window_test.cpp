@@ -82,6 +82,11 @@ private slots:
     void picturesAndSectionLinksResolve() {
         ManualWindow* manual = openManual(form1_.get());
         QVERIFY(QTest::qWaitForWindowExposed(manual));
+        // A click on a link to a section goes there as setSource does.
+        QScrollBar* bar = manual->browser()->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        manual->browser()->setSource(QUrl(QStringLiteral("#entdecken")));
+        QVERIFY(bar->value() > 0);
         QTextDocument& document = *manual->browser()->document();
         QSet<QString> anchors;
         forEachFragment(document, [&](const QTextFragment& f) {
@@ -116,11 +121,6 @@ private slots:
         });
         QVERIFY(pictures >= 3);
         QVERIFY(links >= 10);
-
-        QScrollBar* bar = manual->browser()->verticalScrollBar();
-        QCOMPARE(bar->value(), 0);
-        manual->browser()->scrollToAnchor(QStringLiteral("entdecken"));
-        QVERIFY(bar->value() > 0);
     }
 
     void aboutNamesTheProgram() {
