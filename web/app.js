@@ -12,6 +12,7 @@ import { EVERY_TASK, LevelChoice, rememberedStufe, stufeKey } from './stufe.js';
 import { CanvasTextMetric, SvgSurface } from './surface.js';
 import { SheetCore, SheetView, newSheetNumber } from './sheet.js';
 import { ClassRun } from './klasse.js';
+import { setUpHelp } from './help.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -287,4 +288,5 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // works as it is.
   navigator.serviceWorker.register('sw.js').catch(() => {});
 }
+setUpHelp();
 startPage().catch(showError);

@@ -19,7 +19,12 @@ whitespace out, local names shortened. Top-level and property names stay, so
 that what the tests and the page reach by name (window.strahlenSeite, the
 core's exported functions, element ids) keeps working.
 
-Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR
+The manual (docs/handbuch.md) becomes the page's help (manual_html.py):
+hilfe.html beside the page with its pictures in hilfe/, fetched only when the
+help is opened, and in the single file an inert <template> at the end of the
+body, without the pictures.
+
+Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR MANUAL
 """
 import hashlib
 import pathlib
@@ -27,6 +32,8 @@ import re
 import shutil
 import subprocess
 import sys
+
+import manual_html
 
 ENTRY = "app.js"  # the page's module; it imports the others
 STATIC = ["style.css", "manifest.webmanifest"]
@@ -96,7 +103,15 @@ def page_html(html, glue, source):
     return html
 
 
-def single_file(source, module_dir, icon):
+def help_html(manual, pictures):
+    """The manual as the help's HTML, and the pictures it shows."""
+    try:
+        return manual_html.convert(manual.read_text(encoding="utf-8"), pictures)
+    except manual_html.ManualError as e:
+        sys.exit(f"make_site.py: {manual}: {e}")
+
+
+def single_file(source, module_dir, icon, manual):
     html = (source / "index.html").read_text(encoding="utf-8")
     css = (source / "style.css").read_text(encoding="utf-8")
     glue = (module_dir / "strahlen-core-single.js").read_text(encoding="utf-8")
@@ -115,11 +130,14 @@ def single_file(source, module_dir, icon):
     replace_once(r'<link rel="preload" href="strahlen-core.wasm"[^>]*>\n', "")
     replace_once(r"<script>\n  // The core compiles while.*?</script>\n", "")
     replace_once(r'href="icon.svg"', f'href="{icon_uri}"')
+    # After the script, so that the first task does not wait for its parsing.
+    body, _ = help_html(manual, None)
+    replace_once(r"</body>", f'<template id="hilfe-inhalt">\n{body}</template>\n</body>')
     return page_html(html, glue, source)
 
 
 def main():
-    source, module_dir, icon, out = (pathlib.Path(a) for a in sys.argv[1:5])
+    source, module_dir, icon, out, manual = (pathlib.Path(a) for a in sys.argv[1:6])
     shutil.rmtree(out, ignore_errors=True)  # no file of an earlier build stays to be served
     out.mkdir(parents=True)
     for name in STATIC:
@@ -130,13 +148,20 @@ def main():
     html = page_html((source / "index.html").read_text(encoding="utf-8"), glue, source)
     (out / "index.html").write_text(html, encoding="utf-8")
 
+    body, pictures = help_html(manual, "hilfe/")
+    (out / "hilfe.html").write_text(body, encoding="utf-8")
+    (out / "hilfe").mkdir()
+    for name in pictures:
+        shutil.copyfile(manual.parent / name, out / "hilfe" / name)
+
     digest = hashlib.sha256()
-    for name in sorted(STATIC + ["index.html", "icon.svg", "strahlen-core.wasm"]):
+    for name in sorted(STATIC + ["index.html", "icon.svg", "strahlen-core.wasm", "hilfe.html"]):
         digest.update((out / name).read_bytes())
     worker = (source / "sw.js").read_text(encoding="utf-8").replace("@VERSION@", digest.hexdigest()[:12])
     (out / "sw.js").write_text(worker, encoding="utf-8")
 
-    (out / "strahlensaetze.html").write_text(single_file(source, module_dir, icon), encoding="utf-8")
+    (out / "strahlensaetze.html").write_text(single_file(source, module_dir, icon, manual),
+                                              encoding="utf-8")
 
 
 if __name__ == "__main__":

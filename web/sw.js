@@ -18,13 +18,23 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The help (hilfe.html and its pictures) is fetched only when it is opened, so
+// that the first visit loads none of it; once fetched it is kept, and opens
+// offline from then on.
+const KEPT_WHEN_FETCHED = /\/hilfe(\.html$|\/)/;
+
 // The page's own files from the cache first, the address's fragment ignored;
 // anything else goes to the network as usual.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(
     caches.open(VERSION).then((cache) =>
-      cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)),
+      cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request).then((response) => {
+        if (response.ok && KEPT_WHEN_FETCHED.test(new URL(event.request.url).pathname)) {
+          cache.put(event.request, response.clone());
+        }
+        return response;
+      })),
     ),
   );
 });
