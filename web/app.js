@@ -288,5 +288,6 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   // works as it is.
   navigator.serviceWorker.register('sw.js').catch(() => {});
 }
-setUpHelp();
 startPage().catch(showError);
+// After the start, which begins by loading the core.
+setUpHelp();

@@ -19,8 +19,8 @@ whitespace out, local names shortened. Top-level and property names stay, so
 that what the tests and the page reach by name (window.strahlenSeite, the
 core's exported functions, element ids) keeps working.
 
-The manual (docs/handbuch.md) becomes the page's help (manual_html.py):
-hilfe.html beside the page with its pictures in hilfe/, fetched only when the
+The manual (docs/handbuch.md) becomes the page's help (manual_html.py, with
+the style of help.css): hilfe.html beside the page with its pictures in hilfe/, fetched only when the
 help is opened, and in the single file an inert <template> at the end of the
 body, without the pictures.
 
@@ -104,11 +104,14 @@ def page_html(html, glue, source):
 
 
 def help_html(manual, pictures):
-    """The manual as the help's HTML, and the pictures it shows."""
+    """The manual as the help's HTML, its style (help.css) with it, and the
+    pictures it shows."""
     try:
-        return manual_html.convert(manual.read_text(encoding="utf-8"), pictures)
+        body, shown = manual_html.convert(manual.read_text(encoding="utf-8"), pictures)
     except manual_html.ManualError as e:
         sys.exit(f"make_site.py: {manual}: {e}")
+    style = (pathlib.Path(__file__).parent / "help.css").read_text(encoding="utf-8")
+    return f"<style>\n{style}</style>\n{body}", shown
 
 
 def single_file(source, module_dir, icon, manual):

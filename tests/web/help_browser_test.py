@@ -102,7 +102,12 @@ class ServedPage(unittest.TestCase):
 
         open_help(d)
         self.assertEqual(button.get_attribute("aria-expanded"), "true")
-        self.assertEqual(self.server.asked_for_help(), ["/hilfe.html"])
+        # The manual, then only such pictures of it as come into view.
+        asked = self.server.asked_for_help()
+        self.assertEqual(asked[0], "/hilfe.html")
+        self.assertEqual(asked.count("/hilfe.html"), 1)
+        for path in asked[1:]:
+            self.assertRegex(path, r"^/hilfe/[a-z-]+\.png$")
         # The manual in place of the task.
         self.assertTrue(shown(d, "hilfe"))
         self.assertFalse(shown(d, "zeichenflaeche"))
