@@ -256,6 +256,32 @@ TAIL = """
 
 `bench/write-table.sh [--skip-startup] [--skip-web] [--skip-soak]` builds, runs
 all of them and writes this file.
+
+## Why the figures are what they are
+
+- The window's first frame: the practice pane is built only when practice
+  mode is first switched on; the font is chosen from the list of installed
+  families (asking for a missing family by name makes fontconfig resolve its
+  aliases first); the drawing area's image is written white only when it is
+  first drawn on (until then the area paints white), so the first frame
+  neither writes nor reads its 8 MB; the manual is read only when it is first
+  opened. Qt's font system (fontconfig reading its configuration) takes most
+  of the instructions up to the first frame of every window that shows a
+  text. With `--ueben` the pane is on screen at once, its worked-solution box
+  (a QPlainTextEdit) the largest part of it.
+- The page's first task: the first frame waits for the first figure
+  (`<link rel="expect" blocking="render">`), the core compiles while the page
+  loads, and the help, with its style and pictures, is fetched only when Hilfe
+  is pressed. A drag step of Entdecken reads no layout: the area's size is
+  measured again only when it changes.
+- A word problem's story has each of its words measured once, and the
+  sketch's hatching and waves are about thirty strokes at any size.
+- The groups of a test search for exercises that look like group A's; that
+  search is a few percent of the sheet.
+- The window's picture: one pass over the pixels tells whether the figure is
+  black and white and packs it into bits; Ctrl+C puts that 1-bit image on the
+  clipboard without writing and reading a PNG.
+- A task's number looks its tables up by the lengths.
 """
 
 
