@@ -38,6 +38,11 @@ export function setUpHelp() {
 
   button.addEventListener('click', () => show(section.hidden));
   $('hilfe-zurueck').addEventListener('click', () => show(false));
+  // Any other button of the bar (Start, Entdecken, …) goes back to the page,
+  // so that what it does can be seen.
+  button.parentElement.addEventListener('click', (event) => {
+    if (!section.hidden && event.target.closest('button') !== button) show(false);
+  }, true);
   // The manual's links to its sections scroll there; the address stays the
   // task's, whose changes the page follows.
   text.addEventListener('click', (event) => {

@@ -149,6 +149,20 @@ class ServedPage(unittest.TestCase):
         self.assertEqual(self.server.asked_for_help().count("/hilfe.html"), 1)
         self.assertEqual(d.find_element(By.ID, "nummer").text, number)
 
+    def test_another_button_of_the_bar_goes_back_to_the_page(self):
+        d = self.load()
+        number = d.find_element(By.ID, "nummer").text
+        open_help(d)
+        d.find_element(By.ID, "start").click()
+        self.assertFalse(shown(d, "hilfe"))
+        self.assertTrue(shown(d, "zeichenflaeche"))
+        self.assertEqual(d.find_element(By.ID, "hilfe-knopf").get_attribute("aria-expanded"), "false")
+        self.assertNotEqual(d.find_element(By.ID, "nummer").text, number)
+        open_help(d)
+        d.find_element(By.ID, "entdecken-knopf").click()
+        self.assertFalse(shown(d, "hilfe"))
+        self.assertTrue(shown(d, "entdecken"))
+
     def test_once_opened_the_help_opens_offline(self):
         d = self.load()
         open_help(d)
