@@ -167,7 +167,7 @@ Parsed readVersion1(const std::vector<std::string_view>& groups) {
     return p;
 }
 
-// Version 2: "2;key=value;…" in any order; see the README.
+// Version 2: "2;key=value;…" in any order; see docs/practice.md.
 Parsed readVersion2(const std::vector<std::string_view>& groups) {
     Parsed p;
     std::vector<std::string_view> seen;
