@@ -172,6 +172,24 @@ class ServedPage(unittest.TestCase):
         open_help(d)
 
 
+class OnAPhone(unittest.TestCase):
+    def test_the_help_does_not_scroll_sideways(self):
+        profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
+        server = RecordingServer(ARGS.site)
+        d = headless.start(profile, 360, 740)
+        try:
+            d.get(server.url)
+            headless.wait_ready(d)
+            open_help(d)
+            # Only the code blocks scroll, each within itself.
+            self.assertEqual(d.execute_script(
+                "const box = document.getElementById('hilfe'); return box.scrollWidth - box.clientWidth"), 0)
+        finally:
+            d.quit()
+            server.stop()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
 class SingleFile(unittest.TestCase):
     def test_the_single_file_carries_the_help(self):
         profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
