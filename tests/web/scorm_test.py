@@ -8,7 +8,7 @@ manifest lists every file and the package asks for nothing outside itself;
 and the page's sheet view makes the bytes that strahlen-blatt writes.
 
 Usage: scorm_test.py --site build-wasm/site --blatt build/tools/blatt/strahlen-blatt
-                     --scorm-again .web-tests/node_modules/scorm-again [--bench]
+                     --scorm-again .web-tests/node_modules/scorm-again
 """
 import argparse
 import base64
@@ -20,7 +20,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 import zipfile
 
@@ -268,67 +267,13 @@ class ScormPackage(unittest.TestCase):
                 self.assertEqual(base64.b64decode(made), package(*options))
 
 
-def first_task_ms(driver):
-    return driver.execute_script(
-        "return performance.getEntriesByName('strahlen-erste-aufgabe')[0].startTime")
-
-
-def bench():
-    """The package's size, and the time from opening to the first exercise
-    drawn in the platform's frame beside the page's own first task."""
-    zip_bytes = package()
-    root = pathlib.Path(tempfile.mkdtemp(prefix="strahlen-scorm-bench-"))
-    zipfile.ZipFile(io.BytesIO(zip_bytes)).extractall(root / "paket")
-    shutil.copyfile(HERE / "scorm_platform.html", root / "platform.html")
-    shutil.copyfile(pathlib.Path(ARGS.scorm_again, "dist", "scorm12.js"), root / "scorm12.js")
-    server, site = headless.Server(root), headless.Server(ARGS.site)
-    profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
-    driver = headless.start(profile, 1100, 800, 1)
-    runs = {"im Rahmen der Plattform": [], "Seite selbst (index.html)": [],
-            "eine Datei (strahlensaetze.html)": []}
-    try:
-        for _ in range(7):
-            driver.get("about:blank")
-            driver.get(server.url + "platform.html")
-            opened = driver.execute_script("const t = performance.now(); openSco(); return t;")
-            WebDriverWait(driver, 30).until(lambda d: d.execute_script(
-                "const w = document.getElementById('sco').contentWindow;"
-                "return !!(w && w.performance.getEntriesByName('strahlen-erste-aufgabe').length)"))
-            # From the frame's start, as the page's own mark counts from its navigation.
-            runs["im Rahmen der Plattform"].append(driver.execute_script(
-                "return document.getElementById('sco').contentWindow.performance"
-                ".getEntriesByName('strahlen-erste-aufgabe')[0].startTime"))
-            del opened
-            for name, url in [("Seite selbst (index.html)", site.url),
-                              ("eine Datei (strahlensaetze.html)", site.url + "strahlensaetze.html")]:
-                driver.get("about:blank")
-                driver.get(url)
-                headless.wait_ready(driver)
-                runs[name].append(first_task_ms(driver))
-    finally:
-        driver.quit()
-        server.stop()
-        site.stop()
-        shutil.rmtree(profile, ignore_errors=True)
-        shutil.rmtree(root, ignore_errors=True)
-    print(f"SCORM-Paket (4 Aufgaben): {len(zip_bytes)} Bytes")
-    for name, times in runs.items():
-        times.sort()
-        print(f"erste Aufgabe gezeichnet, {name}: Median {times[len(times) // 2]:.0f} ms "
-              f"(bestes {times[0]:.0f} ms, 7 Läufe)")
-
-
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--blatt", required=True)
     parser.add_argument("--scorm-again", required=True)
-    parser.add_argument("--bench", action="store_true")
     ARGS, rest = parser.parse_known_args()
-    if ARGS.bench:
-        bench()
-        return
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
