@@ -189,7 +189,10 @@ export class PackageRun {
     return this.next >= this.assignment.aufgaben.length;
   }
 
-  // Score, status, where the pupil is, and the session's time; committed.
+  // Status and where the pupil is, the score once every exercise is done;
+  // committed. A score before the end would be the platform's verdict: with
+  // a mastery score it turns the status into passed or failed when the
+  // session ends, also that of a pupil who only paused.
   report() {
     const { m } = this;
     const outcomes = this.outcomes;
@@ -198,12 +201,11 @@ export class PackageRun {
       this.text(m._strahlen_scorm_status(p, this.finished() ? 1 : 0, this.assignment.bestanden)));
     this.set('cmi.core.score.min', '0');
     this.set('cmi.core.score.max', '100');
-    this.set('cmi.core.score.raw', String(raw));
+    if (this.finished()) this.set('cmi.core.score.raw', String(raw));
     this.set('cmi.core.lesson_status', status);
     this.set('cmi.core.exit', this.finished() ? '' : 'suspend');
     this.set('cmi.suspend_data', this.core.withText(this.key, (k) => this.core.withText(outcomes, (o) =>
       this.text(m._strahlen_scorm_suspend(k, this.next, o)))));
-    this.set('cmi.core.session_time', this.timespan(this.started));
     Object.assign(this.state, { raw, status });
     if (accepted(this.call('LMSCommit', ''))) {
       this.state.commits += 1;
@@ -217,6 +219,7 @@ export class PackageRun {
   // when the page goes away.
   finish() {
     if (!this.connected || this.done) return;
+    this.set('cmi.core.session_time', this.timespan(this.started));
     this.report();
     this.done = true;
     this.call('LMSFinish', '');

@@ -74,6 +74,7 @@ class ScormPackage(unittest.TestCase):
         d.switch_to.default_content()
         d.get("about:blank")
         d.get(self.server.url + "platform.html")
+        d.execute_script("localStorage.clear()")  # the page's statistics, kept by the origin
         d.execute_script("openSco(arguments[0], arguments[1])", previous or {}, api)
         WebDriverWait(d, 30).until(lambda dr: dr.execute_script(
             "const w = document.getElementById('sco').contentWindow;"
@@ -117,6 +118,9 @@ class ScormPackage(unittest.TestCase):
                             self.label())
             self.answer(right=n < 3)
             self.weiter()
+        # The device's statistics count as in any practice.
+        self.assertIn("Heute: 3 auf Anhieb, 0 mit Hilfe, 1 aufgegeben.",
+                      d.find_element(By.ID, "statistik").text)
         calls = self.calls()
         self.assertEqual([c for c in calls if c[0] == "refused"], [])
         values = self.values(calls)
@@ -162,9 +166,11 @@ class ScormPackage(unittest.TestCase):
         values = self.values(calls)
         self.assertEqual(values["cmi.core.exit"], "suspend")
         self.assertEqual(values["cmi.core.lesson_status"], "incomplete")
-        # ½ + 1 of 4 exercises: 37,5, to the even 38.
-        self.assertEqual(values["cmi.core.score.raw"], "38")
+        # No score before the end, which the platform would turn into "failed".
+        self.assertNotIn("cmi.core.score.raw", values)
         suspend = values["cmi.suspend_data"]
+        # Exercise 3 next; the first with hints (2), the second at the first try (1).
+        self.assertRegex(suspend, r"^1;[0-9a-f]{8};2;2100$")
         self.assertLessEqual(len(suspend), 4096)
 
         self.open_platform({"core": {"entry": "resume"}, "suspend_data": suspend})
@@ -177,6 +183,31 @@ class ScormPackage(unittest.TestCase):
         values = self.values(self.calls())
         # ½ + 1 + 1 + 1 of 4: 87,5, to the even 88.
         self.assertEqual((values["cmi.core.score.raw"], values["cmi.core.lesson_status"]), ("88", "passed"))
+
+    def test_in_the_platforms_pop_up_at_a_tablets_size(self):
+        d = self.driver
+        d.switch_to.default_content()
+        d.get("about:blank")
+        d.get(self.server.url + "platform.html")
+        main = d.current_window_handle
+        d.execute_script("openSco({}, 'scorm-again', true)")
+        WebDriverWait(d, 10).until(lambda dr: len(dr.window_handles) == 2)
+        d.switch_to.window([h for h in d.window_handles if h != main][0])
+        headless.wait_ready(d)
+        d.set_window_size(768, 1024)  # headless Chromium leaves a pop-up's size to the driver
+        WebDriverWait(d, 10).until(lambda dr: dr.execute_script("return innerWidth") <= 768)
+        self.assertIn("Hallo Anna!", d.find_element(By.ID, "lernplattform").text)
+        self.assertTrue(d.find_element(By.ID, "antwort-a").is_displayed())
+        self.answer(right=True)
+        self.weiter()
+        self.assertTrue(self.label().startswith("Aufgabe 2 von 4"))
+        d.close()
+        d.switch_to.window(main)
+        calls = d.execute_script("return calls")
+        self.assertEqual([c for c in calls if c[0] == "refused"], [])
+        self.assertGreaterEqual([c[0] for c in calls].count("LMSCommit"), 2)
+        self.assertTrue(any(c[1] == "cmi.interactions.0.id" and c[2].startswith(self.numbers[0])
+                            for c in calls), "the answer went to the opener's API")
 
     def test_suspend_data_of_another_sheet_or_unreadable_is_ignored(self):
         other = assignment_of(package("--gruppe", "B"))
