@@ -105,8 +105,17 @@ export class PackageRun {
     this.api = findApi();
     this.connected = !!this.api && accepted(this.call('LMSInitialize', ''));
     let greeting = '';
+    let closed = '';
     if (this.connected) {
       greeting = firstName(this.get('cmi.core.student_name'));
+      // An attempt that ended keeps its result: practising it again in the
+      // same attempt would overwrite it.
+      const status = this.get('cmi.core.lesson_status');
+      if (['passed', 'failed'].includes(status) && this.get('cmi.core.entry') !== 'resume') {
+        closed = status === 'passed' ? 'bestanden' : 'nicht bestanden';
+        this.done = true;
+        this.call('LMSFinish', '');
+      }
       this.interactions = Number.parseInt(this.get('cmi.interactions._count'), 10) || 0;
       if (this.get('cmi.core.entry') === 'resume') this.resume(this.get('cmi.suspend_data'), count);
     }
@@ -117,7 +126,8 @@ export class PackageRun {
     document.querySelector('main').prepend(this.line);
     document.body.classList.add('paket');
     const hello = greeting ? `Hallo ${greeting}! ` : '';
-    if (this.connected) this.say(`${hello}${assignment.titel}: Deine Ergebnisse gehen an die Lernplattform.`);
+    if (closed) this.say(`${hello}${assignment.titel}: schon abgeschlossen (${closed}); geübt wird ohne neue Bewertung, für sie einen neuen Versuch beginnen.`);
+    else if (this.connected) this.say(`${hello}${assignment.titel}: Deine Ergebnisse gehen an die Lernplattform.`);
     else if (this.api) this.say(`${assignment.titel}: Die Lernplattform antwortet nicht; geübt wird ohne sie, die Ergebnisse gehen nirgendwohin.`);
     else this.say(`${assignment.titel}: ohne Lernplattform geöffnet, die Ergebnisse gehen nirgendwohin.`);
     this.state.connected = this.connected;
@@ -130,7 +140,7 @@ export class PackageRun {
     // After the practice's own handler: the core has judged the answers by then.
     $('antworten').addEventListener('submit', () => this.answered());
     window.addEventListener('pagehide', () => this.finish());
-    if (this.connected) this.report(); // incomplete from the first visit on
+    if (this.connected && !this.done) this.report(); // incomplete from the first visit on
   }
 
   say(text) {

@@ -209,6 +209,17 @@ class ScormPackage(unittest.TestCase):
         self.assertTrue(any(c[1] == "cmi.interactions.0.id" and c[2].startswith(self.numbers[0])
                             for c in calls), "the answer went to the opener's API")
 
+    def test_an_attempt_that_ended_keeps_its_result(self):
+        self.open_platform({"core": {"lesson_status": "passed"}})
+        d = self.driver
+        self.assertIn("schon abgeschlossen (bestanden)", d.find_element(By.ID, "lernplattform").text)
+        self.answer(right=False)
+        self.weiter()
+        self.assertTrue(self.label().startswith("Aufgabe 2 von 4"))
+        calls = self.calls()
+        self.assertEqual([c for c in calls if c[0] == "LMSSetValue"], [])
+        self.assertEqual([c[0] for c in calls], ["LMSInitialize", "LMSFinish"])
+
     def test_suspend_data_of_another_sheet_or_unreadable_is_ignored(self):
         other = assignment_of(package("--gruppe", "B"))
         self.assertNotEqual(other["aufgaben"], self.numbers)
