@@ -77,9 +77,15 @@ std::string assignmentJson(const ScormAssignment& a) {
                     ",\"gruppe\":" + jsonString(groupLetter(a.group)) +
                     ",\"bestanden\":" + std::to_string(a.mastery) +
                     ",\"stufe\":" + std::to_string(a.stufe) + ",\"aufgaben\":[";
-    for (std::size_t i = 0; i < a.numbers.size(); ++i)
-        s += (i > 0 ? "," : "") + jsonString(a.numbers[i]);
-    return s + "]}";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlapping
+    // copies in a sum of strings here.
+    for (std::size_t i = 0; i < a.numbers.size(); ++i) {
+        if (i > 0)
+            s += ',';
+        s += jsonString(a.numbers[i]);
+    }
+    s += "]}";
+    return s;
 }
 
 std::string assignmentPage(std::string_view page, const ScormAssignment& assignment) {

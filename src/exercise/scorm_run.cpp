@@ -120,7 +120,7 @@ std::optional<ScormAnswer> scormAnswer(const PracticeTask& task, char letter) {
         if (word != "ja" && word != "nein")
             return std::nullopt;
         a.type = "true-false";
-        a.response = word == "ja" ? "t" : "f";
+        a.response.push_back(word == "ja" ? 't' : 'f');
         return a;
     }
     ReadAnswer read = f->unit != LengthUnit::None ? readAnswerWithUnit(text) : readAnswer(text);
