@@ -117,7 +117,10 @@ export class PackageRun {
         this.call('LMSFinish', '');
       }
       this.interactions = Number.parseInt(this.get('cmi.interactions._count'), 10) || 0;
-      if (this.get('cmi.core.entry') === 'resume') this.resume(this.get('cmi.suspend_data'), count);
+      // Where the last visit stopped: after a suspended one the entry is
+      // "resume"; a reload within one visit keeps the launch's entry but has
+      // its data. Either way the data count only as this assignment's.
+      if (!this.done) this.resume(this.get('cmi.suspend_data'), count);
     }
     this.line = document.createElement('p');
     this.line.id = 'lernplattform';

@@ -22,6 +22,7 @@ import sys
 import tempfile
 import unittest
 import zipfile
+import zlib
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
@@ -208,6 +209,17 @@ class ScormPackage(unittest.TestCase):
         self.assertGreaterEqual([c[0] for c in calls].count("LMSCommit"), 2)
         self.assertTrue(any(c[1] == "cmi.interactions.0.id" and c[2].startswith(self.numbers[0])
                             for c in calls), "the answer went to the opener's API")
+
+    def test_its_own_suspend_data_resume_also_after_a_reload_that_kept_the_entry(self):
+        # A reload within one visit: the launch's entry, the visit's data.
+        text = re.search(r'id="strahlen-paket">([^<]*)<', zipfile.ZipFile(io.BytesIO(self.zip))
+                         .read("index.html").decode("utf-8")).group(1)
+        data = f"1;{zlib.crc32(text.encode('utf-8')):08x};1;1000"
+        for entry in ["resume", "ab-initio", ""]:
+            with self.subTest(entry=entry):
+                self.open_platform({"core": {"entry": entry}, "suspend_data": data})
+                self.assertTrue(self.label().startswith(f"Aufgabe 2 von 4 · Nr. {self.numbers[1]}"),
+                                self.label())
 
     def test_an_attempt_that_ended_keeps_its_result(self):
         self.open_platform({"core": {"lesson_status": "passed"}})
