@@ -254,6 +254,7 @@ export class SheetView {
     $('blatt-drucken').addEventListener('click', () => window.print());
     $('blatt-quiz').addEventListener('click', () => this.downloadQuiz());
     $('blatt-scorm').addEventListener('click', () => this.downloadPackage());
+    $('blatt-seite-datei').addEventListener('change', () => this.packageFromChosenFile());
     $('blatt-zurueck').addEventListener('click', leave);
   }
 
@@ -337,7 +338,7 @@ export class SheetView {
   }
 
   // The package carries the page as one file, which lies beside this page on
-  // its web server; a page opened from a file cannot read it.
+  // its web server; a page opened from a file cannot read it and asks for it.
   async downloadPackage() {
     const note = $('blatt-paket-hinweis');
     note.textContent = '';
@@ -347,10 +348,22 @@ export class SheetView {
       if (!response.ok) throw new Error(String(response.status));
       page = new Uint8Array(await response.arrayBuffer());
     } catch {
-      note.textContent = 'Das SCORM-Paket entsteht nur auf der Seite vom Webserver (oder mit ' +
-        'strahlen-blatt --format scorm): die Seite aus einer Datei kann ihre Dateien nicht lesen.';
+      $('blatt-seite-wahl').hidden = false;
+      note.textContent = 'Die Seite aus einer Datei kann sich nicht selbst lesen: bitte die Datei ' +
+        'strahlensaetze.html wählen, die das Paket tragen soll.';
       return;
     }
+    this.makePackage(page);
+  }
+
+  async packageFromChosenFile() {
+    const file = $('blatt-seite-datei').files[0];
+    if (file) this.makePackage(new Uint8Array(await file.arrayBuffer()));
+  }
+
+  makePackage(page) {
+    const note = $('blatt-paket-hinweis');
+    note.textContent = '';
     try {
       const bytes = this.sheet.scormPackage(page, Number($('blatt-paket-gruppe').value),
         Number($('blatt-bestanden').value));

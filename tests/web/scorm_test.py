@@ -320,6 +320,29 @@ class ScormPackage(unittest.TestCase):
                 options = ["--bestanden", str(mastery)] + (["--gruppe", "ABCD"[group]] if group else [])
                 self.assertEqual(base64.b64decode(made), package(*options))
 
+    def test_the_single_file_from_a_file_url_asks_for_itself_and_makes_the_same_bytes(self):
+        d = self.driver
+        d.switch_to.default_content()
+        d.get("about:blank")
+        single = pathlib.Path(ARGS.site, "strahlensaetze.html").resolve()
+        d.get(single.as_uri() + "#blatt=2026&anzahl=4&typen=0,1")
+        headless.wait_ready(d)
+        d.find_element(By.ID, "blatt-scorm").click()
+        WebDriverWait(d, 10).until(lambda dr: dr.find_element(By.ID, "blatt-seite-datei").is_displayed())
+        self.assertIn("strahlensaetze.html wählen", d.find_element(By.ID, "blatt-paket-hinweis").text)
+        d.find_element(By.ID, "blatt-seite-datei").send_keys(str(single))
+        made = d.execute_async_script("""
+            const done = arguments[0];
+            const wait = () => {
+              const b = strahlenSeite.sheet.scorm;
+              if (!b) return requestAnimationFrame(wait);
+              let s = '';
+              for (const x of b) s += String.fromCharCode(x);
+              done(btoa(s));
+            };
+            wait();""")
+        self.assertEqual(base64.b64decode(made), self.zip)
+
 
 def main():
     global ARGS
