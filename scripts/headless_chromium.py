@@ -32,9 +32,12 @@ class Server:
             self.httpd = None
 
 
-def start(profile, width=1024, height=768, ratio=1, extra=()):
-    """A fresh browser with its own profile folder."""
+def start(profile, width=1024, height=768, ratio=1, extra=(), network_log=False):
+    """A fresh browser with its own profile folder; with network_log, its
+    requests in driver.get_log("performance")."""
     options = webdriver.ChromeOptions()
+    if network_log:
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",

@@ -2,8 +2,13 @@
 # Installs the Debian packages that building, running and testing need, and only
 # those that are missing. Runs apt-get as root, or through sudo.
 # Options add the packages of the screenshots (--desktop-tools), of the browser
-# version (--web) and of its tests (--web-tests).
+# version (--web) and of its tests (--web-tests), which also put a pinned
+# scorm-again (the learning platform's side of a SCORM package) into
+# .web-tests/ of the project.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+scorm_again=scorm-again@3.4.3
+web_tests=false
 
 packages=(
   cmake g++ make pkg-config
@@ -28,7 +33,9 @@ for option in "$@"; do
       packages+=(emscripten python3 terser) ;;
     --web-tests)
       # Its tests in a real browser, driven from Python.
-      packages+=(emscripten python3 terser chromium chromium-driver python3-selenium) ;;
+      packages+=(emscripten python3 terser chromium chromium-driver python3-selenium)
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      web_tests=true ;;
     *)
       echo "install-deps.sh: unknown option '$option'" >&2
       exit 2 ;;
@@ -43,7 +50,22 @@ for p in "${packages[@]}"; do
 done
 german_missing=false
 locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || german_missing=true
-[ ${#missing[@]} -eq 0 ] && ! $german_missing && exit 0
+# The platform's SCORM runtime for the package's tests, from npm's registry,
+# into the project only.
+npm_packages() {
+  $web_tests || return 0
+  local have
+  have=$(node -p "require('$root/.web-tests/node_modules/scorm-again/package.json').version" 2>/dev/null || true)
+  [ "$have" = "${scorm_again#*@}" ] && return 0
+  echo "Installing $scorm_again into .web-tests/"
+  mkdir -p "$root/.web-tests"
+  npm install --prefix "$root/.web-tests" --no-audit --no-fund --ignore-scripts --no-save \
+    "$scorm_again" >/dev/null
+}
+if [ ${#missing[@]} -eq 0 ] && ! $german_missing; then
+  npm_packages
+  exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
@@ -67,3 +89,4 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
   "${sudo[@]}" locale-gen >/dev/null
 fi
+npm_packages

@@ -104,6 +104,11 @@ cp "$tmp/page-1.png" docs/sachaufgabe-blatt.png
 rm -rf "$tmp"
 echo "docs/sachaufgabe-blatt.png"
 
+# The manual's schema of the package's settings in Moodle: docs/moodle-scorm.png.
+chromium --headless --disable-gpu --no-sandbox --hide-scrollbars --window-size=964,300 \
+  --screenshot=docs/moodle-scorm.png "file://$PWD/scripts/moodle_schema.html" >/dev/null 2>&1
+echo "docs/moodle-scorm.png"
+
 # And the browser version in headless Chromium: docs/browser.png, and its
 # worksheet view: docs/browser-blatt.png.
 bash scripts/install-deps.sh --web-tests

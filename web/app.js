@@ -13,6 +13,7 @@ import { CanvasTextMetric, SvgSurface } from './surface.js';
 import { SheetCore, SheetView, newSheetNumber } from './sheet.js';
 import { ClassRun } from './klasse.js';
 import { setUpHelp } from './help.js';
+import { PackageRun, packageAssignment } from './scorm.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -91,6 +92,10 @@ export async function startPage() {
   });
   page.sheet = sheetView.state;
   page.klasse = classRun;
+  // In a package for the learning platform, its assignment (scorm.js).
+  const assignment = packageAssignment();
+  const packageRun = assignment && new PackageRun(core, classRun, assignment);
+  page.paket = packageRun?.state ?? null;
 
   // The task's number stands on the page and in the address, so that a link
   // opens the same task. The figure comes first; the page's first task leaves
@@ -256,7 +261,12 @@ export async function startPage() {
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', refit);
 
   // Behind the sheet view, the page has its task as ever.
-  if ((!sheetFromAddress(true) || sheetView.open) && !taskFromAddress(true)) {
+  if (packageRun) {
+    packageRun.start();
+    startButton.textContent = 'weiter';
+    page.draws = [];
+    showTask(true);
+  } else if ((!sheetFromAddress(true) || sheetView.open) && !taskFromAddress(true)) {
     const message = solutionLine.textContent;
     newTask(true);
     if (message) solutionLine.textContent = message; // why the address's task was not taken
@@ -283,9 +293,9 @@ function showError(error) {
   box.textContent = `Die Seite konnte nicht starten: ${error.message || error}`;
 }
 
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+if ('serviceWorker' in navigator && location.protocol !== 'file:' && !packageAssignment()) {
   // Offline after the first visit; where service workers may not run, the page
-  // works as it is.
+  // works as it is. A package asks for no file beyond itself.
   navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 startPage().catch(showError);

@@ -17,6 +17,8 @@ export class ClassRun {
     this.numbers = [];
     this.outcomes = [];
     this.index = 0;
+    // Told of each exercise as it is left: (index, the session's outcome 0..3).
+    this.settled = null;
     this.summaryBox = $('zusammenfassung');
     this.summaryText = $('zusammenfassung-text');
     $('zusammenfassung-kopieren').addEventListener('click', () => this.copy());
@@ -39,6 +41,19 @@ export class ClassRun {
     this.open(Math.max(1, exercise) - 1);
   }
 
+  // Starts the practice of task numbers that come as they are (a package for
+  // the learning platform), at exercise index with the outcomes (0..3) so far.
+  startNumbers(numbers, stufe, seed, outcomes, index) {
+    this.stufe = stufe;
+    this.numbers = numbers;
+    this.address = null; // nothing to keep in the tab: the platform keeps it
+    this.seed = seed;
+    this.outcomes = numbers.map((_, i) => (i < index ? OUTCOMES[outcomes[i]] : null));
+    this.active = true;
+    this.finished = false;
+    this.open(index);
+  }
+
   // How the exercises went so far, kept in this tab (sessionStorage) for a
   // reload in the middle of the sheet; null where nothing is kept.
   storageKey() {
@@ -55,6 +70,7 @@ export class ClassRun {
   }
 
   keep() {
+    if (this.address === null) return;
     try {
       sessionStorage.setItem(this.storageKey(), JSON.stringify(this.outcomes));
     } catch {
@@ -79,14 +95,17 @@ export class ClassRun {
   }
 
   hash() {
+    if (this.address === null) return `#nr=${this.index + 1}`;
     return `#klasse=${this.address}&nr=${this.index + 1}`;
   }
 
   // "weiter": the exercise is left as the session counts it, then the next
   // one, or the summary after the last. Returns whether a task follows.
   next() {
-    this.outcomes[this.index] = OUTCOMES[this.core.m._strahlen_leave_task()];
+    const outcome = this.core.m._strahlen_leave_task();
+    this.outcomes[this.index] = OUTCOMES[outcome];
     this.keep();
+    this.settled?.(this.index, outcome);
     if (this.index + 1 < this.numbers.length) {
       this.open(this.index + 1);
       return true;

@@ -113,6 +113,37 @@ export class SheetCore {
     }
     return this.text(this.m._strahlen_sheet_quiz());
   }
+
+  // The package for the learning platform, as strahlen-blatt --format scorm
+  // writes it: group (0 for A) of the sheet read last, passing at mastery
+  // per cent, carrying page (the built single file's bytes). Throws with the
+  // core's message.
+  scormPackage(page, group, mastery) {
+    const { m } = this;
+    const p = m._malloc(Math.max(1, page.length));
+    m.HEAPU8.set(page, p);
+    try {
+      const n = this.core.withText(this.address(false), (a) =>
+        m._strahlen_scorm_package(a, p, page.length, group, mastery));
+      if (n < 0) throw new Error(this.text(m._strahlen_scorm_error()));
+      const at = m._strahlen_scorm_bytes();
+      return m.HEAPU8.slice(at, at + n);
+    } finally {
+      m._free(p);
+    }
+  }
+}
+
+// Hands bytes to the browser as a file to save.
+function download(bytes, type, name) {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
 async function pngOf(svg) {
@@ -222,6 +253,8 @@ export class SheetView {
     });
     $('blatt-drucken').addEventListener('click', () => window.print());
     $('blatt-quiz').addEventListener('click', () => this.downloadQuiz());
+    $('blatt-scorm').addEventListener('click', () => this.downloadPackage());
+    $('blatt-seite-datei').addEventListener('change', () => this.packageFromChosenFile());
     $('blatt-zurueck').addEventListener('click', leave);
   }
 
@@ -301,13 +334,43 @@ export class SheetView {
   async downloadQuiz() {
     const xml = await this.sheet.quiz();
     this.state.quiz = xml;
-    const url = URL.createObjectURL(new Blob([xml], { type: 'application/xml' }));
-    const a = document.createElement('a');
-    a.href = url;
-    a.download = 'quiz.xml';
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
+    download(xml, 'application/xml', 'quiz.xml');
+  }
+
+  // The package carries the page as one file, which lies beside this page on
+  // its web server; a page opened from a file cannot read it and asks for it.
+  async downloadPackage() {
+    const note = $('blatt-paket-hinweis');
+    note.textContent = '';
+    let page;
+    try {
+      const response = await fetch('strahlensaetze.html');
+      if (!response.ok) throw new Error(String(response.status));
+      page = new Uint8Array(await response.arrayBuffer());
+    } catch {
+      $('blatt-seite-wahl').hidden = false;
+      note.textContent = 'Die Seite aus einer Datei kann sich nicht selbst lesen: bitte die Datei ' +
+        'strahlensaetze.html wählen, die das Paket tragen soll.';
+      return;
+    }
+    this.makePackage(page);
+  }
+
+  async packageFromChosenFile() {
+    const file = $('blatt-seite-datei').files[0];
+    if (file) this.makePackage(new Uint8Array(await file.arrayBuffer()));
+  }
+
+  makePackage(page) {
+    const note = $('blatt-paket-hinweis');
+    note.textContent = '';
+    try {
+      const bytes = this.sheet.scormPackage(page, Number($('blatt-paket-gruppe').value),
+        Number($('blatt-bestanden').value));
+      this.state.scorm = bytes;
+      download(bytes, 'application/zip', 'klasse.zip');
+    } catch (error) {
+      note.textContent = `Kein Paket: ${error.message}`;
+    }
   }
 }

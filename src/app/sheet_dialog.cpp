@@ -26,9 +26,9 @@ namespace {
 
 // The formats in the order of the list.
 constexpr SheetFormat kFormats[] = {SheetFormat::Pdf, SheetFormat::Moodle, SheetFormat::Svg,
-                                    SheetFormat::Png};
+                                    SheetFormat::Png, SheetFormat::Scorm};
 constexpr const char* kFormatNames[] = {"PDF-Arbeitsblatt", "Moodle-Quiz (XML)", "Bilder (SVG)",
-                                        "Bilder (PNG)"};
+                                        "Bilder (PNG)", "Für die Lernplattform (SCORM-Paket)"};
 constexpr int kPreviewWidth = 360;
 // A unit of the sheet's layout is a window pixel, 1/96 inch.
 constexpr int kSheetResolution = 96;
@@ -47,6 +47,9 @@ QString askTargetName(QWidget* parent, const SheetOptions& options) {
     case SheetFormat::Moodle:
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Moodle-Quiz speichern"), start,
                                             QStringLiteral("Moodle-XML (*.xml)"));
+    case SheetFormat::Scorm:
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("SCORM-Paket speichern"), start,
+                                            QStringLiteral("SCORM-Paket (*.zip)"));
     case SheetFormat::Svg:
     case SheetFormat::Png:
         break;
@@ -69,10 +72,16 @@ bool askPrinterSettings(QWidget* parent, QPrinter& printer) {
 std::function<QString(QWidget*, const SheetOptions&)> SheetDialog::askTarget = askTargetName;
 std::function<bool(QWidget*, QPrinter&)> SheetDialog::askPrinter = askPrinterSettings;
 std::function<std::uint64_t()> SheetDialog::newSeed = ProgramRandom::seedFromClock;
+std::function<std::string()> SheetDialog::site = [] { return std::string(); };
 
 QImage sheetPreview(const SheetOptions& options, int width) {
     checkSheetChoices(options);
     ProgramRandom random(options.seed);
+    if (options.format == SheetFormat::Scorm) // the package's group
+        return QImage::fromData(
+                   picturePng(groupExercises(options, options.group, random)[0], options.separator))
+            .convertToFormat(QImage::Format_RGB32)
+            .scaledToWidth(width, Qt::SmoothTransformation);
     const std::vector<std::vector<SheetExercise>> groups = sheetExercises(options, random);
     if (options.format != SheetFormat::Pdf) {
         const QImage picture = QImage::fromData(picturePng(groups[0][0], options.separator));
@@ -158,6 +167,17 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
         Format->addItem(QString::fromUtf8(name));
     form->addRow(QStringLiteral("&Format:"), Format);
 
+    // The package's group and the score that passes.
+    Gruppe = new QComboBox(this);
+    for (int g = 0; g < kMaxGroups; ++g)
+        Gruppe->addItem(QStringLiteral("Gruppe %1").arg(QChar('A' + g)));
+    form->addRow(QStringLiteral("Paket aus der Gr&uppe:"), Gruppe);
+    Bestanden = new QSpinBox(this);
+    Bestanden->setRange(0, 100);
+    Bestanden->setSuffix(QStringLiteral(" %"));
+    Bestanden->setValue(defaults.mastery);
+    form->addRow(QStringLiteral("Bestanden a&b:"), Bestanden);
+
     auto* seed = new QHBoxLayout;
     BlattNr = new QLineEdit(this);
     BlattNr->setValidator(
@@ -224,6 +244,8 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     connect(Loesungsweg, &QRadioButton::toggled, this, changed);
     connect(Gruppen, &QSpinBox::valueChanged, this, changed);
     connect(Format, &QComboBox::currentIndexChanged, this, [this] { formatChanged(); });
+    connect(Gruppe, &QComboBox::currentIndexChanged, this, changed);
+    connect(Bestanden, &QSpinBox::valueChanged, this, changed);
     connect(BlattNr, &QLineEdit::textChanged, this, changed);
     connect(Neu, &QPushButton::clicked, this,
             [this] { BlattNr->setText(QString::number(newSeed())); });
@@ -270,6 +292,11 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
         o.workedSteps = Loesungsweg->isChecked();
         o.groups = Gruppen->value();
     }
+    if (o.format == SheetFormat::Scorm) {
+        o.group = Gruppe->currentIndex();
+        o.mastery = Bestanden->value();
+        o.site = site();
+    }
     o.output = !target_.empty() && targetFormat_ == o.format ? target_ : defaultOutput(o.format);
     o.separator = separator_();
     return o;
@@ -282,6 +309,17 @@ void SheetDialog::formatChanged() {
     NurErgebnisse->setEnabled(pdf);
     Gruppen->setEnabled(pdf);
     Drucken->setEnabled(pdf);
+    const bool package = kFormats[Format->currentIndex()] == SheetFormat::Scorm;
+    Gruppe->setEnabled(package);
+    Bestanden->setEnabled(package);
+    Meldung->clear();
+    if (package) { // say now, not after the file dialog, where the page is missing
+        try {
+            sitePage(site());
+        } catch (const SheetError& e) {
+            Meldung->setText(QString::fromUtf8(e.what()));
+        }
+    }
     refresh();
 }
 

@@ -49,7 +49,9 @@ public:
     QRadioButton* Loesungsweg;            // the solutions with their steps
     QRadioButton* NurErgebnisse;          // or the solution lines alone
     QSpinBox* Gruppen;                    // 1..4
-    QComboBox* Format;                    // PDF, Moodle quiz, SVG or PNG pictures
+    QComboBox* Format;                    // PDF, Moodle quiz, SVG or PNG pictures, SCORM
+    QComboBox* Gruppe;                    // the package's group, A..D
+    QSpinBox* Bestanden;                  // the package's per cent to pass
     QLineEdit* BlattNr;                   // the sheet's number, the seed
     QPushButton* Neu;                     // a new number
     QLabel* Vorschau;                     // the first page
@@ -79,6 +81,9 @@ public:
     // A new sheet's number, for "neu" and the first showing: from the clock,
     // as strahlen-blatt takes it without --seed.
     static std::function<std::uint64_t()> newSeed;
+    // The built page that a package carries (sheet.h: its folder or file);
+    // empty for the default. Tests name their own.
+    static std::function<std::string()> site;
 
 private:
     // The options, or none and why not.

@@ -395,6 +395,47 @@ private slots:
         }
     }
 
+    // The package for the learning platform: the bytes that strahlen-blatt
+    // writes with the same choices and page; where the page is missing, the
+    // dialog says so as soon as the format is chosen, and saves nothing.
+    void savesThePackageThatTheCommandLineWrites() {
+        const QString site = dir_.filePath(QStringLiteral("seite"));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("seite")));
+        QFile page(site + QStringLiteral("/strahlensaetze.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(
+            QByteArray("<body>") +
+            QByteArray(kAssignmentSlot.data(), static_cast<qsizetype>(kAssignmentSlot.size())) +
+            "</body>");
+        page.close();
+        SheetDialog::site = [site] { return site.toStdString(); };
+        dialog_ = std::make_unique<SheetDialog>([] { return systemDecimalSeparator(); });
+        SheetDialog& d = *dialog_;
+        d.Format->setCurrentIndex(4);
+        QVERIFY(d.Gruppe->isEnabled() && !d.Gruppen->isEnabled() && !d.Drucken->isEnabled());
+        d.Anzahl->setValue(5);
+        d.BlattNr->setText(QStringLiteral("2026"));
+        d.Gruppe->setCurrentIndex(1);
+        d.Bestanden->setValue(60);
+        QCOMPARE(d.Befehl->text(),
+                 QStringLiteral("strahlen-blatt --seed 2026 --count 5 --types 0,1 "
+                                "--both-sides --format scorm --gruppe B "
+                                "--bestanden 60"));
+        const QString saved = saveAs(QStringLiteral("klasse.zip"));
+        QVERIFY2(QFile::exists(saved), qPrintable(d.Meldung->text()));
+        std::vector<std::string> args = argumentsOf(d.Befehl->text());
+        args.insert(args.end(), {"--seite", site.toStdString()});
+        QCOMPARE(bytesOf(saved), bytesOf(blattWrites(args, QStringLiteral("cli.zip"))));
+
+        SheetDialog::site = [this] { return dir_.filePath(QStringLiteral("fehlt")).toStdString(); };
+        dialog_ = std::make_unique<SheetDialog>([] { return systemDecimalSeparator(); });
+        dialog_->Format->setCurrentIndex(4);
+        QVERIFY(dialog_->Meldung->text().contains(QStringLiteral("bash scripts/web.sh")));
+        const QString none = saveAs(QStringLiteral("nichts.zip"));
+        QVERIFY(!QFile::exists(none));
+        SheetDialog::site = [] { return std::string(); };
+    }
+
     // A target that cannot be written: the message, no file; a cancelled file
     // dialog writes nothing.
     void aFailedSaveSaysWhy() {

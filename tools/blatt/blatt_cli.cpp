@@ -42,10 +42,15 @@ constexpr const char* kUsageTail =
                       nur PDF): dieselben Aufgabentypen, andere Zahlen,
                       ebenso viele Dezimalzahlen und gerundete Schritte
   --format F          pdf (Vorgabe), moodle (Fragen als Moodle-XML), svg oder
-                      png (je Aufgabe ein Bild in einem neuen Ordner)
+                      png (je Aufgabe ein Bild in einem neuen Ordner), scorm
+                      (SCORM-1.2-Paket für die Lernplattform)
+  --gruppe G          die Gruppe A..D des Pakets (Vorgabe A; nur scorm)
+  --bestanden P       bestanden ab P Prozent, 0..100 (Vorgabe 50; nur scorm)
+  --seite ORDNER      die gebaute Seite, die das Paket trägt: ihr Ordner oder
+                      strahlensaetze.html (Vorgabe build-web/site; nur scorm)
   --output ZIEL       Datei oder neuer Ordner (Vorgabe arbeitsblatt.pdf,
-                      quiz.xml, aufgaben); - für die Standardausgabe (pdf,
-                      moodle)
+                      quiz.xml, aufgaben, klasse.zip); - für die
+                      Standardausgabe (pdf, moodle, scorm)
   --help              dieser Text
 )";
 
@@ -99,6 +104,8 @@ const char* defaultOutput(SheetFormat format) {
         return "arbeitsblatt.pdf";
     case SheetFormat::Moodle:
         return "quiz.xml";
+    case SheetFormat::Scorm:
+        return "klasse.zip";
     case SheetFormat::Svg:
     case SheetFormat::Png:
         break;
@@ -120,6 +127,13 @@ std::string writingCommand(const SheetOptions& o) {
     case SheetFormat::Png:
         s += " --format png";
         break;
+    case SheetFormat::Scorm:
+        s += " --format scorm";
+        if (o.group > 0)
+            s += std::string(" --gruppe ") + static_cast<char>('A' + o.group);
+        if (o.mastery != kDefaultMastery)
+            s += " --bestanden " + std::to_string(o.mastery);
+        break;
     }
     if (o.output != defaultOutput(o.format))
         s += " --output " + shellWord(o.output);
@@ -129,11 +143,14 @@ std::string writingCommand(const SheetOptions& o) {
 std::string writtenLine(const SheetOptions& o) {
     const char* what = o.format == SheetFormat::Pdf      ? "Arbeitsblatt "
                        : o.format == SheetFormat::Moodle ? "Quiz zu Blatt "
+                       : o.format == SheetFormat::Scorm  ? "SCORM-Paket zu Blatt "
                                                          : "Bilder zu Blatt ";
     std::string s = what + std::to_string(o.seed) + " mit " + std::to_string(o.count) +
                     (o.count == 1 ? " Aufgabe" : " Aufgaben");
     if (o.groups > 1)
         s += " in " + std::to_string(o.groups) + " Gruppen";
+    if (o.format == SheetFormat::Scorm)
+        s += std::string(", Gruppe ") + static_cast<char>('A' + o.group);
     return s + ": " + o.output;
 }
 
@@ -147,6 +164,7 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     // Options that shape the PDF's pages, for the check against the format.
     bool perPageGiven = false;
     std::string stepsOption;
+    std::string packageOption; // the first option that only a package takes
     try {
         cli::ArgReader reader(args);
         while (reader.next()) {
@@ -189,13 +207,30 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
                     options.format = SheetFormat::Svg;
                 else if (v == "png")
                     options.format = SheetFormat::Png;
+                else if (v == "scorm")
+                    options.format = SheetFormat::Scorm;
                 else
-                    throw cli::UsageError("--format: pdf, moodle, svg oder png, nicht " +
+                    throw cli::UsageError("--format: pdf, moodle, svg, png oder scorm, nicht " +
                                           cli::shown(v));
             } else if (opt == "--output") {
                 output = reader.value();
                 if (output->empty())
                     throw cli::UsageError("--output braucht einen Dateinamen");
+            } else if (opt == "--gruppe") {
+                const std::string v = reader.value();
+                if (v.size() != 1 || std::toupper(static_cast<unsigned char>(v[0])) < 'A' ||
+                    std::toupper(static_cast<unsigned char>(v[0])) >= 'A' + kMaxGroups)
+                    throw cli::UsageError("--gruppe: A, B, C oder D, nicht " + cli::shown(v));
+                options.group = std::toupper(static_cast<unsigned char>(v[0])) - 'A';
+                packageOption = packageOption.empty() ? opt : packageOption;
+            } else if (opt == "--bestanden") {
+                options.mastery = static_cast<int>(cli::parseInteger(opt, reader.value(), 0, 100));
+                packageOption = packageOption.empty() ? opt : packageOption;
+            } else if (opt == "--seite") {
+                options.site = reader.value();
+                if (options.site.empty())
+                    throw cli::UsageError("--seite braucht den Ordner der gebauten Seite");
+                packageOption = packageOption.empty() ? opt : packageOption;
             } else
                 throw cli::unknownOption(opt);
         }
@@ -206,6 +241,11 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
             throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
                                   "in die Standardausgabe");
+        if (!packageOption.empty() && options.format != SheetFormat::Scorm)
+            throw cli::UsageError(packageOption + " gilt nur für das SCORM-Paket (--format scorm)");
+        if (options.format == SheetFormat::Scorm && options.groups > 1)
+            throw cli::UsageError("--gruppen gilt nur für das PDF; ein SCORM-Paket hält eine "
+                                  "Gruppe (--gruppe A..D)");
         if (options.format != SheetFormat::Pdf) {
             if (options.groups > 1)
                 throw cli::UsageError(

@@ -3,11 +3,15 @@
 #include "exercise/moodle_xml.h"
 #include "pictures.h"
 #include "platform/atomic_folder.h"
+#include "platform/path_check.h"
 #include "platform/qt/atomic_file_device.h"
 #include "sheet_pdf.h"
 
 #include <cstdio>
+#include <fstream>
 #include <ostream>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace strahlen {
 
@@ -85,10 +89,50 @@ void writePictures(const SheetOptions& options, const std::vector<SheetExercise>
     folder.commit();
 }
 
+void writePackage(QIODevice& device, const SheetOptions& options, const std::string& page,
+                  const std::vector<SheetExercise>& exercises) {
+    const std::string zip =
+        scormPackage(page, scormAssignment(options, options.group, options.mastery, exercises));
+    device.write(zip.data(), static_cast<qint64>(zip.size()));
+}
+
 } // namespace
+
+std::string defaultSite() {
+    return STRAHLEN_SITE_DIR;
+}
+
+std::string sitePage(const std::string& site) {
+    std::string path = site.empty() ? defaultSite() : site;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        path += "/strahlensaetze.html";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    if (!in || in.bad())
+        throw SheetError("das SCORM-Paket braucht die gebaute Seite, und " + quoted(path) +
+                         " fehlt. Bauen mit: bash scripts/web.sh --no-serve (legt sie nach "
+                         "build-web/site); oder --seite ORDNER nennt den Ordner der gebauten "
+                         "Seite");
+    if (bytes.str().find(kAssignmentSlot) == std::string::npos)
+        throw SheetError(quoted(path) +
+                         " ist nicht die gebaute Seite dieses Programms: ihr fehlt der Platz "
+                         "für die Aufgaben. Neu bauen mit: bash scripts/web.sh --no-serve");
+    return bytes.str();
+}
 
 void writeSheet(const SheetOptions& options, RandomSource& random, std::ostream* out) {
     checkSheetChoices(options);
+    if (options.format == SheetFormat::Scorm) {
+        // The page first: without it no exercise need be made.
+        const std::string page = sitePage(options.site);
+        const std::vector<SheetExercise> exercises = groupExercises(options, options.group, random);
+        writeTarget(options, out,
+                    [&](QIODevice& device) { writePackage(device, options, page, exercises); });
+        return;
+    }
     const std::vector<std::vector<SheetExercise>> groups = sheetExercises(options, random);
     if (options.format == SheetFormat::Pdf)
         writeTarget(options, out, [&](QIODevice& device) { writePdf(device, options, groups); });

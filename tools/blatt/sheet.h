@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/scorm_package.h"
 #include "exercise/sheet_layout.h"
 #include "platform/atomic_file.h"
 #include "platform/random_source.h"
@@ -11,14 +12,28 @@
 namespace strahlen {
 
 // What the tool writes: the printable sheet, a quiz for the learning
-// platform, or each exercise's figure as a picture in a new folder.
-enum class SheetFormat { Pdf, Moodle, Svg, Png };
+// platform, each exercise's figure as a picture in a new folder, or the
+// exercises as a package that the learning platform plays and grades.
+enum class SheetFormat { Pdf, Moodle, Svg, Png, Scorm };
 
 // The sheet's choices (sheet_layout.h) and where it goes.
 struct SheetOptions : SheetChoices {
     SheetFormat format = SheetFormat::Pdf;
     std::string output = "arbeitsblatt.pdf"; // bytes, as given; "-" standard output
+    // The package's group (0 for A), the per cent needed to pass, and the
+    // built page it carries: its folder or the file; empty for defaultSite().
+    int group = 0;
+    int mastery = kDefaultMastery;
+    std::string site;
 };
+
+// Where the package's page is looked for unless told: the folder that
+// scripts/web.sh builds the page into.
+std::string defaultSite();
+
+// The built page of site (a folder with strahlensaetze.html, or the file);
+// SheetError, saying how to build it, where it is not there.
+std::string sitePage(const std::string& site);
 
 // A sheet that could not be made; the target is left as it was.
 class SheetError : public FileError {

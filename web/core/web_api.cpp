@@ -191,6 +191,10 @@ std::optional<TaskRecipe> currentRecipe() {
     return state().session.recipe();
 }
 
+const PracticeTask* currentTask() {
+    return state().session.task();
+}
+
 void openRecipe(const TaskRecipe& recipe) {
     State& s = state();
     take(s, buildTask(recipe), recipe, kStufen);
