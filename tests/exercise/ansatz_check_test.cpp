@@ -70,11 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "b : (b + 30) = ZA : ZA'", V::Richtig, nullptr},
         AnsatzCase{'a', "", "A'B' : AB = ZA' : ZA", V::Richtig, nullptr},
         AnsatzCase{'a', "", "a : 25 = 40 : 20", V::Richtig, nullptr},
-        // The usual first step: the sum whose length the unknown needs.
-        AnsatzCase{'a', "", "ZA' = ZA + AA'", V::Richtig, nullptr},
-        AnsatzCase{'a', "", "ZA' = 20 + 20", V::Richtig, nullptr},
+        // The usual first step: the sum whose length the unknown needs, said
+        // to be a step between.
+        AnsatzCase{'a', "", "ZA' = ZA + AA'", V::Richtig, "Zwischenschritt (damit findest du ZA')"},
+        AnsatzCase{'a', "", "ZA' = 20 + 20", V::Richtig, "Zwischenschritt"},
         // b : (b + 30) = ZA : ZA' follows from it as well.
-        AnsatzCase{'b', "", "ZA' = ZA + AA'", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "ZA' = ZA + AA'", V::Richtig, "Zwischenschritt"},
         // ZB' = 60 follows without b (ZB' : BB' = ZA' : AA'), so it is known.
         AnsatzCase{'b', "", "ZB' - BB' = ZB", V::Richtig, nullptr},
         AnsatzCase{'b', "", "b = 60 - 30", V::Richtig, nullptr},
@@ -93,13 +94,46 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'a', "b", "a : 25 = (b + 30) : b", V::Richtig, nullptr},
         AnsatzCase{'a', "b", "a : 25 = 60 : 30", V::Richtig, nullptr},
         // Wrong.
-        AnsatzCase{'b', "", "ZB : BB' = ZA' : AA'", V::Falsch, nullptr},
-        AnsatzCase{'a', "", "ZA : AA' = A'B' : AB", V::Falsch, nullptr},
-        AnsatzCase{'b', "", "b : 30 = 25 : 20", V::Falsch, nullptr},
+        // Wrong, with the mistake named where it is a typical one.
+        AnsatzCase{'b', "", "ZB : BB' = ZA' : AA'", V::Falsch,
+                   "Teilstück und ganze Strecke verwechselt: statt ZA' gehört hier ZA hin"},
+        AnsatzCase{'a', "", "ZA : AA' = A'B' : AB", V::Falsch,
+                   "der 2. Strahlensatz braucht Strecken ab Z, AA' beginnt nicht bei Z"},
+        AnsatzCase{'b', "", "b : 30 = 25 : 20", V::Falsch, "Strecken ab Z"},
         AnsatzCase{'b', "", "ZB = BB' + ZA", V::Falsch, nullptr},
-        // A number no known length shows; an unknown's value is not shown.
-        AnsatzCase{'b', "", "b : 31 = 20 : 20", V::Falsch, "keine Strecke der Figur ist 31 lang"},
-        AnsatzCase{'b', "", "b : 30 = 50 : 50", V::Falsch, "keine Strecke der Figur ist 50 lang"},
+        AnsatzCase{'b', "", "BB' : ZB = ZA : AA'", V::Falsch,
+                   "eine Seite ist umgedreht: zu BB' : b passt AA' : ZA, nicht ZA : AA'"},
+        AnsatzCase{'a', "", "A'B' : ZA = AB : ZA'", V::Falsch,
+                   "a und ZA liegen an verschiedenen Parallelen: zu a gehört ZA', nicht ZA"},
+        AnsatzCase{'b', "", "ZB : ZA' = ZB' : ZA", V::Falsch,
+                   "vertauscht: zu b gehört ZA, nicht ZA'"},
+        // ZA = AA' = 20 here: AA' in place of ZA holds only by the numbers.
+        AnsatzCase{'a', "", "A'B' : AB = ZA' : AA'", V::Falsch,
+                   "stimmt hier nur zufällig: AA' ist so lang wie ZA, aber der 2. Strahlensatz "
+                   "braucht Strecken ab Z"},
+        AnsatzCase{'b', "", "ZB : BB' = AA' : ZA", V::Falsch, "stimmt hier nur zufällig"},
+        // A number no known length shows and no arithmetic gives; an
+        // unknown's value is not shown.
+        AnsatzCase{'b', "", "b : 31 = 20 : 20", V::Falsch,
+                   "keine Strecke der Figur ist 31 lang, und keine Rechnung"},
+        AnsatzCase{'b', "", "b : 30 = 50 : 25", V::Falsch, "keine Strecke der Figur ist 50 lang"},
+        AnsatzCase{'b', "", "b : 30,1 = 20 : 20", V::Falsch, "ist 30,1 lang"},
+        // The pupil's own arithmetic: simplified and expanded ratios,
+        // products, the solved form, "x" for the sought length.
+        AnsatzCase{'b', "", "b : 30 = 1 : 1", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a : 25 = 2 : 1", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a : 25 = 4 : 2", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a = 25 · 40 : 20", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a = 1000 : 20", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "20 a = 25 · 40", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "20·a = 25*40", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "20 × a = 1000", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "20(b + 30) = 40b", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "x : (x + 30) = 20 : 40", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a = 51", V::Falsch, "keine Strecke der Figur ist 51 lang"},
+        // Primes as keyboards give them.
+        AnsatzCase{'b', "", "ZB : BB´ = ZA : AA`", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "ZB : BB’ = ZA : AA'", V::Richtig, nullptr},
         // Unreadable, each with its reason.
         AnsatzCase{'b', "", "ZB : BB'", V::NichtLesbar, "kein „=“"},
         AnsatzCase{'b', "", "ZB = BB' = ZA", V::NichtLesbar, "mehr als ein „=“"},
@@ -109,10 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "ZB : BB' = ZZ : AA'", V::NichtLesbar, "ZZ ist keine Strecke"},
         AnsatzCase{'b', "", "ZBB' : BB' = ZA : AA'", V::NichtLesbar, "zwei Punkten"},
         AnsatzCase{'b', "", "e : 30 = 20 : 20", V::NichtLesbar, "keine Unbekannte e"},
-        AnsatzCase{'b', "", "b : 30 = 20", V::NichtLesbar, "nur auf einer Seite"},
+        // A ratio on one side only is a quotient now, as in b = 20 · 90 : 15.
+        AnsatzCase{'b', "", "b : 30 = 20", V::Falsch, nullptr},
         AnsatzCase{'b', "", "b : (30 = 20 : 20", V::NichtLesbar, "Klammer"},
         AnsatzCase{'b', "", "b : 30 = 20 : ", V::NichtLesbar, "fehlt eine Länge"},
-        AnsatzCase{'b', "", "b ⋅ 30 = 20 : 20", V::NichtLesbar, "Zeichen „⋅“"}));
+        AnsatzCase{'b', "", "b # 30 = 20 : 20", V::NichtLesbar, "Zeichen „#“"},
+        AnsatzCase{'b', "", "b = ZÁ", V::NichtLesbar, "Zeichen „Á“"},
+        AnsatzCase{'b', "", "b = ZA\xff", V::NichtLesbar, "kein gültiges Zeichen"},
+        AnsatzCase{'b', "", "b = ZA\xe2", V::NichtLesbar, "kein gültiges Zeichen"},
+        AnsatzCase{'b', "", "b = ZA\u200b", V::NichtLesbar, "unsichtbare Zeichen U+200B"},
+        AnsatzCase{'b', "", "b\u00a0=\u00a0ZB' − BB'", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "b = 0,0000000000000001", V::NichtLesbar, "zu viele Ziffern"}));
 
 // The worked solution's own Ansatz for each unknown, in point names and
 // with the numbers put in, is right once the other unknowns are found.
@@ -145,7 +186,6 @@ TEST(AnsatzOfTheSteps, IsRightForEveryGeneratedTask) {
 TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     const ReadAnsatz r = readAnsatz("ZA* : A′′B′′ = 12,5 / (d + 3.5)");
     ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_TRUE(r.ratio);
     ASSERT_EQ(r.atoms.size(), 5u);
     EXPECT_EQ(r.atoms[0].text, "ZA*");
     EXPECT_EQ(r.atoms[0].q.stars, 1);
@@ -154,7 +194,10 @@ TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     EXPECT_EQ(r.atoms[2].number, (Fraction{25, 2}));
     EXPECT_EQ(r.atoms[3].letter, 'd');
     EXPECT_EQ(r.atoms[4].number, (Fraction{7, 2}));
-    ASSERT_EQ(r.side[1][1].parts.size(), 2u);
+    // 12,5 / (d + 3.5): a quotient whose divisor is a sum.
+    const AnsatzNode& right = r.nodes[static_cast<std::size_t>(r.side[1])];
+    EXPECT_EQ(right.op, AnsatzNode::Op::Div);
+    EXPECT_EQ(r.nodes[static_cast<std::size_t>(right.b)].op, AnsatzNode::Op::Add);
 }
 
 } // namespace

@@ -154,7 +154,8 @@ TEST(Trace, AnsatzIsJudgedAfterTheAnswers) {
          "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
         // The sum gives ZB', which a needs but b does not.
         {{"--ansatz", "a: ZB' = ZB + BB'"},
-         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
+         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"ein Zwischenschritt (damit "
+         "findest du ZB')\"}}\n"},
         {{"--ansatz", "b: ZB' = ZB + BB'"},
          "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"b kommt "
          "nicht vor\"}}\n"},
@@ -164,7 +165,8 @@ TEST(Trace, AnsatzIsJudgedAfterTheAnswers) {
         {{"--ansatz", "a: a : 80 = 15 : (15 + b)", "--bekannt", "b"},
          "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
         {{"--ansatz", "b: AA' : ZA = ZB : BB'"},
-         "\"ansatz_check\":{\"verdict\":\"falsch\",\"reason\":\"\"}}\n"},
+         "\"ansatz_check\":{\"verdict\":\"falsch\",\"reason\":\"eine Seite ist umgedreht: zu "
+         "b : ZA passt BB' : ZB, nicht ZB : BB'\"}}\n"},
         {{"--ansatz", "b: ZB : ZB'"},
          "\"ansatz_check\":{\"verdict\":\"nicht lesbar\",\"reason\":\"kein „=“\"}}\n"},
     };
