@@ -329,6 +329,34 @@ AnsatzCheck judgeReading(const Figure& f, const ReadAnsatz& a, Reading& r,
     return {AnsatzVerdict::Falsch, mistakeOf(f, a, r, here), {}};
 }
 
+// Each side's degree in lengths, or nullopt where a sum adds terms of
+// different degrees ("48 · a + 480"): then its numbers are no lengths but
+// the pupil's products.
+std::optional<int> degree(const ReadAnsatz& a, int n) {
+    const AnsatzNode& node = a.nodes[static_cast<std::size_t>(n)];
+    if (node.op == AnsatzNode::Op::Atom)
+        return 1;
+    const std::optional<int> x = degree(a, node.a);
+    if (!x || node.op == AnsatzNode::Op::Neg)
+        return x;
+    const std::optional<int> y = degree(a, node.b);
+    if (!y)
+        return std::nullopt;
+    switch (node.op) {
+    case AnsatzNode::Op::Mul:
+        return *x + *y;
+    case AnsatzNode::Op::Div:
+        return *x - *y;
+    default:
+        return *x == *y ? x : std::nullopt;
+    }
+}
+
+bool homogeneous(const ReadAnsatz& a) {
+    const std::optional<int> left = degree(a, a.side[0]), right = degree(a, a.side[1]);
+    return left && right && *left == *right;
+}
+
 // The lengths known: the shown ones, the unknowns found, and every length
 // that follows from them without another unknown not yet found (the lengths
 // that the worked solution finds on its way).
@@ -419,11 +447,15 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
             names[i] = choices[i][0].id;
     }
     const bool everyNumberFits = std::all_of(fits.begin(), fits.end(), [](bool b) { return b; });
-    if (everyNumberFits)
+    if (everyNumberFits && homogeneous(read))
         best = judgeReadings(f, read, choices, letter, work, &held);
     // Numbers that stand for no length, or fit none that makes it true: the
-    // pupil's own arithmetic, judged by its values.
-    if (rank(best) > 2 && !held) {
+    // pupil's own arithmetic, judged by its values. Names alone are judged
+    // by the relation only.
+    const bool numbers =
+        std::any_of(read.atoms.begin(), read.atoms.end(),
+                    [](const AnsatzAtom& at) { return at.kind == AnsatzAtom::Kind::Number; });
+    if (rank(best) > 2 && !held && numbers) {
         const AnsatzCheck byValue = judgeByValue(f, read, letter, names, fits);
         if (rank(byValue) <= 2 || !everyNumberFits)
             best = byValue;

@@ -95,7 +95,8 @@ std::string notFromZ(const Figure& f, const Four& p, bool held) {
                     std::fabs(exactLength(f, o) - exactLength(f, id)) <= 1e-9L * exactLength(f, id))
                     return "stimmt hier nur zufällig: " + nameOf(f, id) + " ist so lang wie " +
                            nameOf(f, o) + ", aber " + rule;
-        return rule + ", " + nameOf(f, id) + " beginnt nicht bei Z";
+        return std::string(held ? "stimmt hier nur zufällig: " : "") + rule + ", " + nameOf(f, id) +
+               " beginnt nicht bei Z";
     }
     return {};
 }
