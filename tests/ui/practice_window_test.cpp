@@ -301,7 +301,9 @@ private slots:
             const char* words;
             const char* colour;
         } rows[] = {
-            {"b : 15 = 18 : 54", "falsch", "#c0152f"},
+            {"b : 15 = 18 : 54",
+             "falsch: eine Seite ist umgedreht: zu b : ZA passt BB' : ZB, nicht ZB : BB'",
+             "#c0152f"},
             {"ZB' = ZB + BB'", "stimmt, hilft aber nicht: b kommt nicht vor", "#b35900"},
             {"b : ZA = 54 : 18", "richtig", "#1a7f37"},
             {"b : ZA", "nicht lesbar: kein „=“", "#c0152f"},
