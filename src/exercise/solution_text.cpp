@@ -270,7 +270,19 @@ TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::str
     return t;
 }
 
-std::string solutionLine(const Solution& sol, const std::string& separator) {
+std::string writtenLength(const Solution& sol, const Segment& s, LengthUnit in,
+                          const std::string& separator) {
+    const LengthUnit calc = sol.figure().calcUnit;
+    Ratio exact = ratioOf(sol.exactFraction(s));
+    if (in == LengthUnit::None)
+        return writtenNumber(exact, separator);
+    exact = exact * ratioOf(Decimal{1, unitExponent(calc) - unitExponent(in)});
+    return writtenNumber(exact, separator) + " " + std::string(unitName(in));
+}
+
+namespace {
+
+template <class Length> std::string lineOf(const Solution& sol, Length length) {
     std::vector<Solution::Unknown> unknowns = sol.unknowns();
     std::sort(unknowns.begin(), unknowns.end(),
               [](const Solution::Unknown& a, const Solution::Unknown& b) {
@@ -278,12 +290,38 @@ std::string solutionLine(const Solution& sol, const std::string& separator) {
               });
     std::string line;
     for (const Solution::Unknown& u : unknowns)
-        line.append(1, u.letter)
-            .append("=")
-            .append(lengthText(u.exact, sol.figure().calcUnit, unitOf(sol.figure(), u.segment),
-                               separator))
-            .append("; ");
+        line.append(1, u.letter).append("=").append(length(u)).append("; ");
     return line;
+}
+
+} // namespace
+
+std::string writtenSolutionLine(const Solution& sol, const std::string& separator) {
+    return lineOf(sol, [&](const Solution::Unknown& u) {
+        return writtenLength(sol, u.segment, unitOf(sol.figure(), u.segment), separator);
+    });
+}
+
+std::string conversionLine(const Solution& sol, const std::string& separator) {
+    const TTriangle& fig = sol.figure();
+    std::string line;
+    forEachSegment(fig, [&](const FigureSegment& f) {
+        const LengthUnit in = unitOf(fig, f.segment);
+        if (f.code != 'M' || in == LengthUnit::None || in == fig.calcUnit)
+            return;
+        line += line.empty() ? "Umrechnen: " : "; ";
+        line += lengthText(sol.exactLength(f.segment), fig.calcUnit, in, separator) + " = " +
+                numberText(sol.shownValue(f.segment), separator) + " " +
+                std::string(unitName(fig.calcUnit));
+    });
+    return line;
+}
+
+std::string solutionLine(const Solution& sol, const std::string& separator) {
+    return lineOf(sol, [&](const Solution::Unknown& u) {
+        return lengthText(u.exact, sol.figure().calcUnit, unitOf(sol.figure(), u.segment),
+                          separator);
+    });
 }
 
 } // namespace strahlen

@@ -98,5 +98,16 @@ TextbookStep textbookStep(const Solution& sol, std::size_t step, const std::stri
 // The solution line, "b=45; a=20; ": each unknown with its exact length, in
 // segment order; what the window's pass writes for the same task.
 std::string solutionLine(const Solution& sol, const std::string& separator);
+// The same as the class writes it, for practice, sheets, the quiz and the
+// page: an exact half goes up, decided from the exact length (43,75 gives
+// 43,8, where the pass's binary value may give 43,7).
+std::string writtenSolutionLine(const Solution& sol, const std::string& separator);
+// A length so written, in the unit in ("20 m"; a plain number for None).
+std::string writtenLength(const Solution& sol, const Segment& s, LengthUnit in,
+                          const std::string& separator);
+
+// A word problem's line that converts the givens written in another unit
+// than the one reckoned in, "Umrechnen: 5 m = 500 cm"; empty where none is.
+std::string conversionLine(const Solution& sol, const std::string& separator);
 
 } // namespace strahlen
