@@ -130,6 +130,12 @@ private slots:
             const PracticePane::Row& a = form1_->practicePane()->rows().front();
             QCOMPARE(a.unit->text(), QStringLiteral("m"));
             QVERIFY(!a.unit->isHidden());
+            // An answer typed with its unit shows the unit once.
+            QTest::keyClicks(a.edit, QStringLiteral("62,2 m"));
+            QVERIFY(a.unit->isHidden());
+            QTest::keyClick(a.edit, Qt::Key_Backspace);
+            QVERIFY(!a.unit->isHidden());
+            a.edit->clear();
             // The story is the task in words for a screen reader.
             QVERIFY(form1_->drawingArea()->accessibleDescription().contains(
                 QStringLiteral("Stab senkrecht")));
