@@ -54,7 +54,7 @@ struct AnsatzWork {
 inline constexpr std::size_t kAnsatzMaxTokens = 120;
 inline constexpr int kAnsatzMaxDepth = 12;
 inline constexpr int kAnsatzMaxDigits = 15;
-inline constexpr std::size_t kAnsatzMaxReadings = 256;
+inline constexpr std::size_t kAnsatzMaxReadings = 64;
 
 // The Ansatz as read: left = right, each an expression.
 struct ReadAnsatz {

@@ -32,11 +32,10 @@ Mod power(Mod a, std::uint64_t e) {
     return r;
 }
 
-// 10^s for a shift between units, s from -6 (km to mm) to 6.
+// 10^s for a shift between units, 0 <= s <= 6 (km to mm).
 Mod tenTo(int s) {
-    const Mod ten = modOf(10);
-    const Mod p = power(ten, static_cast<std::uint64_t>(s < 0 ? -s : s));
-    return s < 0 ? *inverse(p) : p;
+    static const std::uint64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    return {powers[s]};
 }
 
 template <class V, class Atom, class Div>
@@ -120,25 +119,40 @@ const Shape& shapeOf(const planning::Layout& L) {
     return shapes.back().second;
 }
 
+// A value as a quotient of residues, so that dividing needs no inverse.
+struct Quotient {
+    Mod n, d{1};
+};
+Quotient operator+(const Quotient& x, const Quotient& y) {
+    return {x.n * y.d + y.n * x.d, x.d * y.d};
+}
+Quotient operator-(const Quotient& x, const Quotient& y) {
+    return {x.n * y.d - y.n * x.d, x.d * y.d};
+}
+Quotient operator*(const Quotient& x, const Quotient& y) {
+    return {x.n * y.n, x.d * y.d};
+}
+
 std::optional<bool> holdsWith(const ReadAnsatz& a, const Reading& r,
                               const std::vector<Mod>& lengths) {
-    const auto atom = [&](int i) -> std::optional<Mod> {
+    const auto atom = [&](int i) -> std::optional<Quotient> {
         const int id = r.ids[static_cast<std::size_t>(i)];
         if (id < 0)
             return std::nullopt; // a number for no length has no value on another figure
-        return lengths[static_cast<std::size_t>(id)] * tenTo(r.shifts[static_cast<std::size_t>(i)]);
+        const int shift = r.shifts[static_cast<std::size_t>(i)];
+        const Mod ten = tenTo(shift < 0 ? -shift : shift);
+        return shift < 0 ? Quotient{lengths[static_cast<std::size_t>(id)], ten}
+                         : Quotient{lengths[static_cast<std::size_t>(id)] * ten, Mod{1}};
     };
-    const auto divide = [](Mod x, Mod y) -> std::optional<Mod> {
-        const std::optional<Mod> inv = inverse(y);
-        if (!inv)
-            return std::nullopt;
-        return x * *inv;
+    const auto divide = [](const Quotient& x, const Quotient& y) -> std::optional<Quotient> {
+        return Quotient{x.n * y.d, x.d * y.n};
     };
-    const std::optional<Mod> left = evaluate<Mod>(a, a.side[0], atom, divide);
-    const std::optional<Mod> right = evaluate<Mod>(a, a.side[1], atom, divide);
-    if (!left || !right)
+    const std::optional<Quotient> left = evaluate<Quotient>(a, a.side[0], atom, divide);
+    const std::optional<Quotient> right = evaluate<Quotient>(a, a.side[1], atom, divide);
+    // A divisor of nothing anywhere makes a denominator of nothing.
+    if (!left || !right || left->d.v == 0 || right->d.v == 0)
         return std::nullopt;
-    return *left == *right;
+    return left->n * right->d == right->n * left->d;
 }
 
 bool holdsInShape(const Figure& f, const ReadAnsatz& a, const Reading& r) {
