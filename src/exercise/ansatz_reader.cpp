@@ -4,6 +4,8 @@
 
 #include "ansatz_check.h"
 
+#include "solution_text.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -421,10 +423,25 @@ private:
     std::string error_;
 };
 
+// The text without the rule's name that a hint writes before the relation
+// ("1. Strahlensatz: AA' : ZA = BB' : ZB"), so that a hint typed back reads.
+std::string_view withoutRule(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return text;
+    const std::string_view rest = text.substr(start);
+    for (Rule rule : {Rule::Summe, Rule::Differenz, Rule::Strahlensatz1, Rule::Strahlensatz2}) {
+        const std::string head = std::string(ruleName(rule)) + ":";
+        if (rest.substr(0, head.size()) == head)
+            return rest.substr(head.size());
+    }
+    return text;
+}
+
 } // namespace
 
 ReadAnsatz readAnsatz(std::string_view text) {
-    return Reader(text).read();
+    return Reader(withoutRule(text)).read();
 }
 
 } // namespace strahlen

@@ -55,7 +55,10 @@ TEST(AnsatzProperty, TheStepsOwnLinesAreNeverFalschUnreadableOrNoHelp) {
             if (leadsTo == 0)
                 continue;
             const TextbookStep t = textbookStep(sol, i, ",");
-            std::vector<std::string> lines{t.ansatz, t.einsetzen};
+            std::vector<std::string> lines{
+                t.ansatz, t.einsetzen,
+                stepLine(sol, i, {StepLine::Head::Rule, StepLine::Body::Ansatz}, ","),
+                stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Equation}, ",")};
             lines.insert(lines.end(), t.umformen.begin(), t.umformen.end() - 1);
             for (const std::string& line : lines) {
                 const AnsatzCheck c = checkAnsatz(sol, leadsTo, line, found);

@@ -139,41 +139,48 @@ TEST(SolutionText, EveryLineIsTrueWithTheNumbersItWrites) {
     const std::regex growth(
         R"(^(\S+) : \(\S+ \+ ([\d,]+)\) = ([\d,]+) : ([\d,]+) ⇒ \S+ (=|≈) ([\d,]+)(;.*)?$)");
     int rounded = 0, off = 0;
-    for (bool bothSides : {false, true}) {
-        ProgramRandom random(bothSides ? 11 : 77);
-        for (int n = 0; n < 400; ++n) {
-            const auto fig = generateTask(only(kZweiStrahlenDreiPar, bothSides), random);
-            const Solution sol(*fig);
-            for (std::size_t i = 0; i < sol.steps().size(); ++i) {
-                const Step& st = sol.steps()[i];
-                const std::string line = stepLine(sol, i, {}, ",");
-                std::smatch m;
-                Ratio computed;
-                if (std::regex_match(line, m, sum)) {
-                    computed =
-                        m[3] == "+" ? number(m[2]) + number(m[4]) : number(m[2]) - number(m[4]);
-                } else if (std::regex_match(line, m, proportion)) {
-                    computed = number(m[2]) * number(m[3]) / number(m[4]);
-                } else if (std::regex_match(line, m, growth)) {
-                    computed = number(m[3]) * number(m[2]) / (number(m[4]) - number(m[3]));
-                } else {
-                    ADD_FAILURE() << "unexpected form: " << line;
-                    continue;
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        for (bool bothSides : {false, true}) {
+            ProgramRandom random(bothSides ? 11 : 77);
+            for (int n = 0; n < (type == kZweiStrahlenDreiPar ? 400 : 100); ++n) {
+                const auto fig = generateTask(only(type, bothSides), random);
+                const Solution sol(*fig);
+                for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+                    const Step& st = sol.steps()[i];
+                    const std::string line = stepLine(sol, i, {}, ",");
+                    // One minus sign, "−", wherever a step writes one.
+                    const TextbookStep t = textbookStep(sol, i, ",");
+                    for (const std::string& l : t.umformen)
+                        EXPECT_EQ(l.find('-'), std::string::npos) << l;
+                    for (const std::string& l : {line, t.ansatz, t.einsetzen})
+                        EXPECT_EQ(l.find('-'), std::string::npos) << l;
+                    std::smatch m;
+                    Ratio computed;
+                    if (std::regex_match(line, m, sum)) {
+                        computed =
+                            m[3] == "+" ? number(m[2]) + number(m[4]) : number(m[2]) - number(m[4]);
+                    } else if (std::regex_match(line, m, proportion)) {
+                        computed = number(m[2]) * number(m[3]) / number(m[4]);
+                    } else if (std::regex_match(line, m, growth)) {
+                        computed = number(m[3]) * number(m[2]) / (number(m[4]) - number(m[3]));
+                    } else {
+                        ADD_FAILURE() << "unexpected form: " << line;
+                        continue;
+                    }
+                    // Three digits, an exact half up, and "≈" exactly where rounded.
+                    const Decimal written = threeDigits(computed);
+                    EXPECT_EQ(decimalText(written, ","), m[6].str()) << line;
+                    EXPECT_EQ(m[5] == "≈", !(ratioOf(written) == computed)) << line;
+                    rounded += m[5] == "≈";
+                    // The note exactly where the written number is a digit off the
+                    // exact length, on every step.
+                    const bool note = line.find("mit den genauen Längen") != std::string::npos;
+                    EXPECT_EQ(note, !(threeDigits(ratioOf(sol.exactFraction(st.finds))) == written))
+                        << line;
+                    off += note;
                 }
-                // Three digits, an exact half up, and "≈" exactly where rounded.
-                const Decimal written = threeDigits(computed);
-                EXPECT_EQ(decimalText(written, ","), m[6].str()) << line;
-                EXPECT_EQ(m[5] == "≈", !(ratioOf(written) == computed)) << line;
-                rounded += m[5] == "≈";
-                // The note exactly where the written number is a digit off the
-                // exact length, on every step.
-                const bool note = line.find("mit den genauen Längen") != std::string::npos;
-                EXPECT_EQ(note, !(threeDigits(ratioOf(sol.exactFraction(st.finds))) == written))
-                    << line;
-                off += note;
             }
         }
-    }
     EXPECT_GT(rounded, 50);
     EXPECT_GT(off, 5);
 }
