@@ -2,6 +2,7 @@
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_number.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,60 @@ TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     const AnsatzNode& right = r.nodes[static_cast<std::size_t>(r.side[1])];
     EXPECT_EQ(right.op, AnsatzNode::Op::Div);
     EXPECT_EQ(r.nodes[static_cast<std::size_t>(right.b)].op, AnsatzNode::Op::Add);
+}
+
+} // namespace
+} // namespace strahlen
+
+namespace strahlen {
+namespace {
+
+// Ansätze that pupils write on generated tasks, each with the verdict a
+// teacher gives.
+struct TaskAnsatz {
+    const char* task;
+    char letter;
+    const char* ansatz;
+    AnsatzVerdict verdict;
+    const char* reason; // a part of it; nullptr for an empty one
+};
+
+TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
+    using V = AnsatzVerdict;
+    const TaskAnsatz cases[] = {
+        // Simplified and expanded ratios, products, the solved form.
+        {"X001-0V4P-MK0", 'a', "a/(a+95) = 1/6", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 6 : 1", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b = 20 · 90 : 15", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "90 · a = 15 · (a + 95)", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "ZB´ : ZB = ZA´ : ZA", V::Richtig, nullptr},
+        // The same lengths in another unit throughout, and units written.
+        {"Y000-03RP-703", 'a', "a : 180 = 1100 : 396", V::Richtig, nullptr},
+        {"Y000-03RP-703", 'a', "a : 1,8 m = 11 m : 3,96 m", V::Richtig, nullptr},
+        {"Y000-03RP-703", 'a', "a : 1,8 m = 1100 cm : 3,96 m", V::Richtig, nullptr},
+        // The Lösungsweg's first step, which finds ZA'.
+        {"X000-CJ4W-5JX", 'a', "ZA' : ZA = A'B' : AB", V::Richtig,
+         "ein Zwischenschritt (damit findest du ZA')"},
+        // The classic mistake, true here only because ZA = AA'.
+        {"X001-7PQJ-R32", 'a', "AB : A'B' = AA' : ZA'", V::Falsch,
+         "stimmt hier nur zufällig: AA' ist so lang wie ZA, aber der 2. Strahlensatz braucht "
+         "Strecken ab Z"},
+        // A unit slip: 5 m beside 7,36 cm and 23 cm.
+        {"Y000-03QF-BFN", 'a', "a : 7,36 = 5 : 23", V::Falsch,
+         "Einheiten gemischt: 5 steht in m, die anderen Längen in cm: 5 m = 500 cm"},
+        {"Y000-03QF-BFN", 'a', "a : 7,36 = 500 : 23", V::Richtig, nullptr},
+        {"Y000-03QF-BFN", 'a', "a : 7,36 cm = 5 m : 23 cm", V::Richtig, nullptr},
+    };
+    for (const TaskAnsatz& c : cases) {
+        const Solution sol(*buildTask(parseTaskNumber(c.task)));
+        const AnsatzCheck check = checkAnsatz(sol, c.letter, c.ansatz);
+        EXPECT_EQ(std::string(ansatzVerdictWord(check.verdict)), ansatzVerdictWord(c.verdict))
+            << c.task << " " << c.ansatz << ": " << check.reason;
+        if (c.reason == nullptr)
+            EXPECT_EQ(check.reason, "") << c.ansatz;
+        else
+            EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
+    }
 }
 
 } // namespace
