@@ -357,6 +357,23 @@ bool homogeneous(const ReadAnsatz& a) {
     return left && right && *left == *right;
 }
 
+// Whether the Ansatz is the sought length against a number alone, "b = 120":
+// the result, not the relation that leads to it.
+bool resultAlone(const Figure& f, const ReadAnsatz& a, const std::vector<int>& names) {
+    const auto atomOf = [&](int side) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[side])];
+        return n.op == AnsatzNode::Op::Atom ? n.atom : -1;
+    };
+    const int x = atomOf(0), y = atomOf(1);
+    if (x < 0 || y < 0)
+        return false;
+    const auto number = [&](int i) {
+        return a.atoms[static_cast<std::size_t>(i)].kind == AnsatzAtom::Kind::Number;
+    };
+    const auto sought = [&](int i) { return names[static_cast<std::size_t>(i)] == f.target; };
+    return (sought(x) && number(y)) || (number(x) && sought(y));
+}
+
 // The lengths known: the shown ones, the unknowns found, and every length
 // that follows from them without another unknown not yet found (the lengths
 // that the worked solution finds on its way).
@@ -447,6 +464,17 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
             names[i] = choices[i][0].id;
     }
     const bool everyNumberFits = std::all_of(fits.begin(), fits.end(), [](bool b) { return b; });
+    // The result alone is judged by its value only: a number that another
+    // length shows by chance does not make it a relation.
+    if (resultAlone(f, read, names)) {
+        AnsatzCheck byValue = judgeByValue(f, read, letter, names, fits);
+        if (rank(byValue) <= 2)
+            byValue = {AnsatzVerdict::HilftNicht,
+                       "das ist schon das Ergebnis, der Ansatz ist die Gleichung, die dahin führt",
+                       {}};
+        byValue.work = work;
+        return byValue;
+    }
     if (everyNumberFits && homogeneous(read))
         best = judgeReadings(f, read, choices, letter, work, &held);
     // Numbers that stand for no length, or fit none that makes it true: the

@@ -256,7 +256,9 @@ private:
         if (const LengthUnit u = unitOfName(s_.substr(j, e - j));
             u != LengthUnit::None && !letterAfter) {
             a.unit = u;
-            a.text += " " + std::string(s_.substr(j, e - j));
+            // Appended piece by piece: GCC 12 at -O3 warns falsely on " " + string.
+            a.text += ' ';
+            a.text.append(s_.data() + j, e - j);
             i = e;
         }
         *at = i;

@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "20(b + 30) = 40b", V::Richtig, nullptr},
         AnsatzCase{'b', "", "x : (x + 30) = 20 : 40", V::Richtig, nullptr},
         AnsatzCase{'a', "", "a = 51", V::Falsch, "keine Strecke der Figur ist 51 lang"},
+        // The result itself is no Ansatz.
+        AnsatzCase{'a', "", "a = 50", V::HilftNicht, "schon das Ergebnis"},
+        AnsatzCase{'b', "", "30 = x", V::HilftNicht, "schon das Ergebnis"},
         // Primes as keyboards give them.
         AnsatzCase{'b', "", "ZB : BB´ = ZA : AA`", V::Richtig, nullptr},
         AnsatzCase{'b', "", "ZB : BB’ = ZA : AA'", V::Richtig, nullptr},
