@@ -123,6 +123,9 @@ std::string mixedSides(const Figure& f, const Four& p) {
     if (isParallel(f, p[0]) != isParallel(f, p[1]))
         return nameOf(f, p[0]) + " und " + nameOf(f, p[1]) +
                " liegen an verschiedenen Parallelen: " + right;
+    const Segment &x = seg(f, p[0]), &y = seg(f, p[1]);
+    if (x.kind == Segment::Kind::Ray && y.kind == Segment::Kind::Ray && x.ray != y.ray)
+        return "auf einer Seite sind Strecken verschiedener Strahlen gemischt: " + right;
     return "auf einer Seite sind die Strecken vertauscht: " + right;
 }
 

@@ -114,7 +114,8 @@ std::string named(std::string_view s, const CodePoint& cp, std::size_t i) {
     const char32_t v = cp.value;
     const bool invisible = v < 0x20 || (v >= 0x7F && v <= 0x9F) || (v >= 0x2000 && v <= 0x200F) ||
                            (v >= 0x2028 && v <= 0x202E) || (v >= 0x205F && v <= 0x206F) ||
-                           v == 0xFEFF || v == 0xAD || (v >= 0x300 && v <= 0x36F);
+                           v == 0xFEFF || v == 0xAD || v == 0x3000 || v == 0x1680 ||
+                           (v >= 0x300 && v <= 0x36F);
     if (invisible) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(v));

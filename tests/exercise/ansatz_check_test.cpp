@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'a', "", "A'B' : ZA = AB : ZA'", V::Falsch,
                    "a und ZA liegen an verschiedenen Parallelen: zu a gehört ZA', nicht ZA"},
         AnsatzCase{'b', "", "ZB : ZA' = ZB' : ZA", V::Falsch,
-                   "vertauscht: zu b gehört ZA, nicht ZA'"},
+                   "Strecken verschiedener Strahlen gemischt: zu b gehört ZA, nicht ZA'"},
         // ZA = AA' = 20 here: AA' in place of ZA holds only by the numbers.
         AnsatzCase{'a', "", "A'B' : AB = ZA' : AA'", V::Falsch,
                    "stimmt hier nur zufällig: AA' ist so lang wie ZA, aber der 2. Strahlensatz "

@@ -71,6 +71,7 @@ TEST(AnsatzReader, BadInputIsRefusedWithinTheLimits) {
          "kein gültiges Zeichen"},
         {"b = ZÁ", "„Á“"},
         {"b = ZA\xc2\xad", "U+00AD"},
+        {"b = ZA\xe3\x80\x80", "U+3000"},
     };
     for (const BadInput& c : cases) {
         const AnsatzCheck check = checkAnsatz(someTask(), someLetter(), c.text);
