@@ -60,11 +60,12 @@ struct Reading {
 };
 
 // The relation with the segments' lengths given (a draw of the shape, or one
-// changed); nullopt where it divides by zero.
+// changed), the right side turned over where turned; nullopt where it
+// divides by zero.
 std::optional<bool> holdsWith(const ReadAnsatz& a, const Reading& r,
-                              const std::vector<Mod>& lengths);
+                              const std::vector<Mod>& lengths, bool turned = false);
 // True on every draw: what the theorems make hold in every figure of the shape.
-bool holdsInShape(const Figure& f, const ReadAnsatz& a, const Reading& r);
+bool holdsInShape(const Figure& f, const ReadAnsatz& a, const Reading& r, bool turned = false);
 // True for this figure's exact lengths.
 bool holdsHere(const Figure& f, const ReadAnsatz& a, const Reading& r);
 

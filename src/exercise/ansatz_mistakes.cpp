@@ -179,6 +179,10 @@ std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bo
             if (reason = named(f, p); !reason.empty())
                 break;
     }
+    // One side turned over in any form, "a : (a + 95) = 90 : 15".
+    if (reason.empty() && holdsInShape(f, a, r, true))
+        reason = "eine Seite ist umgedreht: was links oben steht, muss zu dem passen, was rechts "
+                 "oben steht";
     if (!held)
         return reason;
     const std::string lucky = "stimmt hier nur zufällig";

@@ -134,7 +134,7 @@ Quotient operator*(const Quotient& x, const Quotient& y) {
 }
 
 std::optional<bool> holdsWith(const ReadAnsatz& a, const Reading& r,
-                              const std::vector<Mod>& lengths) {
+                              const std::vector<Mod>& lengths, bool turned) {
     const auto atom = [&](int i) -> std::optional<Quotient> {
         const int id = r.ids[static_cast<std::size_t>(i)];
         if (id < 0)
@@ -148,16 +148,18 @@ std::optional<bool> holdsWith(const ReadAnsatz& a, const Reading& r,
         return Quotient{x.n * y.d, x.d * y.n};
     };
     const std::optional<Quotient> left = evaluate<Quotient>(a, a.side[0], atom, divide);
-    const std::optional<Quotient> right = evaluate<Quotient>(a, a.side[1], atom, divide);
+    std::optional<Quotient> right = evaluate<Quotient>(a, a.side[1], atom, divide);
+    if (turned && right)
+        right = Quotient{right->d, right->n};
     // A divisor of nothing anywhere makes a denominator of nothing.
     if (!left || !right || left->d.v == 0 || right->d.v == 0)
         return std::nullopt;
     return left->n * right->d == right->n * left->d;
 }
 
-bool holdsInShape(const Figure& f, const ReadAnsatz& a, const Reading& r) {
+bool holdsInShape(const Figure& f, const ReadAnsatz& a, const Reading& r, bool turned) {
     for (int d = 0; d < kDraws; ++d)
-        if (holdsWith(a, r, f.shape->lengths[d]) != std::optional<bool>(true))
+        if (holdsWith(a, r, f.shape->lengths[d], turned) != std::optional<bool>(true))
             return false;
     return true;
 }

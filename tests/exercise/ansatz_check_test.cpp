@@ -229,6 +229,7 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'b', "b = 20 · 90 : 15", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'a', "90 · a = 15 · (a + 95)", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'a', "ZB´ : ZB = ZA´ : ZA", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "a : (a + 95) = 90 : 15", V::Falsch, "eine Seite ist umgedreht"},
         // The same lengths in another unit throughout, and units written.
         {"Y000-03RP-703", 'a', "a : 180 = 1100 : 396", V::Richtig, nullptr},
         {"Y000-03RP-703", 'a', "a : 1,8 m = 11 m : 3,96 m", V::Richtig, nullptr},
