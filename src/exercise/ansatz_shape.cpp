@@ -6,6 +6,7 @@
 #include "solution_text.h"
 
 #include <cmath>
+#include <deque>
 
 namespace strahlen::ansatz {
 
@@ -90,8 +91,9 @@ std::optional<Mod> inverse(Mod a) {
 }
 
 const Shape& shapeOf(const planning::Layout& L) {
-    // One per arrangement, as the layouts are; made on first use.
-    static thread_local std::vector<std::pair<const planning::Layout*, Shape>> shapes;
+    // One per arrangement, as the layouts are; made on first use and kept in
+    // place while more are added.
+    static thread_local std::deque<std::pair<const planning::Layout*, Shape>> shapes;
     for (const auto& [layout, shape] : shapes)
         if (layout == &L)
             return shape;
