@@ -1,4 +1,6 @@
 #include "exercise/presentation.h"
+#include "exercise/quiz_answers.h"
+#include "exercise/sheet_layout.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
@@ -348,6 +350,30 @@ TEST(SolutionText, WordProblemSolutionLineIsThePasssLine) {
                 EXPECT_TRUE(std::regex_match(pass, withUnit)) << pass;
             }
     }
+}
+
+} // namespace
+} // namespace strahlen
+
+namespace strahlen {
+namespace {
+
+// b is exactly 43,75 here, and its binary value lies a little below: the
+// pass writes 43,7 as it always did, the class writes 43,8, and so do
+// practice, the sheets and the quiz's best answer.
+TEST(SolutionText, AnExactHalfGoesUpWhereTheClassWrites) {
+    const TaskRecipe recipe = parseTaskNumber("X2KY-7H3C-AM1");
+    const Solution sol(*buildTask(recipe));
+    const auto b = std::find_if(sol.unknowns().begin(), sol.unknowns().end(),
+                                [](const Solution::Unknown& u) { return u.letter == 'b'; });
+    ASSERT_NE(b, sol.unknowns().end());
+    EXPECT_EQ(sol.exactFraction(b->segment), (Fraction{175, 4}));
+    EXPECT_EQ(solutionLine(sol, ","), "b=43,7; a=56; c=35; d=84; ");
+    EXPECT_EQ(writtenSolutionLine(sol, ","), "b=43,8; a=56; c=35; d=84; ");
+    EXPECT_EQ(SheetExercise(recipe).solutionLine(","), writtenSolutionLine(sol, ","));
+    const std::vector<QuizAnswer> answers = quizAnswers(sol.expected('b'));
+    ASSERT_FALSE(answers.empty());
+    EXPECT_NEAR(static_cast<double>(answers.front().value), 43.8, 1e-9);
 }
 
 } // namespace
