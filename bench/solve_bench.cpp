@@ -97,6 +97,35 @@ void judgeOneAnsatz(benchmark::State& state) {
 }
 BENCHMARK(judgeOneAnsatz)->Unit(benchmark::kMicrosecond);
 
+// The most work an Ansatz can ask for: as many tokens as the reader takes,
+// each number shown by two lengths (ZA = AA' = 20), so that the readings run
+// to their limit; and an Ansatz of the pupil's own arithmetic.
+void judgeLongestAnsatz(benchmark::State& state) {
+    TTriangle t(40, nullptr);
+    t.addbeam(60, 50);
+    t.addfactor(0.5);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            t.lbl[r][c] = 'M';
+    t.lbl[1][2] = 'b';
+    t.lbl[2][3] = 'a';
+    const Solution sol(t);
+    std::string sum = "(20";
+    for (int i = 0; i < 24; ++i)
+        sum += " + 20";
+    sum += ")";
+    const std::string texts[] = {"b : 30 = " + sum + " : " + sum, "20(b + 30) = 40b"};
+    std::size_t i = 0, readings = 0;
+    for (auto _ : state) {
+        const AnsatzCheck check = checkAnsatz(sol, 'b', texts[i++ % 2]);
+        readings += check.work.readings;
+        benchmark::DoNotOptimize(check);
+    }
+    state.counters["readings"] =
+        benchmark::Counter(static_cast<double>(readings) / static_cast<double>(i));
+}
+BENCHMARK(judgeLongestAnsatz)->Unit(benchmark::kMicrosecond);
+
 // "Prüfen" on a task that has not been checked before: the ranges of all its
 // unknowns are made on the first answer.
 void checkAllAnswers(benchmark::State& state) {

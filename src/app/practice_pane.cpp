@@ -225,6 +225,12 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         if (f.unit != LengthUnit::None)
             grid->addWidget(r.unit, line, 2);
         r.unit->setVisible(f.unit != LengthUnit::None);
+        // An answer typed with its unit shows it once: the label after the
+        // field steps aside while the text carries a unit of its own.
+        if (f.unit != LengthUnit::None)
+            connect(r.edit, &QLineEdit::textChanged, r.unit, [unit = r.unit](const QString& text) {
+                unit->setVisible(readAnswerWithUnit(text.toStdString()).unit == LengthUnit::None);
+            });
         grid->addWidget(r.verdict, line, 3);
         for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
                            static_cast<QWidget*>(r.verdict)})

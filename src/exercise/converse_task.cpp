@@ -433,10 +433,17 @@ std::string converseQuestion(const ConverseTask& t) {
 
 std::vector<std::string> converseSteps(const ConverseTask& t, const std::string& separator) {
     const ConverseNumbers& r = t.numbers;
-    if (t.recipe.kind == ConverseKind::Parallel)
-        return {ratioStep("ZA", "ZA'", r.za, r.zaImage, separator) + " und " +
+    if (t.recipe.kind == ConverseKind::Parallel) {
+        // Equal ratios make the lines parallel by the converse; unequal ones
+        // cannot belong to parallels, by the theorem itself.
+        const bool parallel = parallelByNumbers(r);
+        return {std::string(parallel ? "Umkehrung des 1. Strahlensatzes: " : "1. Strahlensatz: ") +
+                ratioStep("ZA", "ZA'", r.za, r.zaImage, separator) + " und " +
                 ratioStep("ZB", "ZB'", r.zb, r.zbImage, separator) +
-                (parallelByNumbers(r) ? ", also parallel" : ", also nicht parallel")};
+                (parallel ? ", also sind g und h parallel."
+                          : ", die Verhältnisse sind verschieden, also sind g und h nicht "
+                            "parallel.")};
+    }
     const Fraction k = factorOf(r);
     const bool finite = finiteFactor(k);
     const std::string kText = finite ? decimals(k, 2, separator).text : fractionText(k);

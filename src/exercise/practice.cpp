@@ -1,5 +1,7 @@
 #include "practice.h"
 
+#include "story_answer.h"
+
 #include "converse_kinds.h"
 #include "figure/segments.h"
 
@@ -239,7 +241,8 @@ std::vector<std::string> workedSolution(const Solution& sol, const std::string& 
 std::vector<std::string> workedSolution(const PracticeTask& task, const std::string& separator) {
     if (const ConverseTask* t = task.converse())
         return converseSteps(*t, separator);
-    return workedSolution(task.solution(), separator);
+    return withStory(workedSolution(task.solution(), separator), task.recipe(), task.solution(),
+                     separator);
 }
 
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,

@@ -1,5 +1,7 @@
 #include "practice_drawing.h"
 
+#include "solution_text.h"
+
 #include "figure/segments.h"
 #include "occupied_space.h"
 #include "platform/recording_surface.h"
@@ -76,8 +78,9 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     for (const Arrow& a : arrows)
         cv.polyline(a);
     drawCalls(labelCalls(scene), cv);
+    // Practice writes the solution line as the class rounds, halves up.
     if (!view.pointNames)
-        return loesung;
+        return writtenSolutionLine(sol, target.separator);
 
     OccupiedSpace space(PixelRect{0, 0, width, height});
     space.add(scene.calls);
@@ -92,7 +95,7 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     }
     for (const PlacedName& n : placePointNames(scene.figure, sol, cv, space))
         cv.textOut(n.box.x, n.box.y, n.name);
-    return loesung;
+    return writtenSolutionLine(sol, target.separator);
 }
 
 void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,

@@ -1,6 +1,7 @@
 #include "quiz_answers.h"
 
 #include "figure/number_text.h"
+#include "written_number.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,8 +78,10 @@ std::vector<QuizAnswer> quizAnswers(const Expected& expected) {
     if (!(exact > 0))
         return answers;
 
-    // The solution line's number, and the numbers that round to it.
-    const GridPoint shown = nearest(exact);
+    // The solution line's number, an exact half up as the class rounds it,
+    // and the numbers that round to it.
+    const Decimal written = threeDigits(ratioOf(expected.exact));
+    const GridPoint shown{written.mantissa, written.exponent + 3};
     const Extended v = valueOf(shown);
     answers.push_back(
         {100, v, std::min(v - lowerEdge(shown), upperEdge(shown) - v), Verdict::Richtig});

@@ -1,5 +1,7 @@
 #include "sheet_layout.h"
 
+#include "story_answer.h"
+
 #include "converse_drawing.h"
 #include "converse_kinds.h"
 #include "converse_sheet.h"
@@ -235,12 +237,13 @@ SheetExercise::SheetExercise(const TaskRecipe& s) : recipe(s), number(taskNumber
 std::vector<std::string> SheetExercise::steps(const std::string& separator) const {
     if (converse)
         return converseSteps(*converse, separator);
-    return textbookLines(*solution, StepLine::Head::Rule, separator);
+    return withStory(textbookLines(*solution, StepLine::Head::Rule, separator), recipe, *solution,
+                     separator);
 }
 
 std::string SheetExercise::solutionLine(const std::string& separator) const {
     return converse ? converseSolutionLine(*converse, separator)
-                    : strahlen::solutionLine(*solution, separator);
+                    : writtenSolutionLine(*solution, separator);
 }
 
 std::size_t SheetExercise::unknownCount() const {

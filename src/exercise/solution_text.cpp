@@ -3,6 +3,7 @@
 #include "figure/number_text.h"
 #include "figure/segments.h"
 #include "solver_plan.h"
+#include "written_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,9 +55,11 @@ std::string pointSegmentName(const Solution& sol, const Segment& s) {
 }
 
 bool approximate(const Solution& sol, const Step& step) {
-    // Equal shown values are equal texts: both are the three digits.
-    return sol.letterOf(step.finds) != 0 &&
-           shownNumber(step.value) != shownNumber(sol.exactLength(step.finds));
+    return sol.letterOf(step.finds) != 0 && digitOff(sol, step);
+}
+
+bool digitOff(const Solution& sol, const Step& step) {
+    return !(threeDigits(ratioOf(sol.exactFraction(step.finds))) == decimalOf(step.written));
 }
 
 namespace {
@@ -68,7 +71,7 @@ std::string numberOf(const Solution& sol, const Segment& s, const std::string& s
         return numberText(sol.shownValue(s), separator);
     for (const Step& st : sol.steps())
         if (st.finds == s)
-            return numberText(st.value, separator);
+            return numberText(st.written, separator);
     return segmentName(sol, s);
 }
 
@@ -103,20 +106,6 @@ Segment grown(const Solution& sol, const Step& step) {
     return Segment::rayPiece(s.ray, std::min(zero, far), std::max(zero, far));
 }
 
-// A shown number exactly as a decimal, mantissa · 10^exponent, so that
-// products and differences of them are written without rounding.
-struct Decimal {
-    long long mantissa = 0;
-    int exponent = 0;
-};
-
-Decimal decimalOf(const Extended& shown) {
-    if (shown == 0)
-        return {};
-    const SignificantDigits d = significantDigits(asLongDouble(shown), 3);
-    return {std::stoll(d.digits), d.exponent - 3};
-}
-
 Decimal product(const Decimal& a, const Decimal& b) {
     return {a.mantissa * b.mantissa, a.exponent + b.exponent};
 }
@@ -133,40 +122,26 @@ Decimal difference(const Decimal& a, const Decimal& b) {
     return {scaled(a, e) - scaled(b, e), e};
 }
 
-std::string decimalText(const Decimal& d, const std::string& separator) {
-    if (d.mantissa < 0)
-        return std::string("-").append(decimalText({-d.mantissa, d.exponent}, separator));
-    std::string digits = std::to_string(d.mantissa);
-    if (d.exponent >= 0)
-        return digits.append(static_cast<std::size_t>(d.exponent), '0');
-    const auto point = static_cast<std::size_t>(-d.exponent);
-    if (digits.size() <= point)
-        digits.insert(0, point + 1 - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - point);
-    std::string fraction = digits.substr(digits.size() - point);
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    return fraction.empty() ? whole : whole + separator + fraction;
-}
-
 // A known length's value as the step's equation shows it.
 Extended shownValueOf(const Solution& sol, const Segment& s) {
     if (sol.shown(s))
         return sol.shownValue(s);
     for (const Step& st : sol.steps())
         if (st.finds == s)
-            return shownNumber(st.value);
+            return st.written;
     return 0;
 }
 
-// The result after the sought length's name: " = 36", " ≈ 16,6; mit den
-// genauen Längen 16,7".
+// The result after the sought length's name: " = 36", " ≈ 139" where the
+// written number is rounded, and "; mit den genauen Längen 16,7" where it is
+// a digit off the exact length.
 std::string resultAfterName(const Solution& sol, const Step& step, const std::string& separator) {
-    const std::string worked = numberText(step.value, separator);
-    if (approximate(sol, step))
-        return " ≈ " + worked + "; mit den genauen Längen " +
-               numberText(sol.exactLength(step.finds), separator);
-    return " = " + worked;
+    const std::string worked = numberText(step.written, separator);
+    std::string line = (step.rounded ? " ≈ " : " = ") + worked;
+    if (digitOff(sol, step))
+        line += "; mit den genauen Längen " +
+                writtenNumber(ratioOf(sol.exactFraction(step.finds)), separator);
+    return line;
 }
 
 // "ZA", "ZA und AA'", "ZA, AA' und ZB".
@@ -204,7 +179,7 @@ std::string body(const Solution& sol, const Step& step, StepLine::Body body,
         return equation(sol, step, separator) + " ⇒ " + segmentName(sol, step.finds) +
                resultAfterName(sol, step, separator);
     case StepLine::Body::Equation:
-        return equation(sol, step, separator, " - ");
+        return equation(sol, step, separator);
     case StepLine::Body::Ansatz:
     case StepLine::Body::Textbook:
         break; // the textbook form, below
@@ -269,8 +244,8 @@ TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::str
         t.ansatz = pointNames(step.finds) + " : " + pointNames(grown(sol, step)) + " = " +
                    pointNames(step.uses[1]) + " : " + pointNames(step.uses[2]);
     else
-        t.ansatz = relation(step, pointNames(step.finds), pointNames, " - ");
-    t.einsetzen = equation(sol, step, separator, " - ");
+        t.ansatz = relation(step, pointNames(step.finds), pointNames, " − ");
+    t.einsetzen = equation(sol, step, separator);
 
     const std::string x = segmentName(sol, step.finds);
     const auto n = [&](int i) { return numberOf(sol, step.uses[i], separator); };
@@ -295,7 +270,19 @@ TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::str
     return t;
 }
 
-std::string solutionLine(const Solution& sol, const std::string& separator) {
+std::string writtenLength(const Solution& sol, const Segment& s, LengthUnit in,
+                          const std::string& separator) {
+    const LengthUnit calc = sol.figure().calcUnit;
+    Ratio exact = ratioOf(sol.exactFraction(s));
+    if (in == LengthUnit::None)
+        return writtenNumber(exact, separator);
+    exact = exact * ratioOf(Decimal{1, unitExponent(calc) - unitExponent(in)});
+    return writtenNumber(exact, separator) + " " + std::string(unitName(in));
+}
+
+namespace {
+
+template <class Length> std::string lineOf(const Solution& sol, Length length) {
     std::vector<Solution::Unknown> unknowns = sol.unknowns();
     std::sort(unknowns.begin(), unknowns.end(),
               [](const Solution::Unknown& a, const Solution::Unknown& b) {
@@ -303,12 +290,38 @@ std::string solutionLine(const Solution& sol, const std::string& separator) {
               });
     std::string line;
     for (const Solution::Unknown& u : unknowns)
-        line.append(1, u.letter)
-            .append("=")
-            .append(lengthText(u.exact, sol.figure().calcUnit, unitOf(sol.figure(), u.segment),
-                               separator))
-            .append("; ");
+        line.append(1, u.letter).append("=").append(length(u)).append("; ");
     return line;
+}
+
+} // namespace
+
+std::string writtenSolutionLine(const Solution& sol, const std::string& separator) {
+    return lineOf(sol, [&](const Solution::Unknown& u) {
+        return writtenLength(sol, u.segment, unitOf(sol.figure(), u.segment), separator);
+    });
+}
+
+std::string conversionLine(const Solution& sol, const std::string& separator) {
+    const TTriangle& fig = sol.figure();
+    std::string line;
+    forEachSegment(fig, [&](const FigureSegment& f) {
+        const LengthUnit in = unitOf(fig, f.segment);
+        if (f.code != 'M' || in == LengthUnit::None || in == fig.calcUnit)
+            return;
+        line += line.empty() ? "Umrechnen: " : "; ";
+        line += lengthText(sol.exactLength(f.segment), fig.calcUnit, in, separator) + " = " +
+                numberText(sol.shownValue(f.segment), separator) + " " +
+                std::string(unitName(fig.calcUnit));
+    });
+    return line;
+}
+
+std::string solutionLine(const Solution& sol, const std::string& separator) {
+    return lineOf(sol, [&](const Solution::Unknown& u) {
+        return lengthText(u.exact, sol.figure().calcUnit, unitOf(sol.figure(), u.segment),
+                          separator);
+    });
 }
 
 } // namespace strahlen

@@ -40,7 +40,7 @@ struct StepLine {
         // a = 36"; a sum runs on: "ZA' = 15 + 20 = 35".
         Worked,
         // The equation with the sought length left open, as the textbook form
-        // puts the numbers in: "a : 24 = 15 : 10", "BB' = 156 - 130".
+        // puts the numbers in: "a : 24 = 15 : 10", "BB' = 156 − 130".
         Equation,
         // The relation in point names: "ZA : ZA' = ZB : ZB'".
         Ansatz,
@@ -72,9 +72,13 @@ std::vector<std::string> stepLines(const Solution& sol, StepLine form,
 std::vector<std::string> textbookLines(const Solution& sol, StepLine::Head head,
                                        const std::string& separator);
 
-// Whether a step's result is written with "≈": it finds an unknown, and the
-// shown numbers lead a digit away from the exact length.
+// Whether a step finds an unknown whose written number is a digit away from
+// the exact length (the note "mit den genauen Längen").
 bool approximate(const Solution& sol, const Step& step);
+
+// Whether a step's written number is a digit off the exact length, any
+// step's: decided from the exact values, halves going up.
+bool digitOff(const Solution& sol, const Step& step);
 
 // A step as a textbook writes it: the relation in point names, the same with
 // the numbers put in (the sought length by its letter), and the lines that
@@ -94,5 +98,16 @@ TextbookStep textbookStep(const Solution& sol, std::size_t step, const std::stri
 // The solution line, "b=45; a=20; ": each unknown with its exact length, in
 // segment order; what the window's pass writes for the same task.
 std::string solutionLine(const Solution& sol, const std::string& separator);
+// The same as the class writes it, for practice, sheets, the quiz and the
+// page: an exact half goes up, decided from the exact length (43,75 gives
+// 43,8, where the pass's binary value may give 43,7).
+std::string writtenSolutionLine(const Solution& sol, const std::string& separator);
+// A length so written, in the unit in ("20 m"; a plain number for None).
+std::string writtenLength(const Solution& sol, const Segment& s, LengthUnit in,
+                          const std::string& separator);
+
+// A word problem's line that converts the givens written in another unit
+// than the one reckoned in, "Umrechnen: 5 m = 500 cm"; empty where none is.
+std::string conversionLine(const Solution& sol, const std::string& separator);
 
 } // namespace strahlen

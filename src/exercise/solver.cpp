@@ -2,12 +2,32 @@
 
 #include "figure/number_text.h"
 #include "solver_plan.h"
+#include "written_number.h"
 
 #include <bit>
 
 namespace strahlen {
 
 using planning::Mask;
+
+namespace {
+
+// The value a step finds, exactly, from the values it starts from.
+Ratio exactStep(const planning::Instance& in, const Ratio* v) {
+    const Ratio& a = v[in.uses[0]];
+    const Ratio& b = v[in.uses[1]];
+    switch (in.kind) {
+    case StepKind::Sum:
+        return in.rule == Rule::Summe ? a + b : a - b;
+    case StepKind::Proportion:
+        return a * b / v[in.uses[2]];
+    case StepKind::PartOfWhole: // x : (x + s) = p : q  =>  x = p s / (q - p)
+        return b * a / (v[in.uses[2]] - b);
+    }
+    return {};
+}
+
+} // namespace
 
 Solution::Solution(const TTriangle& fig) : fig_(fig) {
     fig_.cv = nullptr;
@@ -18,9 +38,11 @@ Solution::Solution(const TTriangle& fig) : fig_(fig) {
 
     Extended v[planning::kMaxQuantities];
     Extended worked[planning::kMaxQuantities];
+    Ratio exact[planning::kMaxQuantities];
     for (Mask m = a.known; m != 0; m &= m - 1) {
         const int q = std::countr_zero(m);
         v[q] = shownNumber(exactLength(L.segments[static_cast<std::size_t>(q)]));
+        exact[q] = ratioOf(decimalOf(v[q]));
         decimalLabels_ += floorOf(v[q]) != v[q]; // three digits: no length reaches 1E3
     }
     steps_.reserve(plan.steps.size());
@@ -33,10 +55,15 @@ Solution::Solution(const TTriangle& fig) : fig_(fig) {
         for (int u = 0; u < in->nuses; ++u)
             s.uses[u] = L.segments[in->uses[u]];
         s.value = planning::apply(*in, v);
+        const Ratio r = exactStep(*in, exact);
+        const Decimal w = threeDigits(r);
+        s.written = shownNumber(valueOf(w)); // the value every reader of three digits holds
+        s.rounded = !(ratioOf(w) == r);
         // Later steps go on with the result as the line writes it, three
         // digits, so that every line is true with the numbers it shows.
         worked[in->target] = s.value;
-        v[in->target] = shownNumber(s.value);
+        v[in->target] = s.written;
+        exact[in->target] = ratioOf(w);
         steps_.push_back(s);
     }
     const Mask reachable = plan.reachable;

@@ -33,8 +33,13 @@ struct Step {
     Segment finds;
     Segment uses[3];
     int nuses = 0;
-    // From the shown numbers and the earlier steps' values, not rounded.
+    // From the shown numbers and the earlier steps' written values, not rounded.
     Extended value = 0;
+    // The value as the step writes it: three digits of the exact value of
+    // the numbers it starts from, an exact half going up; and whether that
+    // is rounded ("≈").
+    Extended written = 0;
+    bool rounded = false;
 };
 
 // The lengths of one task as a pupil sees them, and the way to every unknown.

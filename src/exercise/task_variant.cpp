@@ -12,8 +12,9 @@ namespace strahlen {
 
 TaskLook lookOf(const Solution& solution) {
     const auto& steps = solution.steps();
-    const auto rounded = std::count_if(
-        steps.begin(), steps.end(), [&](const Step& step) { return approximate(solution, step); });
+    // The steps whose number is written with "≈".
+    const auto rounded =
+        std::count_if(steps.begin(), steps.end(), [](const Step& step) { return step.rounded; });
     return {solution.decimalLabels(), static_cast<int>(rounded)};
 }
 

@@ -2,6 +2,7 @@
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_number.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "b : (b + 30) = ZA : ZA'", V::Richtig, nullptr},
         AnsatzCase{'a', "", "A'B' : AB = ZA' : ZA", V::Richtig, nullptr},
         AnsatzCase{'a', "", "a : 25 = 40 : 20", V::Richtig, nullptr},
-        // The usual first step: the sum whose length the unknown needs.
-        AnsatzCase{'a', "", "ZA' = ZA + AA'", V::Richtig, nullptr},
-        AnsatzCase{'a', "", "ZA' = 20 + 20", V::Richtig, nullptr},
+        // The usual first step: the sum whose length the unknown needs, said
+        // to be a step between.
+        AnsatzCase{'a', "", "ZA' = ZA + AA'", V::Richtig, "Zwischenschritt (damit findest du ZA')"},
+        AnsatzCase{'a', "", "ZA' = 20 + 20", V::Richtig, "Zwischenschritt"},
         // b : (b + 30) = ZA : ZA' follows from it as well.
-        AnsatzCase{'b', "", "ZA' = ZA + AA'", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "ZA' = ZA + AA'", V::Richtig, "Zwischenschritt"},
         // ZB' = 60 follows without b (ZB' : BB' = ZA' : AA'), so it is known.
         AnsatzCase{'b', "", "ZB' - BB' = ZB", V::Richtig, nullptr},
         AnsatzCase{'b', "", "b = 60 - 30", V::Richtig, nullptr},
@@ -93,13 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'a', "b", "a : 25 = (b + 30) : b", V::Richtig, nullptr},
         AnsatzCase{'a', "b", "a : 25 = 60 : 30", V::Richtig, nullptr},
         // Wrong.
-        AnsatzCase{'b', "", "ZB : BB' = ZA' : AA'", V::Falsch, nullptr},
-        AnsatzCase{'a', "", "ZA : AA' = A'B' : AB", V::Falsch, nullptr},
-        AnsatzCase{'b', "", "b : 30 = 25 : 20", V::Falsch, nullptr},
+        // Wrong, with the mistake named where it is a typical one.
+        AnsatzCase{'b', "", "ZB : BB' = ZA' : AA'", V::Falsch,
+                   "Teilstück und ganze Strecke verwechselt: statt ZA' gehört hier ZA hin"},
+        AnsatzCase{'a', "", "ZA : AA' = A'B' : AB", V::Falsch,
+                   "der 2. Strahlensatz braucht Strecken ab Z, AA' beginnt nicht bei Z"},
+        AnsatzCase{'b', "", "b : 30 = 25 : 20", V::Falsch, "Strecken ab Z"},
         AnsatzCase{'b', "", "ZB = BB' + ZA", V::Falsch, nullptr},
-        // A number no known length shows; an unknown's value is not shown.
-        AnsatzCase{'b', "", "b : 31 = 20 : 20", V::Falsch, "keine Strecke der Figur ist 31 lang"},
-        AnsatzCase{'b', "", "b : 30 = 50 : 50", V::Falsch, "keine Strecke der Figur ist 50 lang"},
+        AnsatzCase{'b', "", "BB' : ZB = ZA : AA'", V::Falsch,
+                   "eine Seite ist umgedreht: zu BB' : b passt AA' : ZA, nicht ZA : AA'"},
+        AnsatzCase{'a', "", "A'B' : ZA = AB : ZA'", V::Falsch,
+                   "a und ZA liegen an verschiedenen Parallelen: zu a gehört ZA', nicht ZA"},
+        AnsatzCase{'b', "", "ZB : ZA' = ZB' : ZA", V::Falsch,
+                   "Strecken verschiedener Strahlen gemischt: zu b gehört ZA, nicht ZA'"},
+        // ZA = AA' = 20 here: AA' in place of ZA holds only by the numbers.
+        AnsatzCase{'a', "", "A'B' : AB = ZA' : AA'", V::Falsch,
+                   "stimmt hier nur zufällig: AA' ist so lang wie ZA, aber der 2. Strahlensatz "
+                   "braucht Strecken ab Z"},
+        AnsatzCase{'b', "", "ZB : BB' = AA' : ZA", V::Falsch, "stimmt hier nur zufällig"},
+        // A number no known length shows and no arithmetic gives; an
+        // unknown's value is not shown.
+        AnsatzCase{'b', "", "b : 31 = 20 : 20", V::Falsch,
+                   "keine Strecke der Figur ist 31 lang, und keine Rechnung"},
+        AnsatzCase{'b', "", "b : 30 = 50 : 25", V::Falsch, "keine Strecke der Figur ist 50 lang"},
+        AnsatzCase{'b', "", "b : 30,1 = 20 : 20", V::Falsch, "ist 30,1 lang"},
+        // The pupil's own arithmetic: simplified and expanded ratios,
+        // products, the solved form, "x" for the sought length.
+        AnsatzCase{'b', "", "b : 30 = 1 : 1", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a : 25 = 2 : 1", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a : 25 = 4 : 2", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a = 25 · 40 : 20", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a = 1000 : 20", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "20 a = 25 · 40", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "20·a = 25*40", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "20 × a = 1000", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "20(b + 30) = 40b", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "x : (x + 30) = 20 : 40", V::Richtig, nullptr},
+        AnsatzCase{'a', "", "a = 51", V::Falsch, "keine Strecke der Figur ist 51 lang"},
+        // The result itself is no Ansatz.
+        AnsatzCase{'a', "", "a = 50", V::HilftNicht, "schon das Ergebnis"},
+        AnsatzCase{'b', "", "30 = x", V::HilftNicht, "schon das Ergebnis"},
+        // Primes as keyboards give them.
+        AnsatzCase{'b', "", "ZB : BB´ = ZA : AA`", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "ZB : BB’ = ZA : AA'", V::Richtig, nullptr},
         // Unreadable, each with its reason.
         AnsatzCase{'b', "", "ZB : BB'", V::NichtLesbar, "kein „=“"},
         AnsatzCase{'b', "", "ZB = BB' = ZA", V::NichtLesbar, "mehr als ein „=“"},
@@ -109,10 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "ZB : BB' = ZZ : AA'", V::NichtLesbar, "ZZ ist keine Strecke"},
         AnsatzCase{'b', "", "ZBB' : BB' = ZA : AA'", V::NichtLesbar, "zwei Punkten"},
         AnsatzCase{'b', "", "e : 30 = 20 : 20", V::NichtLesbar, "keine Unbekannte e"},
-        AnsatzCase{'b', "", "b : 30 = 20", V::NichtLesbar, "nur auf einer Seite"},
+        // A ratio on one side only is a quotient now, as in b = 20 · 90 : 15.
+        AnsatzCase{'b', "", "b : 30 = 20", V::Falsch, nullptr},
         AnsatzCase{'b', "", "b : (30 = 20 : 20", V::NichtLesbar, "Klammer"},
         AnsatzCase{'b', "", "b : 30 = 20 : ", V::NichtLesbar, "fehlt eine Länge"},
-        AnsatzCase{'b', "", "b ⋅ 30 = 20 : 20", V::NichtLesbar, "Zeichen „⋅“"}));
+        AnsatzCase{'b', "", "b # 30 = 20 : 20", V::NichtLesbar, "Zeichen „#“"},
+        AnsatzCase{'b', "", "b = ZÁ", V::NichtLesbar, "Zeichen „Á“"},
+        AnsatzCase{'b', "", "b = ZA\xff", V::NichtLesbar, "kein gültiges Zeichen"},
+        AnsatzCase{'b', "", "b = ZA\xe2", V::NichtLesbar, "kein gültiges Zeichen"},
+        AnsatzCase{'b', "", "b = ZA\u200b", V::NichtLesbar, "unsichtbare Zeichen U+200B"},
+        AnsatzCase{'b', "", "b\u00a0=\u00a0ZB' − BB'", V::Richtig, nullptr},
+        AnsatzCase{'b', "", "b = 0,0000000000000001", V::NichtLesbar, "zu viele Ziffern"}));
 
 // The worked solution's own Ansatz for each unknown, in point names and
 // with the numbers put in, is right once the other unknowns are found.
@@ -145,7 +190,6 @@ TEST(AnsatzOfTheSteps, IsRightForEveryGeneratedTask) {
 TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     const ReadAnsatz r = readAnsatz("ZA* : A′′B′′ = 12,5 / (d + 3.5)");
     ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_TRUE(r.ratio);
     ASSERT_EQ(r.atoms.size(), 5u);
     EXPECT_EQ(r.atoms[0].text, "ZA*");
     EXPECT_EQ(r.atoms[0].q.stars, 1);
@@ -154,7 +198,65 @@ TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     EXPECT_EQ(r.atoms[2].number, (Fraction{25, 2}));
     EXPECT_EQ(r.atoms[3].letter, 'd');
     EXPECT_EQ(r.atoms[4].number, (Fraction{7, 2}));
-    ASSERT_EQ(r.side[1][1].parts.size(), 2u);
+    // 12,5 / (d + 3.5): a quotient whose divisor is a sum.
+    const AnsatzNode& right = r.nodes[static_cast<std::size_t>(r.side[1])];
+    EXPECT_EQ(right.op, AnsatzNode::Op::Div);
+    EXPECT_EQ(r.nodes[static_cast<std::size_t>(right.b)].op, AnsatzNode::Op::Add);
+}
+
+} // namespace
+} // namespace strahlen
+
+namespace strahlen {
+namespace {
+
+// Ansätze that pupils write on generated tasks, each with the verdict a
+// teacher gives.
+struct TaskAnsatz {
+    const char* task;
+    char letter;
+    const char* ansatz;
+    AnsatzVerdict verdict;
+    const char* reason; // a part of it; nullptr for an empty one
+};
+
+TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
+    using V = AnsatzVerdict;
+    const TaskAnsatz cases[] = {
+        // Simplified and expanded ratios, products, the solved form.
+        {"X001-0V4P-MK0", 'a', "a/(a+95) = 1/6", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 6 : 1", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b = 20 · 90 : 15", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "90 · a = 15 · (a + 95)", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "ZB´ : ZB = ZA´ : ZA", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "a : (a + 95) = 90 : 15", V::Falsch, "eine Seite ist umgedreht"},
+        // The same lengths in another unit throughout, and units written.
+        {"Y000-03RP-703", 'a', "a : 180 = 1100 : 396", V::Richtig, nullptr},
+        {"Y000-03RP-703", 'a', "a : 1,8 m = 11 m : 3,96 m", V::Richtig, nullptr},
+        {"Y000-03RP-703", 'a', "a : 1,8 m = 1100 cm : 3,96 m", V::Richtig, nullptr},
+        // The Lösungsweg's first step, which finds ZA'.
+        {"X000-CJ4W-5JX", 'a', "ZA' : ZA = A'B' : AB", V::Richtig,
+         "ein Zwischenschritt (damit findest du ZA')"},
+        // The classic mistake, true here only because ZA = AA'.
+        {"X001-7PQJ-R32", 'a', "AB : A'B' = AA' : ZA'", V::Falsch,
+         "stimmt hier nur zufällig: AA' ist so lang wie ZA, aber der 2. Strahlensatz braucht "
+         "Strecken ab Z"},
+        // A unit slip: 5 m beside 7,36 cm and 23 cm.
+        {"Y000-03QF-BFN", 'a', "a : 7,36 = 5 : 23", V::Falsch,
+         "Einheiten gemischt: 5 steht in m, die anderen Längen in cm: 5 m = 500 cm"},
+        {"Y000-03QF-BFN", 'a', "a : 7,36 = 500 : 23", V::Richtig, nullptr},
+        {"Y000-03QF-BFN", 'a', "a : 7,36 cm = 5 m : 23 cm", V::Richtig, nullptr},
+    };
+    for (const TaskAnsatz& c : cases) {
+        const Solution sol(*buildTask(parseTaskNumber(c.task)));
+        const AnsatzCheck check = checkAnsatz(sol, c.letter, c.ansatz);
+        EXPECT_EQ(std::string(ansatzVerdictWord(check.verdict)), ansatzVerdictWord(c.verdict))
+            << c.task << " " << c.ansatz << ": " << check.reason;
+        if (c.reason == nullptr)
+            EXPECT_EQ(check.reason, "") << c.ansatz;
+        else
+            EXPECT_NE(check.reason.find(c.reason), std::string::npos) << check.reason;
+    }
 }
 
 } // namespace

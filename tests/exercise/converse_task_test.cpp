@@ -44,13 +44,15 @@ TEST(ConverseTask, WorkedExamplesDrawAndSolveAsWritten) {
     EXPECT_EQ(converseQuestion(yes), "Sind g und h parallel?");
     EXPECT_EQ(converseSteps(yes, ","),
               std::vector<std::string>{
-                  "ZA : ZA' = 24 : 60 = 0,4 und ZB : ZB' = 20 : 50 = 0,4, also parallel"});
+                  "Umkehrung des 1. Strahlensatzes: ZA : ZA' = 24 : 60 = 0,4 und ZB : ZB' = 20 : "
+                  "50 = 0,4, also sind g und h parallel."});
     EXPECT_EQ(converseSolutionLine(yes, ","), "a=ja; ");
 
     const ConverseTask no = scripted(ConverseKind::Parallel, kNotParallelExample);
     EXPECT_EQ(converseSteps(no, ","),
-              std::vector<std::string>{"ZA : ZA' = 24 : 58 ≈ 0,41 und ZB : ZB' = 20 : 50 = 0,4, "
-                                       "also nicht parallel"});
+              std::vector<std::string>{"1. Strahlensatz: ZA : ZA' = 24 : 58 ≈ 0,41 und ZB : ZB' = "
+                                       "20 : 50 = 0,4, die Verhältnisse sind verschieden, also "
+                                       "sind g und h nicht parallel."});
     EXPECT_EQ(converseSolutionLine(no, "."), "a=nein; ");
     EXPECT_NEAR(std::fabs(no.figure.turn(0, 1)), 2.52, 0.01);
 
@@ -89,12 +91,16 @@ TEST(ConverseTask, ParallelIsDecidedByTheNumbersAsTheFigureIs) {
                 step.find_first_of("=≈", step.find(':', step.find(':', from) + 1));
             return std::strtod(step.c_str() + step.find(' ', at) + 1, nullptr);
         };
-        const double r1 = ratio(0), r2 = ratio(step.find(" und "));
+        const double r1 = ratio(step.find(": ") + 2), r2 = ratio(step.find(" und "));
         if (yes)
             ASSERT_EQ(r1, r2) << step;
         else
             ASSERT_GE(std::fabs(r1 - r2), 0.01 - 1e-12) << step;
-        ASSERT_EQ(step.ends_with(yes ? ", also parallel" : ", also nicht parallel"), true);
+        ASSERT_EQ(step.starts_with(yes ? "Umkehrung des 1. Strahlensatzes: " : "1. Strahlensatz: "),
+                  true);
+        ASSERT_EQ(step.ends_with(yes ? ", also sind g und h parallel."
+                                     : ", also sind g und h nicht parallel."),
+                  true);
         ASSERT_EQ(judgeConverse(t, 'a', yes ? "ja" : "nein").verdict, Verdict::Richtig);
         ASSERT_EQ(judgeConverse(t, 'a', yes ? "nein" : "ja").verdict, Verdict::Falsch);
     }

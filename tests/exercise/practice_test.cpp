@@ -251,9 +251,10 @@ TEST(Practice, AnsatzIsJudgedWithTheRightAnswersAsFound) {
     EXPECT_EQ(task.checkAnsatz('a')->verdict, AnsatzVerdict::Richtig);
     task.setAnsatz('a', "a : 80 = 15 : 61");
     EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')),
-              "falsch: keine Strecke der Figur ist 61 lang");
+              "falsch: keine Strecke der Figur ist 61 lang, und keine Rechnung mit ihren Längen "
+              "ergibt hier 61");
     task.setAnsatz('a', "a : 80 = 18 : 54");
-    EXPECT_EQ(ansatzVerdictText(*task.checkAnsatz('a')), "falsch");
+    EXPECT_EQ(task.checkAnsatz('a')->verdict, AnsatzVerdict::Falsch);
     task.setAnsatz('a', " ");
     EXPECT_FALSE(task.checkAnsatz('a').has_value());
     EXPECT_EQ(task.outcome(), Outcome::Open);

@@ -1,9 +1,12 @@
 #include "exercise/presentation.h"
+#include "exercise/quiz_answers.h"
+#include "exercise/sheet_layout.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
+#include "exercise/written_number.h"
 #include "figure/number_text.h"
 #include "platform/recording_surface.h"
 #include "support/draws.h"
@@ -120,49 +123,68 @@ TEST(SolutionText, WorkedValueThatDiffersFromTheExactOneIsSaidSo) {
 // Every line must be true with the numbers it writes: a pupil checks it with
 // those numbers, not with the ones behind them. Read from the text alone.
 TEST(SolutionText, EveryLineIsTrueWithTheNumbersItWrites) {
-    const auto number = [](std::string s) {
-        std::replace(s.begin(), s.end(), ',', '.');
-        return std::stold(s);
+    // The written numbers exactly: "18,8" is 188 · 10^-1.
+    const auto number = [](const std::string& s) {
+        const std::size_t comma = s.find(',');
+        std::string digits = s;
+        int exponent = 0;
+        if (comma != std::string::npos) {
+            digits.erase(comma, 1);
+            exponent = -static_cast<int>(s.size() - comma - 1);
+        }
+        return ratioOf(Decimal{std::stoll(digits), exponent});
     };
     // Byte-wise patterns: "−", "⇒" and "≈" are several bytes each.
-    const std::regex sum(R"(^(\S+) = ([\d,]+) (\+|−) ([\d,]+) (?:=|≈) ([\d,]+)(;.*)?$)");
+    const std::regex sum(R"(^(\S+) = ([\d,]+) (\+|−) ([\d,]+) (=|≈) ([\d,]+)(;.*)?$)");
     const std::regex proportion(
-        R"(^(\S+) : ([\d,]+) = ([\d,]+) : ([\d,]+) ⇒ \S+ (?:=|≈) ([\d,]+)(;.*)?$)");
+        R"(^(\S+) : ([\d,]+) = ([\d,]+) : ([\d,]+) ⇒ \S+ (=|≈) ([\d,]+)(;.*)?$)");
     const std::regex growth(
-        R"(^(\S+) : \(\S+ \+ ([\d,]+)\) = ([\d,]+) : ([\d,]+) ⇒ \S+ (?:=|≈) ([\d,]+)(;.*)?$)");
-    for (bool bothSides : {false, true}) {
-        ProgramRandom random(bothSides ? 11 : 77);
-        for (int n = 0; n < 400; ++n) {
-            const auto fig = generateTask(only(kZweiStrahlenDreiPar, bothSides), random);
-            const Solution sol(*fig);
-            for (std::size_t i = 0; i < sol.steps().size(); ++i) {
-                const Step& st = sol.steps()[i];
-                const std::string line = stepLine(sol, i, {}, ",");
-                std::smatch m;
-                long double computed = 0;
-                if (std::regex_match(line, m, sum)) {
-                    computed =
-                        m[3] == "+" ? number(m[2]) + number(m[4]) : number(m[2]) - number(m[4]);
-                } else if (std::regex_match(line, m, proportion)) {
-                    computed = number(m[2]) * number(m[3]) / number(m[4]);
-                } else if (std::regex_match(line, m, growth)) {
-                    computed = number(m[3]) * number(m[2]) / (number(m[4]) - number(m[3]));
-                } else {
-                    ADD_FAILURE() << "unexpected form: " << line;
-                    continue;
-                }
-                EXPECT_EQ(numberText(computed, ","), m[5].str()) << line;
-                // "≈" exactly where the written numbers lead away from the length.
-                const bool note = line.find("mit den genauen Längen") != std::string::npos;
-                const char letter = sol.letterOf(st.finds);
-                if (letter != 0) {
-                    EXPECT_EQ(note, numberText(computed, ",") !=
-                                        numberText(sol.exactLength(st.finds), ","))
+        R"(^(\S+) : \(\S+ \+ ([\d,]+)\) = ([\d,]+) : ([\d,]+) ⇒ \S+ (=|≈) ([\d,]+)(;.*)?$)");
+    int rounded = 0, off = 0;
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        for (bool bothSides : {false, true}) {
+            ProgramRandom random(bothSides ? 11 : 77);
+            for (int n = 0; n < (type == kZweiStrahlenDreiPar ? 400 : 100); ++n) {
+                const auto fig = generateTask(only(type, bothSides), random);
+                const Solution sol(*fig);
+                for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+                    const Step& st = sol.steps()[i];
+                    const std::string line = stepLine(sol, i, {}, ",");
+                    // One minus sign, "−", wherever a step writes one.
+                    const TextbookStep t = textbookStep(sol, i, ",");
+                    for (const std::string& l : t.umformen)
+                        EXPECT_EQ(l.find('-'), std::string::npos) << l;
+                    for (const std::string& l : {line, t.ansatz, t.einsetzen})
+                        EXPECT_EQ(l.find('-'), std::string::npos) << l;
+                    std::smatch m;
+                    Ratio computed;
+                    if (std::regex_match(line, m, sum)) {
+                        computed =
+                            m[3] == "+" ? number(m[2]) + number(m[4]) : number(m[2]) - number(m[4]);
+                    } else if (std::regex_match(line, m, proportion)) {
+                        computed = number(m[2]) * number(m[3]) / number(m[4]);
+                    } else if (std::regex_match(line, m, growth)) {
+                        computed = number(m[3]) * number(m[2]) / (number(m[4]) - number(m[3]));
+                    } else {
+                        ADD_FAILURE() << "unexpected form: " << line;
+                        continue;
+                    }
+                    // Three digits, an exact half up, and "≈" exactly where rounded.
+                    const Decimal written = threeDigits(computed);
+                    EXPECT_EQ(decimalText(written, ","), m[6].str()) << line;
+                    EXPECT_EQ(m[5] == "≈", !(ratioOf(written) == computed)) << line;
+                    rounded += m[5] == "≈";
+                    // The note exactly where the written number is a digit off the
+                    // exact length, on every step.
+                    const bool note = line.find("mit den genauen Längen") != std::string::npos;
+                    EXPECT_EQ(note, !(threeDigits(ratioOf(sol.exactFraction(st.finds))) == written))
                         << line;
+                    off += note;
                 }
             }
         }
-    }
+    EXPECT_GT(rounded, 50);
+    EXPECT_GT(off, 5);
 }
 
 // Each kind of step as a textbook writes it: the relation in point names, the
@@ -175,7 +197,7 @@ TEST(SolutionText, TextbookFormOfEachKindOfStep) {
         TextbookStep form;
     } cases[] = {
         {"X0VW-XED6-XZ8", 1, ",", {"ZA' = ZA + AA'", "ZA' = 45 + 30", {"ZA' = 75"}}},
-        {"X001-57SP-KY1", 1, ",", {"AA' = ZA' - ZA", "b = 96 - 16", {"b = 80"}}},
+        {"X001-57SP-KY1", 1, ",", {"AA' = ZA' − ZA", "b = 96 − 16", {"b = 80"}}},
         {"X0VW-XED6-XZ8",
          0,
          ",",
@@ -186,14 +208,14 @@ TEST(SolutionText, TextbookFormOfEachKindOfStep) {
          {"ZB' : ZB'' = A'B' : A''B''",
           "ZB' : (ZB' + 29,3) = 74,7 : 112",
           {"112 · ZB' = 74,7 · (ZB' + 29,3)", "112 · ZB' = 74,7 · ZB' + 2188,71",
-           "37,3 · ZB' = 2188,71", "ZB' = 58,7"}}},
+           "37,3 · ZB' = 2188,71", "ZB' ≈ 58,7"}}},
         {"X076-KF1B-CAN",
          0,
          "'",
          {"ZB' : ZB'' = A'B' : A''B''",
           "ZB' : (ZB' + 29'3) = 74'7 : 112",
           {"112 · ZB' = 74'7 · (ZB' + 29'3)", "112 · ZB' = 74'7 · ZB' + 2188'71",
-           "37'3 · ZB' = 2188'71", "ZB' = 58'7"}}},
+           "37'3 · ZB' = 2188'71", "ZB' ≈ 58'7"}}},
     };
     for (const auto& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));
@@ -328,6 +350,30 @@ TEST(SolutionText, WordProblemSolutionLineIsThePasssLine) {
                 EXPECT_TRUE(std::regex_match(pass, withUnit)) << pass;
             }
     }
+}
+
+} // namespace
+} // namespace strahlen
+
+namespace strahlen {
+namespace {
+
+// b is exactly 43,75 here, and its binary value lies a little below: the
+// pass writes 43,7 as it always did, the class writes 43,8, and so do
+// practice, the sheets and the quiz's best answer.
+TEST(SolutionText, AnExactHalfGoesUpWhereTheClassWrites) {
+    const TaskRecipe recipe = parseTaskNumber("X2KY-7H3C-AM1");
+    const Solution sol(*buildTask(recipe));
+    const auto b = std::find_if(sol.unknowns().begin(), sol.unknowns().end(),
+                                [](const Solution::Unknown& u) { return u.letter == 'b'; });
+    ASSERT_NE(b, sol.unknowns().end());
+    EXPECT_EQ(sol.exactFraction(b->segment), (Fraction{175, 4}));
+    EXPECT_EQ(solutionLine(sol, ","), "b=43,7; a=56; c=35; d=84; ");
+    EXPECT_EQ(writtenSolutionLine(sol, ","), "b=43,8; a=56; c=35; d=84; ");
+    EXPECT_EQ(SheetExercise(recipe).solutionLine(","), writtenSolutionLine(sol, ","));
+    const std::vector<QuizAnswer> answers = quizAnswers(sol.expected('b'));
+    ASSERT_FALSE(answers.empty());
+    EXPECT_NEAR(static_cast<double>(answers.front().value), 43.8, 1e-9);
 }
 
 } // namespace

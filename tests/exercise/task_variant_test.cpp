@@ -42,7 +42,7 @@ TEST(TaskVariant, KeepsTypePlacesAndSideAndLooksTheSame) {
                  {selection({false, false, false, true, false}, false), 3, 300}};
     for (const auto& c : cases) {
         ProgramRandom random(c.seed), stream(c.seed + 100);
-        int withDecimals = 0, withApproximations = 0;
+        int withDecimals = 0, withApproximations = 0, misses = 0;
         for (int n = 0; n < c.tasks; ++n) {
             GeneratorTrace made;
             generateTask(c.selection, random, &made);
@@ -58,10 +58,16 @@ TEST(TaskVariant, KeepsTypePlacesAndSideAndLooksTheSame) {
 
             const TaskLook look = lookAsDrawn(a);
             EXPECT_EQ(lookOf(Solution(*buildTask(a))), look);
-            EXPECT_EQ(lookAsDrawn(b), look);
+            // Every rounded step writes "≈", so a look of, say, one rounded
+            // step among integers is rare for some cells: the closest then,
+            // seldom.
+            const int distance = lookDistance(lookAsDrawn(b), look);
+            EXPECT_LE(distance, 1);
+            misses += distance != 0;
             withDecimals += look.decimalLabels > 0;
             withApproximations += look.approximateSteps > 0;
         }
+        EXPECT_LE(misses, c.tasks / 200);
         if (c.selection.types.anzahl == 1) { // type 3 alone: the looks that need a search
             EXPECT_GT(withDecimals, c.tasks / 4);
             EXPECT_GT(withApproximations, c.tasks / 10);

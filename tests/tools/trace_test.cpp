@@ -154,7 +154,8 @@ TEST(Trace, AnsatzIsJudgedAfterTheAnswers) {
          "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
         // The sum gives ZB', which a needs but b does not.
         {{"--ansatz", "a: ZB' = ZB + BB'"},
-         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
+         "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"ein Zwischenschritt (damit "
+         "findest du ZB')\"}}\n"},
         {{"--ansatz", "b: ZB' = ZB + BB'"},
          "\"ansatz_check\":{\"verdict\":\"stimmt, hilft aber nicht\",\"reason\":\"b kommt "
          "nicht vor\"}}\n"},
@@ -164,7 +165,8 @@ TEST(Trace, AnsatzIsJudgedAfterTheAnswers) {
         {{"--ansatz", "a: a : 80 = 15 : (15 + b)", "--bekannt", "b"},
          "\"ansatz_check\":{\"verdict\":\"richtig\",\"reason\":\"\"}}\n"},
         {{"--ansatz", "b: AA' : ZA = ZB : BB'"},
-         "\"ansatz_check\":{\"verdict\":\"falsch\",\"reason\":\"\"}}\n"},
+         "\"ansatz_check\":{\"verdict\":\"falsch\",\"reason\":\"eine Seite ist umgedreht: zu "
+         "b : ZA passt BB' : ZB, nicht ZB : BB'\"}}\n"},
         {{"--ansatz", "b: ZB : ZB'"},
          "\"ansatz_check\":{\"verdict\":\"nicht lesbar\",\"reason\":\"kein „=“\"}}\n"},
     };
@@ -723,8 +725,9 @@ TEST(ConverseTrace, ALineHoldsTheUsualFieldsAndTheKinds) {
           "\"figure\":{\"rays\":[{\"angle\":30,\"length\":69.6},{\"angle\":70,\"length\":60}],"
           "\"lines\":[[24,20],[58,50]]},\"ops\":[{\"op\":\"polyline\"",
           "\"solution\":\"a=nein; \",\"task\":\"Y000-TGZT-5S6\",",
-          "\"steps\":[{\"text\":\"ZA : ZA' = 24 : 58 ≈ 0,41 und ZB : ZB' = 20 : 50 = 0,4, also "
-          "nicht parallel\"}],\"stufe\":3,",
+          "\"steps\":[{\"text\":\"1. Strahlensatz: ZA : ZA' = 24 : 58 ≈ 0,41 und ZB : ZB' = 20 : "
+          "50 = 0,4, die Verhältnisse sind verschieden, also sind g und h nicht parallel.\"}],"
+          "\"stufe\":3,",
           "\"kind\":\"parallel\",\"story\":\"Sind g und h parallel?\",\"given\":[{\"name\":\"ZA\","
           "\"value\":24,\"unit\":\"\",\"segment\":{\"ray\":1,\"from\":0,\"to\":1}},",
           "\"sought\":[{\"letter\":\"a\",\"name\":\"g ∥ h\",\"unit\":\"\",\"segment\":null}],"

@@ -130,6 +130,12 @@ private slots:
             const PracticePane::Row& a = form1_->practicePane()->rows().front();
             QCOMPARE(a.unit->text(), QStringLiteral("m"));
             QVERIFY(!a.unit->isHidden());
+            // An answer typed with its unit shows the unit once.
+            QTest::keyClicks(a.edit, QStringLiteral("62,2 m"));
+            QVERIFY(a.unit->isHidden());
+            QTest::keyClick(a.edit, Qt::Key_Backspace);
+            QVERIFY(!a.unit->isHidden());
+            a.edit->clear();
             // The story is the task in words for a screen reader.
             QVERIFY(form1_->drawingArea()->accessibleDescription().contains(
                 QStringLiteral("Stab senkrecht")));
@@ -301,7 +307,9 @@ private slots:
             const char* words;
             const char* colour;
         } rows[] = {
-            {"b : 15 = 18 : 54", "falsch", "#c0152f"},
+            {"b : 15 = 18 : 54",
+             "falsch: eine Seite ist umgedreht: zu b : ZA passt BB' : ZB, nicht ZB : BB'",
+             "#c0152f"},
             {"ZB' = ZB + BB'", "stimmt, hilft aber nicht: b kommt nicht vor", "#b35900"},
             {"b : ZA = 54 : 18", "richtig", "#1a7f37"},
             {"b : ZA", "nicht lesbar: kein „=“", "#c0152f"},

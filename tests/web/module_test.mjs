@@ -122,14 +122,14 @@ for (const run of runs) {
     const draws = core.draws();
     const { ops, solution } = present(width, height, run.ratio);
     const same = type === expected.type && isDeepStrictEqual(draws, expected.draws.map((d) => d[1])) &&
-      sameCalls(ops, expected.ops, type) && solution === expected.solution &&
+      sameCalls(ops, expected.ops, type) && solution === (expected.solution_written ?? expected.solution) &&
       core.taskNumber() === expected.task;
     if (expected.type === 4) threeRays++;
     if (ops.length > expected.ops.length) marked++;
     const verdicts = run.ranges ? verdictsDiffer(expected.ranges) : null;
     if ((!same || verdicts) && differences++ < 3) {
       console.error(`${run.name}: task ${i + 1} differs${verdicts ? ` in a verdict (${verdicts})` : ''}`);
-      console.error(`  native: ${JSON.stringify({ type: expected.type, ops: expected.ops, solution: expected.solution })}`);
+      console.error(`  native: ${JSON.stringify({ type: expected.type, ops: expected.ops, solution: expected.solution_written ?? expected.solution })}`);
       console.error(`  wasm:   ${JSON.stringify({ type, ops, solution })}`);
     }
   });
@@ -170,7 +170,7 @@ for (const number of numbers) {
     wasm = { error: error.message };
   }
   const line = native.status === 0 ? JSON.parse(native.stdout) : null;
-  const expected = line ? { ops: line.ops, solution: line.solution, task: line.task }
+  const expected = line ? { ops: line.ops, solution: line.solution_written ?? line.solution, task: line.task }
     : { error: native.stderr.split('\n')[0].split('--task: ', 2)[1] };
   // The page's arrows of three rays come after the trace's calls.
   if (line && wasm.ops && sameCalls(wasm.ops, line.ops, line.type)) wasm.ops = line.ops;

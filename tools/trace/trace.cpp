@@ -595,6 +595,7 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << ",\"steps\":" << steps(solution, options.separator);
     s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
     s << ",\"names\":" << names(solution);
+    s << ",\"solution_written\":" << quoted(writtenSolutionLine(solution, options.separator));
     if (const TaskKind* kind = kindOfType(gen.recipe.type))
         s << kindFields(*kind, gen.recipe, solution, options.separator);
     if (options.answers)

@@ -20,6 +20,7 @@
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
 #include "exercise/presentation.h"
+#include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
@@ -520,9 +521,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
                 *s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator}, sol,
                 hint ? hintView(sol.steps()[hint->step]) : PracticeView{}, story);
         } else {
-            // The window's drawing, with the parallels of three rays marked.
+            // The window's drawing, with the parallels of three rays marked;
+            // the solution line as the class rounds, halves up.
             presentCentredTask(*s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator},
                                s.solution);
+            s.solution = writtenSolutionLine(Solution(*s.task), s.separator);
         }
     } catch (const std::exception& e) {
         s.error = e.what();
