@@ -3,6 +3,7 @@
 #include "blatt_cli.h"
 #include "exercise/levels.h"
 #include "exercise/task_kinds.h"
+#include "exercise/task_shares.h"
 #include "pictures.h"
 #include "platform/qt/pdf_page_surface.h"
 #include "platform/qt/program_font.h"
@@ -262,8 +263,12 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
     o.selection = {auswahl(checked, kinds), BeideSeiten->isChecked()};
     o.count = Anzahl->value();
     o.stufe = Stufe->currentIndex() + 1;
-    if (offeredTypes(o.selection, o.stufe).anzahl == 0)
-        return none("Diese Stufe bietet keinen der gewählten Aufgabentypen.");
+    // A chosen type that the level lacks says so where the preview stands.
+    try {
+        checkEveryTypeOffered(o.selection, o.stufe);
+    } catch (const std::invalid_argument& e) {
+        return none((std::string(e.what()) + ".").c_str());
+    }
     o.format = kFormats[Format->currentIndex()];
     if (o.format == SheetFormat::Pdf) { // a quiz and pictures have neither pages nor groups
         o.perPage = ProSeite->currentData().toInt();

@@ -1,5 +1,6 @@
 #include "levels.h"
 
+#include "needs_theorem.h"
 #include "task_kinds.h"
 
 #include <stdexcept>
@@ -122,10 +123,21 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
         if (beforeEach)
             beforeEach();
         auto figure = generateTask(selection, random, &t);
-        // Stufe 3 keeps every task: no solution needed. Other kinds belong
-        // to Stufe 3 alone; some have no figure to solve.
-        if (stufe == kStufen || (!isKind(t.recipe.type) && stufeOf(Solution(*figure), t.recipe.type,
-                                                                   selection.bothSides) <= stufe)) {
+        // Every level keeps only tasks that need their theorem; Stufe 3 keeps
+        // every other, without solving it where the figure shows no two equal
+        // lengths. Other kinds belong to Stufe 3 alone; some have no figure to
+        // solve.
+        bool keep = false;
+        if (figure == nullptr)
+            keep = stufe == kStufen;
+        else if (stufe == kStufen)
+            keep = needsTheorem(*figure);
+        else if (!isKind(t.recipe.type)) {
+            const Solution solution(*figure);
+            keep = needsTheorem(solution) &&
+                   stufeOf(solution, t.recipe.type, selection.bothSides) <= stufe;
+        }
+        if (keep) {
             if (drawn != nullptr)
                 *drawn = n;
             return figure;

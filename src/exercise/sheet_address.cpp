@@ -1,6 +1,7 @@
 #include "sheet_address.h"
 
 #include "task_kinds.h"
+#include "task_shares.h"
 
 #include <array>
 #include <charconv>
@@ -127,9 +128,11 @@ SheetAddress readSheetAddress(std::string_view text) {
         else
             errors.push_back(std::string(key) + ": unbekannt");
     }
-    if (offeredTypes(c.selection, c.stufe).anzahl == 0) {
-        errors.push_back("stufe=" + std::to_string(c.stufe) +
-                         ": die Stufe bietet keinen der Aufgabentypen");
+    // A chosen type that the level lacks is named, never left out.
+    try {
+        checkEveryTypeOffered(c.selection, c.stufe);
+    } catch (const std::invalid_argument& e) {
+        errors.push_back("stufe=" + std::to_string(c.stufe) + ": " + e.what());
         c.stufe = kStufen;
     }
     if (a.exercise > c.count)

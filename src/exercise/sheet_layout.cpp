@@ -7,6 +7,7 @@
 #include "sheet_figure.h"
 #include "story_text.h"
 #include "task_kinds.h"
+#include "task_shares.h"
 #include "task_variant.h"
 
 #include <algorithm>
@@ -255,6 +256,7 @@ void checkSheetChoices(const SheetChoices& c) {
         throw std::invalid_argument("Aufgaben je Seite: 2, 4 oder 6");
     if (c.groups < 1 || c.groups > kMaxGroups)
         throw std::invalid_argument("Gruppen außerhalb 1.." + std::to_string(kMaxGroups));
+    checkEveryTypeOffered(c.selection, c.stufe);
 }
 
 std::string instructionText(bool single, bool quiz, bool units, bool parallel) {
@@ -295,19 +297,26 @@ std::string againCommand(const SheetChoices& o, bool pages) {
     return s;
 }
 
-std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetChoices& choices, RandomSource& random) {
-    std::vector<std::vector<TaskRecipe>> groups(1);
-    for (int n = 0; n < choices.count; ++n) {
+std::vector<TaskRecipe> sheetStream(const SheetChoices& choices, RandomSource& random,
+                                    const std::function<void()>& beforeEach) {
+    std::vector<TaskRecipe> tasks;
+    for (const std::int32_t type :
+         sheetTypes(choices.selection, choices.stufe, choices.count, random)) {
         GeneratorTrace made;
-        generateTaskAt(choices.selection, choices.stufe, random, &made);
-        groups[0].push_back(made.recipe);
+        generateTaskAt(onlyType(choices.selection, type), choices.stufe, random, &made, beforeEach);
+        tasks.push_back(made.recipe);
     }
+    return tasks;
+}
+
+std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetChoices& choices, RandomSource& random) {
+    std::vector<std::vector<TaskRecipe>> groups{sheetStream(choices, random)};
     for (int g = 1; g < choices.groups; ++g) {
         // Each group's stream follows from the sheet's number alone.
         ProgramRandom stream(choices.seed ^ (0x9E3779B97F4A7C15ULL * static_cast<unsigned>(g)));
         std::vector<TaskRecipe> group;
         for (const TaskRecipe& recipe : groups[0])
-            group.push_back(variantOf(recipe, stream));
+            group.push_back(variantOf(recipe, stream, kVariantDraws, choices.stufe));
         groups.push_back(std::move(group));
     }
     return groups;

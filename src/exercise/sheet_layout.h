@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@
 namespace strahlen {
 
 // What a worksheet is made of: the exercises are the generator's tasks from one
-// stream seeded with seed, in order, exactly as strahlen-trace --seed makes them.
+// stream seeded with seed, in order, exactly as strahlen-trace --blatt makes them.
 // Further groups of a test take the same types and places of the unknowns with
 // other numbers that look alike (variantOf), from streams that the same seed
 // fixes.
@@ -39,7 +40,8 @@ struct SheetChoices {
 inline constexpr int kMaxExercises = 120;
 inline constexpr int kMaxGroups = 4;
 
-// Throws std::invalid_argument where choices lie outside what a sheet takes.
+// Throws std::invalid_argument where choices lie outside what a sheet takes,
+// and where the level offers a chosen type or kind not.
 void checkSheetChoices(const SheetChoices& choices);
 
 // One exercise of a sheet with what every output needs of it: the task, its
@@ -62,8 +64,15 @@ struct SheetExercise {
     std::size_t unknownCount() const;
 };
 
-// The tasks of every group, group A first: A is the generator's stream from the
-// seed, the others are variants of A's tasks from streams of their own.
+// Group A's tasks: the chosen types and kinds shared out (task_shares.h), each
+// exercise the first task of its type in the stream that fits the level and
+// needs its theorem, as strahlen-trace --blatt lists them. beforeEach runs
+// before each task is drawn. Throws std::invalid_argument where the level
+// offers a chosen type not.
+std::vector<TaskRecipe> sheetStream(const SheetChoices& choices, RandomSource& random,
+                                    const std::function<void()>& beforeEach = {});
+// The tasks of every group, group A first: A is sheetStream from the seed, the
+// others are variants of A's tasks from streams of their own.
 std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetChoices& choices, RandomSource& random);
 // The same, built: every group's exercises with their solutions.
 std::vector<std::vector<SheetExercise>> sheetExercises(const SheetChoices& choices,

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <map>
 #include <numeric>
@@ -112,7 +113,7 @@ TEST_F(Blatt, SolutionPageHoldsTheSolutionsThatTheTraceToolGivesForTheSameSeed) 
         args.insert(args.end(), selection.begin(), selection.end());
         const BlattRun r = blatt(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        std::vector<std::string> traceArgs{"--seed", "42", "--count", "8"};
+        std::vector<std::string> traceArgs{"--blatt", "--seed", "42", "--count", "8"};
         traceArgs.insert(traceArgs.end(), selection.begin(), selection.end());
         const auto expected = traceField(traceArgs, "solution");
         ASSERT_EQ(expected.size(), 8u);
@@ -147,7 +148,8 @@ TEST_F(Blatt, SheetAndTraceAgreeOnTheSeparatorUnderAnyLocale) {
                                     QStringLiteral("--types"), QStringLiteral("0,1,2,3,4")};
         QProcess trace;
         trace.setProcessEnvironment(env);
-        trace.start(QStringLiteral(STRAHLEN_TRACE_PROGRAM), selection);
+        trace.start(QStringLiteral(STRAHLEN_TRACE_PROGRAM),
+                    QStringList{QStringLiteral("--blatt")} + selection);
         ASSERT_TRUE(trace.waitForFinished(60000));
         const auto expected = fieldOf(QString::fromUtf8(trace.readAllStandardOutput()), "solution");
         ASSERT_EQ(expected.size(), 8u) << c.locale;
@@ -161,7 +163,11 @@ TEST_F(Blatt, SheetAndTraceAgreeOnTheSeparatorUnderAnyLocale) {
         EXPECT_EQ(sheetSolutions(path("a.pdf")), expected) << c.locale;
 
         const std::string all = std::accumulate(expected.begin(), expected.end(), std::string());
-        EXPECT_NE(all.find(std::string("1") + c.separator), std::string::npos)
+        EXPECT_TRUE(std::any_of(all.begin(), all.end() - 1,
+                                [&](const char& d) {
+                                    return std::isdigit(static_cast<unsigned char>(d)) &&
+                                           (&d)[1] == c.separator[0];
+                                }))
             << c.locale << ": no number with " << c.separator << " in " << all;
         EXPECT_EQ(all.find(c.separator[0] == '.' ? ',' : '.'), std::string::npos) << all;
     }
@@ -231,7 +237,7 @@ TEST_F(Blatt, PageOneHoldsTheNameLineAndTheInstructionOnce) {
 // The worked steps stand under each solution line, and the line that makes
 // the sheet again carries every option that shapes it.
 TEST_F(Blatt, SolutionsGiveTheWorkedStepsAndTheCommandForTheSameSheet) {
-    ASSERT_EQ(blatt({"--seed", "8", "--count", "3", "--types", "3", "--pro-seite", "6", "--gruppen",
+    ASSERT_EQ(blatt({"--seed", "4", "--count", "3", "--types", "3", "--pro-seite", "6", "--gruppen",
                      "2", "--output", path("a.pdf").toStdString()})
                   .status,
               0);
@@ -242,7 +248,7 @@ TEST_F(Blatt, SolutionsGiveTheWorkedStepsAndTheCommandForTheSameSheet) {
     EXPECT_TRUE(text.contains(QStringLiteral("Summe: ZA' = ZA + AA'")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strahlensatz: A'B' : AB = ZA' : ZA")));
     EXPECT_TRUE(text.contains(QStringLiteral(" · ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed 8 "
+    EXPECT_TRUE(text.contains(QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed 4 "
                                              "--count 3 --types 3 --both-sides --pro-seite 6 "
                                              "--gruppen 2")));
 }
@@ -540,8 +546,11 @@ TEST_F(Blatt, OptionsRefuseValuesAndCombinationsTheyCannotTake) {
         {{"--nur-ergebnisse", "--format", "png"}, "--nur-ergebnisse gilt nur für das PDF"},
         {{"--format", "svg", "--loesungsweg"}, "--loesungsweg gilt nur für das PDF"},
         {{"--stufe", "4"}, "--stufe"},
-        {{"--types", "3,4", "--stufe", "2"}, "bietet keinen der Aufgabentypen"},
-        {{"--types", "1", "--one-side", "--stufe", "1"}, "bietet keinen der Aufgabentypen"},
+        {{"--types", "3,4", "--stufe", "2"},
+         "bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3"},
+        {{"--types", "1", "--one-side", "--stufe", "1"}, "es gibt sie in den Stufen 2 und 3"},
+        // A chosen type or kind is never left out without a word.
+        {{"--types", "0,lochkamera", "--stufe", "2"}, "bietet „Lochkamera“ nicht an"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -598,7 +607,8 @@ TEST_F(Blatt, GroupsHaveTheSameTypesAndPlacesWithOtherNumbersAndReproduce) {
     EXPECT_EQ(a.groups.back(), QStringLiteral("Gruppe C"));
 
     // Group A is the sheet without groups; B and C take its types and places.
-    std::vector<std::string> traceArgs{"--seed", "31", "--count", "6", "--types", "0,1,2,3,4"};
+    std::vector<std::string> traceArgs{"--blatt", "--seed",  "31",       "--count",
+                                       "6",       "--types", "0,1,2,3,4"};
     const auto traced = traceField(traceArgs, "task");
     EXPECT_EQ(std::vector<std::string>(a.numbers.begin(), a.numbers.begin() + 6), traced);
     for (int n = 0; n < 6; ++n) {
@@ -619,7 +629,7 @@ TEST_F(Blatt, GroupsHaveTheSameTypesAndPlacesWithOtherNumbersAndReproduce) {
     EXPECT_EQ(text.count(QStringLiteral("Lösungen – Gruppe")), 3);
 }
 
-// A sheet of a level holds group A's exercises as strahlen-trace --stufe
+// A sheet of a level holds group A's exercises as strahlen-trace --blatt --stufe
 // gives them, and every group's variants fit the level too, with other
 // numbers; the command for the same sheet names the level.
 TEST(BlattStufe, EveryGroupsExercisesFitTheSheetsLevel) {
@@ -629,15 +639,16 @@ TEST(BlattStufe, EveryGroupsExercisesFitTheSheetsLevel) {
         options.count = 120;
         options.groups = 4;
         options.stufe = stufe;
-        options.selection.types = auswahl({true, true, true, true, true});
+        // The types that both levels offer.
+        options.selection.types = auswahl({true, true, true, false, false});
         ProgramRandom random(options.seed);
         const auto groups = sheetTasks(options, random);
         ASSERT_EQ(groups.size(), 4U);
         std::vector<std::string> numbers;
         for (const TaskRecipe& r : groups[0])
             numbers.push_back(taskNumber(r));
-        EXPECT_EQ(numbers, traceField({"--seed", "12", "--count", "120", "--types", "0,1,2,3,4",
-                                       "--stufe", std::to_string(stufe)},
+        EXPECT_EQ(numbers, traceField({"--blatt", "--seed", "12", "--count", "120", "--types",
+                                       "0,1,2", "--stufe", std::to_string(stufe)},
                                       "task"));
         for (std::size_t g = 0; g < groups.size(); ++g)
             for (std::size_t n = 0; n < groups[g].size(); ++n) {
@@ -669,6 +680,7 @@ TEST_F(Blatt, MoodleQuizParsesBackWithTheSolutionsAsItsAnswers) {
     const BlattRun r = blatt(args);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> traceArgs = selection;
+    traceArgs.insert(traceArgs.begin(), "--blatt");
     const auto solutions = traceField(traceArgs, "solution");
     const auto numbers = traceField(traceArgs, "task");
 
@@ -852,8 +864,13 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
     report.seed = 2026;
     report.count = 3;
     report.selection.types = auswahl({true, true, false, false, false});
+    // The reported sheet's third task, as sheets drew their tasks then: the
+    // stream's third.
     ProgramRandom stream(2026);
-    const TaskRecipe third = sheetTasks(report, stream)[0][2];
+    GeneratorTrace made;
+    for (int n = 0; n < report.count; ++n)
+        generateTask(report.selection, stream, &made);
+    const TaskRecipe third = made.recipe;
     const PixelRect oldCell{30, 40, 337, 246}; // figures of 271 by 198
     EXPECT_TRUE(overlapping(draw(third, oldCell, false))) << "the window's places collide";
     EXPECT_FALSE(overlapping(draw(third, oldCell, true)));
@@ -941,6 +958,7 @@ TEST_F(Blatt, SvgPicturesHoldTheLabelsAsTextsAndPngPicturesAreImages) {
         ASSERT_EQ(r.status, 0) << r.err;
     }
     std::vector<std::string> traceArgs = selection;
+    traceArgs.insert(traceArgs.begin(), "--blatt");
     const auto numbers = traceField(traceArgs, "task");
     const QString ext = QStringLiteral("svg");
     EXPECT_EQ(QDir(path(ext)).entryList(QDir::Files | QDir::Hidden),

@@ -4,6 +4,7 @@
 
 #include "common/cli.h"
 #include "exercise/levels.h"
+#include "exercise/task_shares.h"
 #include "platform/decimal_separator.h"
 #include "platform/path_check.h"
 
@@ -199,9 +200,13 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             } else
                 throw cli::unknownOption(opt);
         }
-        if (offeredTypes(options.selection, options.stufe).anzahl == 0)
-            throw cli::UsageError("--stufe " + std::to_string(options.stufe) +
-                                  ": die Stufe bietet keinen der Aufgabentypen von --types");
+        // A chosen type that the level lacks is refused, never left out.
+        try {
+            checkEveryTypeOffered(options.selection, options.stufe);
+        } catch (const std::invalid_argument& e) {
+            throw cli::UsageError(std::string("--stufe ") + std::to_string(options.stufe) + ": " +
+                                  e.what());
+        }
         if (output == "-" &&
             (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
             throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
