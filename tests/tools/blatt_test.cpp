@@ -1,4 +1,5 @@
 #include "blatt_run.h"
+#include "common/cli.h"
 #include "sheet.h"
 #include "support/draws.h"
 #include "support/files.h"
@@ -178,19 +179,24 @@ TEST_F(Blatt, ExercisesGoTwoFourOrSixToAPageWithTheSolutionsLast) {
         const char* perPage;
         const char* count;
         int pages;
-    } cases[] = {{"6", "6", 2}, {"6", "7", 3},  {"4", "4", 2},
-                 {"4", "5", 3}, {"2", "13", 8}, {"6", "120", 23}};
+        bool fewer; // six would leave less than four lines to work on
+    } cases[] = {{"6", "6", 3, true},  {"6", "7", 3, true},   {"4", "4", 2, false},
+                 {"4", "5", 3, false}, {"2", "13", 8, false}, {"6", "120", 33, true}};
     for (const auto& c : cases) {
         const BlattRun r = blatt({"--seed", "5", "--count", c.count, "--pro-seite", c.perPage,
                                   "--nur-ergebnisse", "--output", path("a.pdf").toStdString()});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(pages(path("a.pdf")), c.pages) << c.count << " exercises, " << c.perPage;
+        EXPECT_EQ(r.out.find("(4 statt 6 Aufgaben je Seite, damit jede mindestens 4 Zeilen zum "
+                             "Rechnen hat)") != std::string::npos,
+                  c.fewer)
+            << r.out;
     }
     const QString text = run(kPdftotext, {path("a.pdf"), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Strahlensätze – Arbeitsblatt")));
     EXPECT_TRUE(text.contains(QStringLiteral("Lösungen")));
     EXPECT_TRUE(text.contains(QStringLiteral("Aufgabe 120")));
-    EXPECT_EQ(text.count(QStringLiteral("Blatt-Nr. 5")), 2 * 23); // in every page's head and foot
+    EXPECT_EQ(text.count(QStringLiteral("Blatt-Nr. 5")), 2 * 33); // in every page's head and foot
     EXPECT_FALSE(text.contains(QStringLiteral("Strahlensatz:"))); // results only
 }
 
@@ -264,10 +270,11 @@ TEST_F(Blatt, EveryPageOfTheSheetShowsAFigureInEveryCell) {
                         QStringLiteral("-png"), path("a.pdf"), path("page")});
         QImage page(path("page-1.png"));
         ASSERT_FALSE(page.isNull());
-        // At 48 dpi the cells lie below a head of 73 pixels, 349 wide in all.
-        const int columns = perPage == 2 ? 1 : 2, rows = perPage / columns;
+        // At 48 dpi the cells lie below a head of 73 pixels, 349 wide in all;
+        // six to a page would leave no room to work, so the page holds four.
+        const int columns = perPage == 2 ? 1 : 2, rows = std::min(perPage, 4) / columns;
         const int cellW = 349 / columns, cellH = 450 / rows;
-        for (int cell = 0; cell < perPage; ++cell) {
+        for (int cell = 0; cell < columns * rows; ++cell) {
             const int x0 = 24 + (cell % columns) * cellW + 10,
                       y0 = 73 + (cell / columns) * cellH + 16;
             int dark = 0;
@@ -1034,3 +1041,59 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace strahlen {
+namespace {
+
+// A Klassenarbeit: its title in the head, each exercise's points, the total
+// and the grading key on the first page, the points per step on the
+// solution pages, and the command that makes it again.
+TEST_F(Blatt, ATestCarriesItsTitlePointsTotalAndGradingKey) {
+    const BlattRun r =
+        blatt({"--seed", "4711", "--count", "8", "--types", "2,3,4,baum,fluss,laterne,lochkamera",
+               "--gruppen", "2", "--titel", "Klassenarbeit", "--punkte", "--notenschluessel",
+               "90,75,60,45,20", "--output", path("k.pdf").toStdString()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Klassenarbeit 4711 mit 8 Aufgaben in 2 Gruppen", 0), 0U) << r.out;
+    SheetOptions o;
+    o.seed = 4711;
+    o.count = 8;
+    o.groups = 2;
+    o.selection.types = cli::parseTypes("2,3,4,baum,fluss,laterne,lochkamera");
+    ProgramRandom random(o.seed);
+    const auto groups = sheetExercises(o, random);
+    int total = 0;
+    for (const SheetExercise& ex : groups[0])
+        total += ex.points();
+    const QString first = pageText(path("k.pdf"), 1).simplified();
+    EXPECT_TRUE(first.contains(QStringLiteral("Strahlensätze – Klassenarbeit – Gruppe A")));
+    EXPECT_TRUE(first.contains(QStringLiteral("von %1").arg(total))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Note 1 2 3 4 5 6")));
+    const std::array<int, 5> need = gradeHalfPoints({90, 75, 60, 45, 20}, total);
+    QString row = QStringLiteral("Punkte");
+    for (const int h : need)
+        row += QStringLiteral(" ab %1%2").arg(h / 2).arg(h % 2 ? QStringLiteral(".5") : QString());
+    row += QStringLiteral(" unter %1%2")
+               .arg(need[4] / 2)
+               .arg(need[4] % 2 ? QStringLiteral(".5") : QString());
+    EXPECT_TRUE(first.contains(row)) << row.toStdString() << "\n" << first.toStdString();
+    const QString text = run(kPdftotext, {path("k.pdf"), QStringLiteral("-")});
+    for (const SheetExercise& ex : groups[0]) {
+        EXPECT_TRUE(text.contains(QStringLiteral("/ %1 P.").arg(ex.points())));
+        EXPECT_TRUE(text.contains(QString::fromStdString(ex.pointsLine()))) << ex.pointsLine();
+    }
+    // The long command wraps on the solution pages.
+    EXPECT_TRUE(text.simplified().contains(
+        QStringLiteral("--titel Klassenarbeit --punkte --notenschluessel 90,75,60,45,20")));
+    // Without --punkte, a sheet has none of it.
+    ASSERT_EQ(
+        blatt({"--seed", "4711", "--count", "8", "--output", path("a.pdf").toStdString()}).status,
+        0);
+    const QString plain = run(kPdftotext, {path("a.pdf"), QStringLiteral("-")});
+    EXPECT_FALSE(plain.contains(QStringLiteral(" P.")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Note")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Strahlensätze – Arbeitsblatt")));
+}
+
+} // namespace
+} // namespace strahlen
