@@ -213,6 +213,10 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 output = reader.value();
                 if (output->empty())
                     throw cli::UsageError("--output braucht einen Dateinamen");
+                // The names of standard output are the standard output.
+                if (*output == "/dev/stdout" || *output == "/proc/self/fd/1" ||
+                    *output == "/dev/fd/1")
+                    output = "-";
             } else
                 throw cli::unknownOption(opt);
         }
