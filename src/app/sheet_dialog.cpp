@@ -154,6 +154,25 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     Gruppen->setValue(defaults.groups);
     form->addRow(QStringLiteral("&Gruppen:"), Gruppen);
 
+    Titel = new QComboBox(this);
+    Titel->setEditable(true);
+    for (const char* title : kSheetTitles)
+        Titel->addItem(QString::fromUtf8(title));
+    Titel->setInsertPolicy(QComboBox::NoInsert);
+    Titel->lineEdit()->setMaxLength(80);
+    form->addRow(QStringLiteral("T&itel:"), Titel);
+
+    auto* points = new QHBoxLayout;
+    Punkte = new QCheckBox(QStringLiteral("&Punkte und Notenschlüssel"), this);
+    Punkte->setChecked(defaults.points);
+    Notenschluessel = new QLineEdit(QString::fromStdString(gradeKeyText(defaults.gradeKey)), this);
+    Notenschluessel->setAccessibleName(
+        QStringLiteral("Notenschlüssel: ab wie viel Prozent der Punkte die Noten 1 bis 5 gelten"));
+    Notenschluessel->setToolTip(Notenschluessel->accessibleName());
+    points->addWidget(Punkte);
+    points->addWidget(Notenschluessel, 1);
+    form->addRow(QStringLiteral("Test:"), points);
+
     Format = new QComboBox(this);
     for (const char* name : kFormatNames)
         Format->addItem(QString::fromUtf8(name));
@@ -224,6 +243,9 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     connect(ProSeite, &QComboBox::currentIndexChanged, this, changed);
     connect(Loesungsweg, &QRadioButton::toggled, this, changed);
     connect(Gruppen, &QSpinBox::valueChanged, this, changed);
+    connect(Titel, &QComboBox::currentTextChanged, this, changed);
+    connect(Punkte, &QCheckBox::toggled, this, changed);
+    connect(Notenschluessel, &QLineEdit::textChanged, this, changed);
     connect(Format, &QComboBox::currentIndexChanged, this, [this] { formatChanged(); });
     connect(BlattNr, &QLineEdit::textChanged, this, changed);
     connect(Neu, &QPushButton::clicked, this,
@@ -274,6 +296,17 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
         o.perPage = ProSeite->currentData().toInt();
         o.workedSteps = Loesungsweg->isChecked();
         o.groups = Gruppen->value();
+        const QString title = Titel->currentText().trimmed();
+        o.title = title.isEmpty() ? SheetChoices::kDefaultTitle : title.toStdString();
+        o.points = Punkte->isChecked();
+        if (o.points) {
+            try {
+                o.gradeKey =
+                    parseGradeKey(Notenschluessel->text().remove(QLatin1Char(' ')).toStdString());
+            } catch (const std::invalid_argument& e) {
+                return none(("Notenschlüssel: " + std::string(e.what()) + ".").c_str());
+            }
+        }
     }
     o.output = !target_.empty() && targetFormat_ == o.format ? target_ : defaultOutput(o.format);
     o.separator = separator_();
@@ -286,6 +319,8 @@ void SheetDialog::formatChanged() {
     Loesungsweg->setEnabled(pdf);
     NurErgebnisse->setEnabled(pdf);
     Gruppen->setEnabled(pdf);
+    Titel->setEnabled(pdf);
+    Punkte->setEnabled(pdf);
     Drucken->setEnabled(pdf);
     refresh();
 }
@@ -296,6 +331,7 @@ void SheetDialog::refresh() {
     QString why;
     const std::optional<SheetOptions> o = read(&why);
     const bool pdf = kFormats[Format->currentIndex()] == SheetFormat::Pdf;
+    Notenschluessel->setEnabled(pdf && Punkte->isChecked());
     Speichern->setEnabled(o.has_value());
     Drucken->setEnabled(o.has_value() && pdf);
     if (!o) {

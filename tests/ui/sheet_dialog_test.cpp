@@ -78,6 +78,9 @@ struct Choices {
     const char* seed;
     std::vector<std::string> args; // the same for strahlen-blatt, --output aside
     const char* target;            // the name the dialog saves under
+    const char* title = "Arbeitsblatt";
+    bool points = false;
+    const char* key = "87,73,59,45,18";
 };
 
 const Choices kSheets[] = {
@@ -120,6 +123,22 @@ const Choices kSheets[] = {
      "321",
      {"--seed", "321", "--count", "5", "--types", "1,5,7", "--gruppen", "2"},
      "sach.pdf"},
+    {"a Klassenarbeit with points and a key of its own",
+     8,
+     {2, 3, 5, 9},
+     true,
+     3,
+     4,
+     true,
+     2,
+     0,
+     "4711",
+     {"--seed", "4711", "--count", "8", "--types", "2,3,5,9", "--gruppen", "2", "--titel",
+      "Klassenarbeit", "--punkte", "--notenschluessel", "90,75,60,45,20"},
+     "arbeit-9b.pdf",
+     "Klassenarbeit",
+     true,
+     "90,75,60,45,20"},
     {"word problems in a quiz, by their names",
      2,
      {6, 9},
@@ -194,6 +213,9 @@ class SheetDialogTest : public QObject {
             d.ProSeite->setCurrentIndex(c.perPage / 2 - 1);
             (c.workedSteps ? d.Loesungsweg : d.NurErgebnisse)->setChecked(true);
             d.Gruppen->setValue(c.groups);
+            d.Titel->setCurrentText(QString::fromUtf8(c.title));
+            d.Punkte->setChecked(c.points);
+            d.Notenschluessel->setText(QString::fromUtf8(c.key));
         }
         d.BlattNr->setText(QString::fromUtf8(c.seed));
     }
@@ -385,6 +407,13 @@ private slots:
                  d.Stufe->setCurrentIndex(1);
              },
              "Stufe 2 bietet „Baum und Schatten“ nicht an; es gibt sie in Stufe 3."},
+            {"a grading key that does not fall",
+             [](SheetDialog& d) {
+                 d.Punkte->setChecked(true);
+                 d.Notenschluessel->setText(QStringLiteral("50,60,40,30,20"));
+             },
+             "Notenschlüssel: die Prozentzahlen fallen von der Note 1 zur Note 5, jede zwischen 1 "
+             "und 99."},
             {"a chosen type below its level beside one it offers",
              [](SheetDialog& d) {
                  d.Typen[kDreiStrahlenZweiPar]->setChecked(true);
