@@ -197,7 +197,7 @@ class SheetPage(unittest.TestCase):
     def test_class_link_opens_exercise_n_and_sums_up(self):
         d = self.driver
         numbers = [json.loads(line)["task"] for line in
-                   run(ARGS.trace, "--seed", "7", "--count", "4", "--types", "0,1").decode().splitlines()]
+                   run(ARGS.trace, "--blatt", "--seed", "7", "--count", "4", "--types", "0,1").decode().splitlines()]
         self.open("klasse=7&anzahl=4&typen=0,1&nr=2")
         d.execute_script("localStorage.clear(); sessionStorage.clear()")
         self.open("klasse=7&anzahl=4&typen=0,1&nr=2")
