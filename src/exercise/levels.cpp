@@ -52,6 +52,10 @@ bool fitsStufe1(const Solution& sol) {
     return true;
 }
 
+bool theoremTest(const TTriangle& figure) {
+    return needsTheorem(figure);
+}
+
 bool fitsStufe2(const Solution& sol) {
     if (sol.decimalLabels() != 0 || sol.steps().size() > 3)
         return false;
@@ -122,21 +126,18 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
     for (std::int64_t n = 1;; ++n) {
         if (beforeEach)
             beforeEach();
-        auto figure = generateTask(selection, random, &t);
-        // Every level keeps only tasks that need their theorem; Stufe 3 keeps
-        // every other, without solving it where the figure shows no two equal
-        // lengths. Other kinds belong to Stufe 3 alone; some have no figure to
-        // solve.
+        // Every level keeps only tasks that need their theorem, which the
+        // generator asks before it turns a figure. Other kinds belong to
+        // Stufe 3 alone; some have no figure to solve.
+        auto figure = generateTask(selection, random, &t, theoremTest);
         bool keep = false;
-        if (figure == nullptr)
-            keep = stufe == kStufen;
-        else if (stufe == kStufen)
-            keep = needsTheorem(*figure);
-        else if (!isKind(t.recipe.type)) {
-            const Solution solution(*figure);
-            keep = needsTheorem(solution) &&
-                   stufeOf(solution, t.recipe.type, selection.bothSides) <= stufe;
-        }
+        if (isKind(t.recipe.type))
+            keep = stufe == kStufen && (figure == nullptr || needsTheorem(*figure));
+        else if (figure == nullptr)
+            keep = false; // refused before its turn
+        else
+            keep = stufe == kStufen ||
+                   stufeOf(Solution(*figure), t.recipe.type, selection.bothSides) <= stufe;
         if (keep) {
             if (drawn != nullptr)
                 *drawn = n;

@@ -1,64 +1,70 @@
 #include "needs_theorem.h"
 
-#include <algorithm>
-#include <vector>
+#include "solver_plan.h"
+
+#include <bit>
+#include <cmath>
 
 namespace strahlen {
 
 namespace {
 
-// Every piece of every ray and every parallel, labelled or not.
-std::vector<Extended> pieceLengths(const TTriangle& fig) {
-    std::vector<Extended> lengths;
-    for (int k = 1; k <= fig.nbeam; ++k)
-        for (int i = 0; i <= fig.nfactor; ++i)
-            for (int j = i + 1; j <= fig.nfactor; ++j)
-                lengths.push_back(segmentLength(fig, Segment::rayPiece(k, i, j)));
-    for (int j = 0; j <= fig.nfactor; ++j)
-        if (fig.factor[j] != 0)
-            for (int m = 1; m < fig.nbeam; ++m)
-                lengths.push_back(segmentLength(fig, Segment::parallelPiece(j, m)));
-    return lengths;
+// A segment's length in plain doubles: the test runs on every task drawn, and
+// the figure's lengths, whole multiples of simple fractions of its units, lie
+// far apart unless equal.
+double lengthOf(const TTriangle& fig, const Segment& s) {
+    if (s.kind == Segment::Kind::Ray)
+        return std::fabs(fig.factor[s.to] - fig.factor[s.from]) * fig.beam[s.ray];
+    return std::fabs(fig.factor[s.parallel]) * fig.dist[s.gap];
 }
 
-bool anyTwoEqual(std::vector<Extended> lengths) {
-    std::sort(lengths.begin(), lengths.end());
-    for (std::size_t i = 1; i < lengths.size(); ++i)
-        // The lengths are whole or simple fractions of the figure's units:
-        // far apart unless equal.
-        if (lengths[i] - lengths[i - 1] <= lengths[i] * Extended(1e-9L))
-            return true;
-    return false;
+bool equalLengths(double a, double b) {
+    return std::fabs(a - b) <= std::fmax(a, b) * 1e-9;
+}
+
+// The test on the plan the solver takes, without solving: the steps' segments
+// and the lengths of the figure.
+bool planNeedsTheorem(const TTriangle& fig) {
+    using planning::Mask;
+    const planning::Arrangement a = planning::arrangementOf(fig);
+    const planning::Plan& plan = planning::planFor(a);
+    const planning::Layout& L = *a.layout;
+    const auto length = [&](int q) {
+        return lengthOf(fig, L.segments[static_cast<std::size_t>(q)]);
+    };
+    for (const planning::Instance* in : plan.steps)
+        // finds : uses[0] = uses[1] : uses[2]: a ratio of 1 on the right, or
+        // the same length under both, gives the unknown unworked.
+        if (in->kind == StepKind::Proportion) {
+            const double below = length(in->uses[2]);
+            if (equalLengths(length(in->uses[1]), below) ||
+                equalLengths(length(in->uses[0]), below))
+                return false;
+        }
+    // An unknown piece of a ray as long as the shown piece between the same
+    // parallels on another ray is read off the symmetry, not worked out.
+    for (Mask u = a.unknown; u != 0; u &= u - 1) {
+        const Segment& s = L.segments[static_cast<std::size_t>(std::countr_zero(u))];
+        if (s.kind != Segment::Kind::Ray)
+            continue;
+        for (Mask k = a.known; k != 0; k &= k - 1) {
+            const Segment& t = L.segments[static_cast<std::size_t>(std::countr_zero(k))];
+            if (t.kind == Segment::Kind::Ray && t.from == s.from && t.to == s.to &&
+                equalLengths(lengthOf(fig, s), lengthOf(fig, t)))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
 bool needsTheorem(const Solution& solution) {
-    const auto same = [&](const Segment& a, const Segment& b) {
-        return solution.exactFraction(a) == solution.exactFraction(b);
-    };
-    for (const Step& step : solution.steps())
-        // finds : uses[0] = uses[1] : uses[2]: a ratio of 1 on the right, or
-        // the same length under both, gives the unknown unworked.
-        if (step.kind == StepKind::Proportion &&
-            (same(step.uses[1], step.uses[2]) || same(step.uses[0], step.uses[2])))
-            return false;
-    std::vector<Segment> shown;
-    forEachSegment(solution.figure(), [&](const FigureSegment& s) {
-        if (solution.shown(s.segment))
-            shown.push_back(s.segment);
-    });
-    for (const Solution::Unknown& u : solution.unknowns())
-        for (const Segment& s : shown)
-            if (same(u.segment, s))
-                return false;
-    return true;
+    return planNeedsTheorem(solution.figure());
 }
 
 bool needsTheorem(const TTriangle& figure) {
-    if (!anyTwoEqual(pieceLengths(figure)))
-        return true;
-    return needsTheorem(Solution(figure));
+    return planNeedsTheorem(figure);
 }
 
 } // namespace strahlen

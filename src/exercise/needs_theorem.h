@@ -7,13 +7,13 @@ namespace strahlen {
 
 // Whether a task needs its theorem: no proportion of its steps has a ratio of
 // 1, where a known length stands against itself or its equal and the unknown
-// is read off ("a : 51 = 17 : 51"), and no unknown is as long as a length the
-// figure shows, which a pupil reads off the symmetry. Sheets, levels and
+// is read off ("a : 51 = 17 : 51"), and no unknown piece of a ray is as long
+// as the shown piece between the same parallels on another ray, which a pupil
+// reads off the symmetry. Sheets, levels and
 // practice keep only such tasks; the default window draws every task.
 bool needsTheorem(const Solution& solution);
 
-// The same for a figure, cheaply where it can be: a figure with no two pieces
-// of equal length needs its theorem without being solved.
+// The same for a figure, from the solver's plan without solving it.
 bool needsTheorem(const TTriangle& figure);
 
 } // namespace strahlen
