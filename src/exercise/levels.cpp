@@ -53,7 +53,7 @@ bool fitsStufe1(const Solution& sol) {
 }
 
 bool theoremTest(const TTriangle& figure) {
-    return needsTheorem(figure);
+    return roomBeyondCentre(figure) && needsTheorem(figure);
 }
 
 bool fitsStufe2(const Solution& sol) {
@@ -126,8 +126,9 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
     for (std::int64_t n = 1;; ++n) {
         if (beforeEach)
             beforeEach();
-        // Every level keeps only tasks that need their theorem, which the
-        // generator asks before it turns a figure. Other kinds belong to
+        // Every level keeps only tasks that need their theorem and have room
+        // beyond the centre, which the generator asks before it turns a
+        // figure. Other kinds belong to
         // Stufe 3 alone; some have no figure to solve.
         auto figure = generateTask(selection, random, &t, theoremTest);
         bool keep = false;

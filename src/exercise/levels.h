@@ -17,7 +17,8 @@ namespace strahlen {
 //            shown number and every answer whole.
 //   Stufe 2: no x : (x + s), at most three steps; every shown number whole.
 //   Stufe 3: every task.
-// Every level keeps only tasks that need their theorem (needs_theorem.h).
+// Every level keeps only tasks that need their theorem and whose part beyond
+// the centre has room for its labels (needs_theorem.h).
 inline constexpr int kStufen = 3;
 
 // Whether a level offers a task type, with parallels on both sides of the

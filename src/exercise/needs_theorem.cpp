@@ -67,4 +67,12 @@ bool needsTheorem(const TTriangle& figure) {
     return planNeedsTheorem(figure);
 }
 
+bool roomBeyondCentre(const TTriangle& figure) {
+    // The factors are ascending with one 0 and a 1: those below 0 lie beyond.
+    for (int j = 0; j <= figure.nfactor; ++j)
+        if (figure.factor[j] < 0 && -figure.factor[j] * 5 < 1 - 1e-12)
+            return false;
+    return true;
+}
+
 } // namespace strahlen

@@ -16,4 +16,9 @@ bool needsTheorem(const Solution& solution);
 // The same for a figure, from the solver's plan without solving it.
 bool needsTheorem(const TTriangle& figure);
 
+// Whether the figure has room for its labels: a part beyond the centre is at
+// least a fifth of the size of the part before it. Sheets, levels and
+// practice keep only such figures, with needsTheorem.
+bool roomBeyondCentre(const TTriangle& figure);
+
 } // namespace strahlen

@@ -69,7 +69,7 @@ TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, 
         // A draw off the level counts, so that a level that such cells rarely
         // fit cannot hold the sheet up.
         if ((stufe < kStufen && fittingStufe(solution) > stufe) || !needsTheorem(solution) ||
-            !sameWay(solution))
+            !roomBeyondCentre(solution.figure()) || !sameWay(solution))
             continue;
         const int distance = lookDistance(lookOf(solution), wanted);
         if (distance == 0)

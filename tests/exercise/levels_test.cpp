@@ -100,7 +100,8 @@ TEST(Levels, ALevelKeepsTheFittingSubsequenceOfTheStream) {
             for (;;) {
                 const auto fig = generateTask(all, plain, &want);
                 const Solution solution(*fig);
-                if (stufeOf(solution, want.recipe.type) <= stufe && needsTheorem(solution))
+                if (stufeOf(solution, want.recipe.type) <= stufe && needsTheorem(solution) &&
+                    roomBeyondCentre(*fig))
                     break;
             }
             generateTaskAt(all, stufe, filtered, &got);

@@ -189,6 +189,12 @@ TEST(NeedsTheorem, NoTaskOnASheetOrInPracticeReadsALengthOff) {
                     const Solution sol(*buildTask(r));
                     EXPECT_FALSE(trivialStep(sol)) << taskNumber(r);
                     EXPECT_TRUE(needsTheorem(sol)) << taskNumber(r);
+                    // The far part of a figure with parallels on both sides
+                    // is at least a fifth of the near part.
+                    if (!isKind(r.type)) {
+                        EXPECT_TRUE(roomBeyondCentre(sol.figure())) << taskNumber(r);
+                        EXPECT_TRUE(r.p > 0 || -5 * r.p >= r.q) << taskNumber(r);
+                    }
                 }
         }
         ProgramRandom practice(type);

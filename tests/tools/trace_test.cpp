@@ -282,7 +282,8 @@ TEST(Trace, StufeGivesTheFittingSubsequenceOfTheStream) {
         std::vector<std::string> want;
         // Every level keeps only tasks that need their theorem.
         for (const std::string& line : all)
-            if (stufe(line) <= level && line.find(",\"trivial\":false") != std::string::npos)
+            if (stufe(line) <= level &&
+                line.find(",\"trivial\":false,\"cramped\":false") != std::string::npos)
                 want.push_back(line);
         const TraceRun r = trace({"--seed", "9", "--count", std::to_string(want.size()), "--types",
                                   "0,1,2,3,4", "--stufe", std::to_string(level)});

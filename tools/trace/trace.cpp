@@ -614,6 +614,7 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
     s << ",\"names\":" << names(solution);
     s << ",\"trivial\":" << (needsTheorem(solution) ? "false" : "true");
+    s << ",\"cramped\":" << (roomBeyondCentre(solution.figure()) ? "false" : "true");
     if (const TaskKind* kind = kindOfType(gen.recipe.type))
         s << kindFields(*kind, gen.recipe, solution, options.separator);
     if (options.answers)
