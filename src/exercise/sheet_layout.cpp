@@ -392,9 +392,14 @@ std::array<int, 5> parseGradeKey(const std::string& text) {
 }
 
 std::string gradeKeyText(const std::array<int, 5>& key) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlapping
+    // copies in a sum of a literal and a string.
     std::string s;
-    for (const int k : key)
-        s += (s.empty() ? "" : ",") + std::to_string(k);
+    for (const int k : key) {
+        if (!s.empty())
+            s += ',';
+        s += std::to_string(k);
+    }
     return s;
 }
 
