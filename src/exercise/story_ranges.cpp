@@ -60,9 +60,10 @@ bool trueToLife(const TaskRecipe& recipe) {
             }
         for (const SoughtLength& s : story.sought)
             if (s.name == name) {
-                v = static_cast<double>(
-                    Solution(*buildTask(recipe, false)).expected(s.letter).exact.value());
-                return s.unit;
+                // The exact length is in the unit the figure reckons in.
+                const Solution solution(*buildTask(recipe, false));
+                v = static_cast<double>(solution.expected(s.letter).exact.value());
+                return solution.figure().calcUnit;
             }
         return LengthUnit::None;
     };

@@ -162,7 +162,7 @@ std::unique_ptr<TTriangle> figureOf(const Setup& s, std::int32_t kind, bool turn
     for (const Quantity& q : s.quantities) {
         const Cell c = cellOf(q.place);
         fig->lbl[c.row][c.col] = q.sought ? 'a' : 'M';
-        fig->unit[c.row][c.col] = q.sought ? s.calc : q.unit; // asked in the unit reckoned in
+        fig->unit[c.row][c.col] = q.unit; // the sought asked in its own unit
     }
     fig->kind = kind;
     fig->calcUnit = s.calc;
@@ -199,12 +199,16 @@ std::string fill(const char* text, const Setup& s, const std::string& sep) {
 
 TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep) {
     TaskStory t;
-    t.ask = std::string("Gib a in ") + std::string(unitName(s.calc)) + " an.";
+    LengthUnit asked = s.calc;
+    for (const Quantity& q : s.quantities)
+        if (q.sought)
+            asked = q.unit;
+    t.ask = std::string("Gib a in ") + std::string(unitName(asked)) + " an.";
     t.story = fill(text, s, sep) + " " + t.ask;
     for (const Quantity& q : s.quantities) {
         const Segment seg = segmentOf(q.place, s.beyond);
         if (q.sought) {
-            t.sought.push_back({'a', q.name, s.calc, seg});
+            t.sought.push_back({'a', q.name, q.unit, seg});
         } else {
             const Extended v =
                 q.value.value() * powerOfTen(unitExponent(s.calc) - unitExponent(q.unit));

@@ -126,11 +126,12 @@ TEST(WordProblems, EachContextMapsItsQuantitiesOntoTheFigure) {
          Fraction::of(72, 10),
          "cm",
          "a : 180 = 20 : 500 ⇒ a = 7,2"},
+        // The person asked in m, reckoned in cm as the image is.
         {recipe("lochkamera", 1, {3, 6, 10, 0}),
-         {"7,2 cm hoch"},
+         {"7,2 cm hoch", "Gib a in m an."},
          {{"m", 5}, {"cm", 20}, {"cm", 7.2}},
          Fraction::of(180, 1),
-         "cm",
+         "m",
          "a : 7,2 = 500 : 20 ⇒ a = 180"},
     };
     for (const auto& c : cases) {
@@ -233,16 +234,21 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
                     if (g.name == range.name)
                         v = inUnit(g.value, g.unit, range.unit);
                 if (story.sought[0].name == range.name)
-                    v = inUnit(static_cast<double>(e.exact.value()), story.sought[0].unit,
+                    v = inUnit(static_cast<double>(e.exact.value()), sol.figure().calcUnit,
                                range.unit);
                 if (v >= 0) {
                     EXPECT_GE(v, range.lo) << number << " " << range.name;
                     EXPECT_LE(v, range.hi) << number << " " << range.name;
                 }
             }
-            // The answer as the last step writes it, with its unit, is right.
+            // The answer as the last step writes it, in the unit asked, is
+            // right.
             const std::string answer =
-                numberText(sol.unknowns()[0].worked, ",") + " " + std::string(unitName(asked));
+                numberText(
+                    sol.unknowns()[0].worked *
+                        powerOfTen(unitExponent(sol.figure().calcUnit) - unitExponent(asked)),
+                    ",") +
+                " " + std::string(unitName(asked));
             EXPECT_EQ(checkAnswer(answer, e).verdict, Verdict::Richtig) << number << " " << answer;
         }
         EXPECT_GE(variants.size(), 2u);
