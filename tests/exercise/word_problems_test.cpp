@@ -2,6 +2,7 @@
 #include "exercise/converse_kinds.h"
 #include "exercise/moodle_xml.h"
 #include "exercise/presentation.h"
+#include "exercise/quiz_answers.h"
 #include "exercise/sheet_layout.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
@@ -399,6 +400,21 @@ TEST(WordProblems, StoriesSayWhatTheyMeanOnce) {
     // is: 20 m from the eye less the 40 cm leg.
     const Solution sol(*buildTask(recipe("foerster", 1, {3, 4, 0, 0})));
     EXPECT_EQ(sol.expected('a').exact, Fraction::of(196, 10));
+}
+
+// A length asked in another unit than the figure reckons in: the quiz's
+// blank takes the number in the unit asked, 1,8 for a person of 180 cm asked
+// in m.
+TEST(WordProblems, TheQuizTakesTheNumberInTheUnitAsked) {
+    const Solution sol(*buildTask(recipe("lochkamera", 1, {3, 6, 10, 0})));
+    const Expected e = sol.expected('a');
+    ASSERT_EQ(e.asked, LengthUnit::M);
+    ASSERT_EQ(e.unit, LengthUnit::Cm);
+    const std::vector<QuizAnswer> answers = quizAnswers(e);
+    ASSERT_FALSE(answers.empty());
+    EXPECT_NEAR(static_cast<double>(answers.front().value), 1.8, 1e-12);
+    for (const QuizAnswer& a : answers)
+        EXPECT_LT(static_cast<double>(a.value), 3) << "a number in cm";
 }
 
 } // namespace
