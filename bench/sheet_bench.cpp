@@ -47,6 +47,17 @@ void sheetOf100WithWorkedSolutions(benchmark::State& state) {
 }
 BENCHMARK(sheetOf100WithWorkedSolutions)->Unit(benchmark::kMillisecond);
 
+// A test of 100: its points, the total and the grading key, beside the sheet
+// of 100 above (sheetOf100WithWorkedSolutions).
+void testOf100WithPointsAndKey(benchmark::State& state) {
+    QTemporaryDir dir;
+    SheetOptions options = hundred(dir, "test.pdf");
+    options.title = "Klassenarbeit";
+    options.points = true;
+    run(state, options);
+}
+BENCHMARK(testOf100WithPointsAndKey)->Unit(benchmark::kMillisecond);
+
 void moodleQuizOf100(benchmark::State& state) {
     QTemporaryDir dir;
     SheetOptions options = hundred(dir, "quiz.xml");

@@ -57,7 +57,7 @@ export class SheetCore {
     const high = Number(big >> 32n);
     this.core.withText(address, (p) => this.m._strahlen_sheet_read(p, low, high));
     const errors = this.text(this.m._strahlen_sheet_errors()).split('\n').filter((e) => e);
-    const [number, count, types, both, perPage, worked, groups, stufe, exercise] =
+    const [number, count, types, both, perPage, worked, groups, stufe, exercise, points, key, ...title] =
       this.text(this.m._strahlen_sheet_choices()).split(';');
     return {
       choices: {
@@ -69,6 +69,9 @@ export class SheetCore {
         workedSteps: worked === '1',
         groups: Number(groups),
         stufe: Number(stufe),
+        points: points === '1',
+        gradeKey: key,
+        title: title.join(';'),
       },
       exercise: Number(exercise),
       errors,
@@ -215,6 +218,9 @@ export class SheetView {
     this.worked = $('blatt-weg');
     this.groups = $('blatt-gruppen');
     this.stufe = $('blatt-stufe');
+    this.title = $('blatt-titel');
+    this.points = $('blatt-punkte');
+    this.gradeKey = $('blatt-schluessel');
     const figureTypes = [...document.querySelectorAll('input[name="blatt-typ"]')];
     for (const box of figureTypes) box.after(` ${typeName(Number(box.value))}`);
     // The word problems and other kinds, after the figure types, by their titles.
@@ -285,6 +291,10 @@ export class SheetView {
     this.worked.checked = c.workedSteps;
     this.groups.value = String(c.groups);
     this.stufe.value = String(c.stufe);
+    this.title.value = c.title;
+    this.points.checked = c.points;
+    this.gradeKey.value = c.gradeKey;
+    this.gradeKey.disabled = !c.points;
   }
 
   // The controls as an address, which the core reads as it reads the page's.
@@ -293,7 +303,10 @@ export class SheetView {
     const address = `${this.number.value.trim()}&anzahl=${this.count.value.trim()}` +
       `&typen=${types.length ? types.join(',') : '1'}&seiten=${this.both.checked ? 'beide' : 'eine'}` +
       `&pro-seite=${this.perPage.value}&weg=${this.worked.checked ? 'ja' : 'nein'}` +
-      `&gruppen=${this.groups.value}&stufe=${this.stufe.value}`;
+      `&gruppen=${this.groups.value}&stufe=${this.stufe.value}` +
+      // "&" and "#" would end the key or the address.
+      `&titel=${this.title.value.trim().replace(/[&#]/g, '+') || 'Arbeitsblatt'}` +
+      `&punkte=${this.points.checked ? 'ja' : 'nein'}&schluessel=${this.gradeKey.value.replace(/\s/g, '')}`;
     const { choices, errors } = this.sheet.read(address, newSheetNumber());
     this.setControls(choices);
     this.render(errors);
@@ -302,13 +315,24 @@ export class SheetView {
   render(errors = []) {
     const started = performance.now();
     let pages;
+    let refused = '';
     try {
       pages = this.sheet.make(true);
     } catch (error) {
-      errors = [...errors, error.message];
+      refused = error.message;
       pages = [];
     }
     this.pagesBox.innerHTML = pages.join('');
+    // Choices that make no sheet (a level without a chosen type) say so where
+    // the pages would stand.
+    if (refused) {
+      const why = document.createElement('p');
+      why.className = 'fehler blatt-abgelehnt';
+      why.id = 'blatt-abgelehnt';
+      why.textContent = `Kein Blatt: ${refused}.`;
+      this.pagesBox.append(why);
+    }
+    this.state.refused = refused;
     this.state.layoutMs = performance.now() - started;
     this.state.pages = pages.length;
     this.errorLine.textContent = errors.length ? `Nicht übernommen: ${errors.join('; ')}` : '';

@@ -3,6 +3,7 @@
 #include "blatt_cli.h"
 #include "exercise/levels.h"
 #include "exercise/task_kinds.h"
+#include "exercise/task_shares.h"
 #include "pictures.h"
 #include "platform/qt/pdf_page_surface.h"
 #include "platform/qt/program_font.h"
@@ -162,6 +163,25 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     Gruppen->setValue(defaults.groups);
     form->addRow(QStringLiteral("&Gruppen:"), Gruppen);
 
+    Titel = new QComboBox(this);
+    Titel->setEditable(true);
+    for (const char* title : kSheetTitles)
+        Titel->addItem(QString::fromUtf8(title));
+    Titel->setInsertPolicy(QComboBox::NoInsert);
+    Titel->lineEdit()->setMaxLength(80);
+    form->addRow(QStringLiteral("T&itel:"), Titel);
+
+    auto* points = new QHBoxLayout;
+    Punkte = new QCheckBox(QStringLiteral("&Punkte und Notenschlüssel"), this);
+    Punkte->setChecked(defaults.points);
+    Notenschluessel = new QLineEdit(QString::fromStdString(gradeKeyText(defaults.gradeKey)), this);
+    Notenschluessel->setAccessibleName(
+        QStringLiteral("Notenschlüssel: ab wie viel Prozent der Punkte die Noten 1 bis 5 gelten"));
+    Notenschluessel->setToolTip(Notenschluessel->accessibleName());
+    points->addWidget(Punkte);
+    points->addWidget(Notenschluessel, 1);
+    form->addRow(QStringLiteral("Test:"), points);
+
     Format = new QComboBox(this);
     for (const char* name : kFormatNames)
         Format->addItem(QString::fromUtf8(name));
@@ -243,6 +263,9 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     connect(ProSeite, &QComboBox::currentIndexChanged, this, changed);
     connect(Loesungsweg, &QRadioButton::toggled, this, changed);
     connect(Gruppen, &QSpinBox::valueChanged, this, changed);
+    connect(Titel, &QComboBox::currentTextChanged, this, changed);
+    connect(Punkte, &QCheckBox::toggled, this, changed);
+    connect(Notenschluessel, &QLineEdit::textChanged, this, changed);
     connect(Format, &QComboBox::currentIndexChanged, this, [this] { formatChanged(); });
     connect(Gruppe, &QComboBox::currentIndexChanged, this, changed);
     connect(Bestanden, &QSpinBox::valueChanged, this, changed);
@@ -284,13 +307,28 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
     o.selection = {auswahl(checked, kinds), BeideSeiten->isChecked()};
     o.count = Anzahl->value();
     o.stufe = Stufe->currentIndex() + 1;
-    if (offeredTypes(o.selection, o.stufe).anzahl == 0)
-        return none("Diese Stufe bietet keinen der gewählten Aufgabentypen.");
+    // A chosen type that the level lacks says so where the preview stands.
+    try {
+        checkEveryTypeOffered(o.selection, o.stufe);
+    } catch (const std::invalid_argument& e) {
+        return none((std::string(e.what()) + ".").c_str());
+    }
     o.format = kFormats[Format->currentIndex()];
     if (o.format == SheetFormat::Pdf) { // a quiz and pictures have neither pages nor groups
         o.perPage = ProSeite->currentData().toInt();
         o.workedSteps = Loesungsweg->isChecked();
         o.groups = Gruppen->value();
+        const QString title = Titel->currentText().trimmed();
+        o.title = title.isEmpty() ? SheetChoices::kDefaultTitle : title.toStdString();
+        o.points = Punkte->isChecked();
+        if (o.points) {
+            try {
+                o.gradeKey =
+                    parseGradeKey(Notenschluessel->text().remove(QLatin1Char(' ')).toStdString());
+            } catch (const std::invalid_argument& e) {
+                return none(("Notenschlüssel: " + std::string(e.what()) + ".").c_str());
+            }
+        }
     }
     if (o.format == SheetFormat::Scorm) {
         o.group = Gruppe->currentIndex();
@@ -308,6 +346,8 @@ void SheetDialog::formatChanged() {
     Loesungsweg->setEnabled(pdf);
     NurErgebnisse->setEnabled(pdf);
     Gruppen->setEnabled(pdf);
+    Titel->setEnabled(pdf);
+    Punkte->setEnabled(pdf);
     Drucken->setEnabled(pdf);
     const bool package = kFormats[Format->currentIndex()] == SheetFormat::Scorm;
     Gruppe->setEnabled(package);
@@ -329,6 +369,7 @@ void SheetDialog::refresh() {
     QString why;
     const std::optional<SheetOptions> o = read(&why);
     const bool pdf = kFormats[Format->currentIndex()] == SheetFormat::Pdf;
+    Notenschluessel->setEnabled(pdf && Punkte->isChecked());
     Speichern->setEnabled(o.has_value());
     Drucken->setEnabled(o.has_value() && pdf);
     if (!o) {

@@ -49,6 +49,9 @@ public:
     QRadioButton* Loesungsweg;            // the solutions with their steps
     QRadioButton* NurErgebnisse;          // or the solution lines alone
     QSpinBox* Gruppen;                    // 1..4
+    QComboBox* Titel;                     // Arbeitsblatt, Test, … or the teacher's own words
+    QCheckBox* Punkte;                    // points, their total and the grading key
+    QLineEdit* Notenschluessel;           // "87,73,59,45,18"
     QComboBox* Format;                    // PDF, Moodle quiz, SVG or PNG pictures, SCORM
     QComboBox* Gruppe;                    // the package's group, A..D
     QSpinBox* Bestanden;                  // the package's per cent to pass

@@ -1,5 +1,6 @@
 #include "levels.h"
 
+#include "needs_theorem.h"
 #include "task_kinds.h"
 
 #include <stdexcept>
@@ -49,6 +50,10 @@ bool fitsStufe1(const Solution& sol) {
             return false;
     }
     return true;
+}
+
+bool theoremTest(const TTriangle& figure) {
+    return roomBeyondCentre(figure) && needsTheorem(figure);
 }
 
 bool fitsStufe2(const Solution& sol) {
@@ -121,11 +126,20 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
     for (std::int64_t n = 1;; ++n) {
         if (beforeEach)
             beforeEach();
-        auto figure = generateTask(selection, random, &t);
-        // Stufe 3 keeps every task: no solution needed. Other kinds belong
-        // to Stufe 3 alone; some have no figure to solve.
-        if (stufe == kStufen || (!isKind(t.recipe.type) && stufeOf(Solution(*figure), t.recipe.type,
-                                                                   selection.bothSides) <= stufe)) {
+        // Every level keeps only tasks that need their theorem and have room
+        // beyond the centre, which the generator asks before it turns a
+        // figure. Other kinds belong to
+        // Stufe 3 alone; some have no figure to solve.
+        auto figure = generateTask(selection, random, &t, theoremTest);
+        bool keep = false;
+        if (isKind(t.recipe.type))
+            keep = stufe == kStufen && (figure == nullptr || needsTheorem(*figure));
+        else if (figure == nullptr)
+            keep = false; // refused before its turn
+        else
+            keep = stufe == kStufen ||
+                   stufeOf(Solution(*figure), t.recipe.type, selection.bothSides) <= stufe;
+        if (keep) {
             if (drawn != nullptr)
                 *drawn = n;
             return figure;

@@ -17,6 +17,8 @@ namespace strahlen {
 //            shown number and every answer whole.
 //   Stufe 2: no x : (x + s), at most three steps; every shown number whole.
 //   Stufe 3: every task.
+// Every level keeps only tasks that need their theorem and whose part beyond
+// the centre has room for its labels (needs_theorem.h).
 inline constexpr int kStufen = 3;
 
 // Whether a level offers a task type, with parallels on both sides of the
@@ -43,7 +45,8 @@ std::string stufeText(int stufe, bool bothSides);
 // level or offers none of the selection's types: before anything is drawn.
 void checkStufe(const TaskSelection& selection, int stufe);
 
-// The first task of the generator's stream, from random, that fits the level.
+// The first task of the generator's stream, from random, that fits the level
+// and needs its theorem.
 // beforeEach runs before each task is drawn (the trace tool keeps only the
 // kept task's draws); drawn, if given, receives the number of tasks drawn.
 // Throws std::invalid_argument where the level offers none of the selected

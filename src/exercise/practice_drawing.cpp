@@ -57,10 +57,31 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     std::int32_t top = 0;
     for (const std::string& line : lines)
         top += cv.textHeight(line) + cv.scaled(2);
-    const FitBox box{width - 2 * margin, height - 2 * margin - top};
+    FitBox box{width - 2 * margin, height - 2 * margin - top};
     std::string loesung;
-    const Scene scene =
+    Scene scene =
         recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
+    // A sketch reaches past its figure (a sun beyond the tree, a lamp's
+    // light): where it would reach the story, the figure is fitted lower by as
+    // much.
+    if (top > 0) {
+        std::int32_t highest = margin + top;
+        for (const SurfaceOp& op : scene.calls) {
+            if (op.kind == SurfaceOp::Kind::Polyline)
+                for (const TPoint& p : op.points)
+                    highest = std::min(highest, p.y);
+            else
+                highest = std::min(highest, std::min(op.y1, op.y2));
+        }
+        const std::int32_t storyEnd = margin / 2 + top + cv.scaled(4);
+        if (highest < storyEnd && box.H > 2 * (storyEnd - highest)) {
+            const std::int32_t lower = storyEnd - highest;
+            box.H -= lower;
+            loesung.clear();
+            scene = recordTask(figure, {box, fitPixels(margin, margin + top + lower, box), {}},
+                               target, loesung);
+        }
+    }
     clearDrawing(cv, WindowSizes{width, height, 0});
     for (std::int32_t y = margin / 2; const std::string& line : lines) {
         cv.textOut(margin, y, line);

@@ -1,5 +1,6 @@
 #include "quiz_answers.h"
 
+#include "figure/length_unit.h"
 #include "figure/number_text.h"
 #include "written_number.h"
 
@@ -70,9 +71,28 @@ QuizAnswer between(const Extended& lo, const Extended& hi, int percent, Verdict 
     return {percent, (lo + hi) / 2, (hi - lo) / 2, verdict};
 }
 
+// The expected length in the unit the question asks in, as the quiz's blank
+// takes a number without a unit (a person before the pinhole camera asked in
+// m, reckoned in cm).
+Expected inAskedUnit(Expected e) {
+    if (e.unit == LengthUnit::None || e.asked == LengthUnit::None || e.unit == e.asked)
+        return e;
+    const int k = unitExponent(e.unit) - unitExponent(e.asked);
+    std::int64_t scale = 1;
+    for (int i = 0; i < (k < 0 ? -k : k); ++i)
+        scale *= 10;
+    e.exact = k > 0 ? Fraction::of(e.exact.num * scale, e.exact.den)
+                    : Fraction::of(e.exact.num, e.exact.den * scale);
+    e.lo = e.lo * powerOfTen(k);
+    e.hi = e.hi * powerOfTen(k);
+    e.unit = e.asked;
+    return e;
+}
+
 } // namespace
 
-std::vector<QuizAnswer> quizAnswers(const Expected& expected) {
+std::vector<QuizAnswer> quizAnswers(const Expected& given) {
+    const Expected expected = inAskedUnit(given);
     std::vector<QuizAnswer> answers;
     const Extended exact = expected.exact.value();
     if (!(exact > 0))

@@ -66,6 +66,15 @@ std::string typesText(const TaskTypes& types) {
     return s;
 }
 
+// A title as the address can hold it: "&" and "#" would end the key or the
+// address, so they stand as "+".
+std::string addressTitle(std::string title) {
+    for (char& ch : title)
+        if (ch == '&' || ch == '#')
+            ch = '+';
+    return title;
+}
+
 } // namespace
 
 SheetAddress readSheetAddress(std::string_view text) {
@@ -122,16 +131,29 @@ SheetAddress readSheetAddress(std::string_view text) {
             readInRange(key, value, 1, kMaxGroups, c.groups, errors);
         else if (key == "stufe")
             readInRange(key, value, 1, kStufen, c.stufe, errors);
-        else if (key == "nr")
+        else if (key == "titel") {
+            if (value.empty() || value.size() > 80)
+                errors.push_back("titel: 1 bis 80 Zeichen");
+            else
+                c.title = std::string(value);
+        } else if (key == "punkte") {
+            if (value == "ja" || value == "nein")
+                c.points = value == "ja";
+            else
+                errors.push_back("punkte=" + std::string(value) + ": ja oder nein");
+        } else if (key == "schluessel") {
+            try {
+                c.gradeKey = parseGradeKey(std::string(value));
+            } catch (const std::invalid_argument& e) {
+                errors.push_back("schluessel=" + std::string(value) + ": " + e.what());
+            }
+        } else if (key == "nr")
             readInRange(key, value, 1, kMaxExercises, a.exercise, errors);
         else
             errors.push_back(std::string(key) + ": unbekannt");
     }
-    if (offeredTypes(c.selection, c.stufe).anzahl == 0) {
-        errors.push_back("stufe=" + std::to_string(c.stufe) +
-                         ": die Stufe bietet keinen der Aufgabentypen");
-        c.stufe = kStufen;
-    }
+    // A level that lacks a chosen type is kept as asked: the sheet then says
+    // so where it would stand (checkSheetChoices), and no type is left out.
     if (a.exercise > c.count)
         a.exercise = c.count;
     return a;
@@ -152,6 +174,12 @@ std::string sheetAddress(const SheetChoices& c, bool classLink) {
             s += "&weg=nein";
         if (c.groups > 1)
             s += "&gruppen=" + std::to_string(c.groups);
+        if (c.title != SheetChoices::kDefaultTitle)
+            s += "&titel=" + addressTitle(c.title);
+        if (c.points)
+            s += "&punkte=ja";
+        if (c.points && c.gradeKey != SheetChoices::kDefaultGradeKey)
+            s += "&schluessel=" + gradeKeyText(c.gradeKey);
     }
     if (c.stufe < kStufen)
         s += "&stufe=" + std::to_string(c.stufe);

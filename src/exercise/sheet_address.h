@@ -11,7 +11,8 @@ namespace strahlen {
 // A sheet's choices as the page's address carries them, after "#blatt=" or
 // "#klasse=": "7&anzahl=12&typen=0,1,2" and, where they differ from the
 // command line's defaults, "&seiten=eine", "&pro-seite=6", "&weg=nein",
-// "&gruppen=2", "&stufe=2".
+// "&gruppen=2", "&stufe=2", "&titel=Klassenarbeit", "&punkte=ja",
+// "&schluessel=90,75,60,45,20".
 struct SheetAddress {
     SheetChoices choices;            // a key missing or unreadable keeps the default
     bool seedGiven = false;          // else the page draws a new number

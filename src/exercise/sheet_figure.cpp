@@ -32,6 +32,7 @@ struct Label {
     std::size_t text; // index in the figure's texts
     Vec a, b;         // the segment's ends
     PixelRect original;
+    bool height = false; // a word problem's upright thing: its label stays beside it
 };
 
 struct Candidate {
@@ -72,11 +73,23 @@ std::vector<Candidate> labelCandidates(const Label& label, Vec figureCentre) {
     const auto at = [&](double t) { return label.a + ab * t; };
 
     std::vector<Candidate> c;
+    const auto beside = [&] {
+        for (double t : {0.5, 0.4, 0.6, 0.3, 0.7})
+            for (Vec side : {out, out * -1})
+                if (!label.height || (t > 0.35 && t < 0.65))
+                    c.push_back(
+                        {boxAround(at(t) + side * (reach(side, w, h) + 3), w, h), std::nullopt});
+    };
+    // A height's label moved along it to its foot would read as a length on
+    // the ground: it goes beside the height first, and along only near the
+    // middle.
+    if (label.height)
+        beside();
     for (double t : {0.4, 0.6, 0.3, 0.7, 0.2, 0.8})
-        c.push_back({boxAround(at(t), w, h), std::nullopt});
-    for (double t : {0.5, 0.4, 0.6, 0.3, 0.7})
-        for (Vec side : {out, out * -1})
-            c.push_back({boxAround(at(t) + side * (reach(side, w, h) + 3), w, h), std::nullopt});
+        if (!label.height || (t > 0.35 && t < 0.65))
+            c.push_back({boxAround(at(t), w, h), std::nullopt});
+    if (!label.height)
+        beside();
     for (double distance : {8.0, 14.0, 22.0, 32.0, 46.0, 64.0})
         for (double t : {0.5, 0.35, 0.65})
             for (Vec side : {out, out * -1})
@@ -119,7 +132,9 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
         t.text = l.text;
         t.box = l.box;
         std::tie(t.from, t.to) = labelEnds(fig, l.segment);
-        labels.push_back({out.texts.size(), centreOf(t.from), centreOf(t.to), t.box});
+        labels.push_back(
+            {out.texts.size(), centreOf(t.from), centreOf(t.to), t.box,
+             fig.calcUnit != LengthUnit::None && l.segment.kind == Segment::Kind::Parallel});
         out.texts.push_back(t);
     }
 

@@ -112,7 +112,7 @@ std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& rando
 }
 
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
-                                        GeneratorTrace* trace) {
+                                        GeneratorTrace* trace, bool (*keep)(const TTriangle&)) {
     const TaskTypes& types = selection.types;
     if (types.anzahl < 1 || types.anzahl > kMaxTaskTypes)
         throw std::invalid_argument("keine Aufgabentypen ausgewählt");
@@ -136,11 +136,13 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
     const std::int32_t placements = placeUnknowns(s, *figure, random);
 
     s.angle = random.draw(360);
-    figure->turn(s.angle);
     if (trace != nullptr) {
         trace->recipe = s;
         trace->placements = placements;
     }
+    if (keep != nullptr && !keep(*figure))
+        return nullptr;
+    figure->turn(s.angle);
     return figure;
 }
 

@@ -53,8 +53,12 @@ struct GeneratorTrace {
 // every unknown, the unknowns are placed again with further draws, the figure
 // kept. The caller owns the figure; it has no canvas until the presentation
 // step hands it one.
+// keep, if given, decides on a figure task's figure before its turn (the
+// angle is drawn all the same): where it refuses, no figure is turned and none
+// is returned, so that a filter over the stream spares the turn.
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
-                                        GeneratorTrace* trace = nullptr);
+                                        GeneratorTrace* trace = nullptr,
+                                        bool (*keep)(const TTriangle&) = nullptr);
 
 // Places the unknowns of s.type on figure (built from s) with draws from
 // random, again until the shown lengths fix every unknown, and records their

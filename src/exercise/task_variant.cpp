@@ -2,6 +2,7 @@
 
 #include "converse_kinds.h"
 #include "levels.h"
+#include "needs_theorem.h"
 #include "solution_text.h"
 #include "task_kinds.h"
 
@@ -26,33 +27,51 @@ int lookDistance(const TaskLook& a, const TaskLook& b) {
 TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe) {
     if (converseKindOf(recipe.type))
         return converseVariantOf(recipe, random);
-    if (isKind(recipe.type))
+    const TaskKind* kind = kindOfType(recipe.type);
+    if (kind != nullptr && !onFigureModel(*kind))
         return kindVariantOf(recipe, random);
     const auto sameNumbers = [&](const TaskRecipe& s) {
         return s.L1 == recipe.L1 && s.L2 == recipe.L2 && s.D1 == recipe.D1 && s.q == recipe.q &&
                s.p == recipe.p && s.L3 == recipe.L3 && s.D2 == recipe.D2 && s.q2 == recipe.q2 &&
-               s.p2 == recipe.p2;
+               s.p2 == recipe.p2 && s.values == recipe.values;
     };
     // The lengths do not depend on the turn, so the figures are built unturned.
-    const TaskLook wanted = lookOf(Solution(*buildTask(recipe, false)));
+    const Solution original(*buildTask(recipe, false));
+    const TaskLook wanted = lookOf(original);
+    // The same rules in the same order: a class's groups work alike.
+    const auto sameWay = [&](const Solution& other) {
+        const auto& a = original.steps();
+        const auto& b = other.steps();
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Step& x, const Step& y) {
+            return x.kind == y.kind && x.rule == y.rule;
+        });
+    };
+    // A kind's own draws give few numbers: fewer tries, each a whole draw.
+    const int tries = kind != nullptr ? std::min(draws, kKindVariantDraws) : draws;
     TaskRecipe closest = recipe;
     int closestDistance = -1;
-    for (int drawn = 0; drawn < std::max(draws, 1);) {
+    for (int drawn = 0; drawn < std::max(tries, 1);) {
         TaskRecipe s = recipe;
-        // The generator's ranges and rules, in its order; the side kept.
-        drawNumbers(s, random, recipe.p < 0);
-        s.angle = random.draw(360);
+        if (kind != nullptr) {
+            s = kindVariantOf(recipe, random);
+            ++drawn; // a kind may give its task again: every try counts
+        } else {
+            // The generator's ranges and rules, in its order; the side kept.
+            drawNumbers(s, random, recipe.p < 0);
+            s.angle = random.draw(360);
+        }
         if (sameNumbers(s))
             continue;
         const Solution solution(*buildTask(s, false));
         if (!solution.complete())
             continue;
+        if (kind == nullptr)
+            ++drawn;
         // A draw off the level counts, so that a level that such cells rarely
         // fit cannot hold the sheet up.
-        if (stufe < kStufen && fittingStufe(solution) > stufe) {
-            ++drawn;
+        if ((stufe < kStufen && fittingStufe(solution) > stufe) || !needsTheorem(solution) ||
+            !roomBeyondCentre(solution.figure()) || !sameWay(solution))
             continue;
-        }
         const int distance = lookDistance(lookOf(solution), wanted);
         if (distance == 0)
             return s;
@@ -60,7 +79,6 @@ TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, 
             closest = s;
             closestDistance = distance;
         }
-        ++drawn;
     }
     return closest;
 }

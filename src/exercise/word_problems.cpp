@@ -2,6 +2,7 @@
 
 #include "figure/number_text.h"
 #include "fraction.h"
+#include "story_ranges.h"
 
 #include <algorithm>
 #include <numeric>
@@ -161,7 +162,7 @@ std::unique_ptr<TTriangle> figureOf(const Setup& s, std::int32_t kind, bool turn
     for (const Quantity& q : s.quantities) {
         const Cell c = cellOf(q.place);
         fig->lbl[c.row][c.col] = q.sought ? 'a' : 'M';
-        fig->unit[c.row][c.col] = q.sought ? s.calc : q.unit; // asked in the unit reckoned in
+        fig->unit[c.row][c.col] = q.unit; // the sought asked in its own unit
     }
     fig->kind = kind;
     fig->calcUnit = s.calc;
@@ -198,12 +199,16 @@ std::string fill(const char* text, const Setup& s, const std::string& sep) {
 
 TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep) {
     TaskStory t;
-    t.ask = std::string("Gib a in ") + std::string(unitName(s.calc)) + " an.";
+    LengthUnit asked = s.calc;
+    for (const Quantity& q : s.quantities)
+        if (q.sought)
+            asked = q.unit;
+    t.ask = std::string("Gib a in ") + std::string(unitName(asked)) + " an.";
     t.story = fill(text, s, sep) + " " + t.ask;
     for (const Quantity& q : s.quantities) {
         const Segment seg = segmentOf(q.place, s.beyond);
         if (q.sought) {
-            t.sought.push_back({'a', q.name, s.calc, seg});
+            t.sought.push_back({'a', q.name, q.unit, seg});
         } else {
             const Extended v =
                 q.value.value() * powerOfTen(unitExponent(s.calc) - unitExponent(q.unit));
@@ -415,15 +420,25 @@ void foersterDraw(TaskRecipe& r, RandomSource& random) {
     r.values[1] = random.draw(static_cast<std::int32_t>(foersterDistances(r.values[0]).count));
 }
 
-const char* const kFoersterTexts[] = {
-    "Eine Försterin hält ein Försterdreieck so vor ihr Auge, dass die {0} lange Kathete "
-    "waagrecht liegt und die {1} lange senkrecht steht. Über die lange Seite sieht sie genau die "
-    "Spitze einer Fichte. Vom Dreieck bis zum Stamm sind es {2}. Wie hoch ragt die Fichte über "
-    "die Augenhöhe der Försterin hinaus (a)?",
-    "Eine Fichte ragt {3} über die Augenhöhe einer Försterin hinaus. Die Försterin hält ein "
-    "Försterdreieck so vor ihr Auge, dass die {0} lange Kathete waagrecht liegt und die {1} "
-    "lange senkrecht steht. Wie weit vom Stamm entfernt muss das Dreieck sein, damit sie über die "
-    "lange Seite genau die Spitze sieht (a)?"};
+// The distance is the upright leg's from the trunk, as the stories say; with
+// equal legs the two are named at once.
+const char* const kFoersterTexts[][2] = {
+    {"Eine Försterin hält ein Försterdreieck so vor ihr Auge, dass die {0} lange Kathete "
+     "waagrecht liegt und die {1} lange senkrecht steht. Über die lange Seite sieht sie genau die "
+     "Spitze einer Fichte. Von der senkrechten Kathete bis zum Stamm sind es {2}. Wie hoch ragt "
+     "die Fichte über die Augenhöhe der Försterin hinaus (a)?",
+     "Eine Fichte ragt {3} über die Augenhöhe einer Försterin hinaus. Die Försterin hält ein "
+     "Försterdreieck so vor ihr Auge, dass die {0} lange Kathete waagrecht liegt und die {1} "
+     "lange senkrecht steht. Wie weit muss die senkrechte Kathete vom Stamm entfernt sein, damit "
+     "sie über die lange Seite genau die Spitze sieht (a)?"},
+    {"Eine Försterin hält ein Försterdreieck mit den beiden {0} langen Katheten so vor ihr "
+     "Auge, dass eine waagrecht liegt und die andere senkrecht steht. Über die lange Seite sieht "
+     "sie genau die Spitze einer Fichte. Von der senkrechten Kathete bis zum Stamm sind es {2}. "
+     "Wie hoch ragt die Fichte über die Augenhöhe der Försterin hinaus (a)?",
+     "Eine Fichte ragt {3} über die Augenhöhe einer Försterin hinaus. Die Försterin hält ein "
+     "Försterdreieck mit den beiden {0} langen Katheten so vor ihr Auge, dass eine waagrecht "
+     "liegt und die andere senkrecht steht. Wie weit muss die senkrechte Kathete vom Stamm "
+     "entfernt sein, damit sie über die lange Seite genau die Spitze sieht (a)?"}};
 
 // --- Fluss: a river's width from stakes. Across (variants 0 and 2): Z on the
 // bank, ray 1 the bank from A (opposite the tree T) through Z to C, ray 2 the
@@ -695,7 +710,8 @@ const char* laterneText(const TaskRecipe& r) {
     return kLaterneTexts[r.variant];
 }
 const char* foersterText(const TaskRecipe& r) {
-    return kFoersterTexts[r.variant];
+    const bool equalLegs = kLegs[r.values[0]][0] == kLegs[r.values[0]][1];
+    return kFoersterTexts[equalLegs ? 1 : 0][r.variant];
 }
 const char* flussText(const TaskRecipe& r) {
     return kFlussTexts[r.variant];
@@ -705,6 +721,17 @@ const char* daumenText(const TaskRecipe& r) {
 }
 const char* lochkameraText(const TaskRecipe& r) {
     return kLochkameraTexts[cameraNumbers(r).G <= 200 ? 0 : 1][r.variant];
+}
+
+// A context's draws again until its story is true to life (story_ranges.h);
+// every context has many such tasks, so the bound is never reached.
+template <void (*Draw)(TaskRecipe&, RandomSource&)>
+void drawTrueToLife(TaskRecipe& r, RandomSource& random) {
+    for (int n = 0; n < 10000; ++n) {
+        Draw(r, random);
+        if (trueToLife(r))
+            return;
+    }
 }
 
 // The rules of one context from its setup and its texts, with its draws and
@@ -735,16 +762,16 @@ struct Context {
 } // namespace
 
 const KindRules kBaumRules =
-    Context<baumSetup, baumText>::rules(baumDraw, sketchBaum, {2, 28, 11, 50, 0});
-const KindRules kFlussRules =
-    Context<flussSetup, flussText>::rules(flussDraw, sketchFluss, {3, 21, 19, 51, 62});
-const KindRules kFoersterRules =
-    Context<foersterSetup, foersterText>::rules(foersterDraw, sketchFoerster, {2, 8, 49, 0, 0});
-const KindRules kDaumenRules =
-    Context<daumenSetup, daumenText>::rules(daumenDraw, sketchDaumen, {2, 11, 21, 125, 0});
+    Context<baumSetup, baumText>::rules(drawTrueToLife<baumDraw>, sketchBaum, {2, 28, 11, 50, 0});
+const KindRules kFlussRules = Context<flussSetup, flussText>::rules(
+    drawTrueToLife<flussDraw>, sketchFluss, {3, 21, 19, 51, 62});
+const KindRules kFoersterRules = Context<foersterSetup, foersterText>::rules(
+    drawTrueToLife<foersterDraw>, sketchFoerster, {2, 8, 49, 0, 0});
+const KindRules kDaumenRules = Context<daumenSetup, daumenText>::rules(
+    drawTrueToLife<daumenDraw>, sketchDaumen, {2, 11, 21, 125, 0});
 const KindRules kLochkameraRules = Context<lochkameraSetup, lochkameraText>::rules(
-    lochkameraDraw, sketchLochkamera, {2, 81, 16, 31, 0});
-const KindRules kLaterneRules =
-    Context<laterneSetup, laterneText>::rules(laterneDraw, sketchLaterne, {2, 5, 10, 19, 0});
+    drawTrueToLife<lochkameraDraw>, sketchLochkamera, {2, 81, 16, 31, 0});
+const KindRules kLaterneRules = Context<laterneSetup, laterneText>::rules(
+    drawTrueToLife<laterneDraw>, sketchLaterne, {2, 5, 10, 19, 0});
 
 } // namespace strahlen

@@ -92,15 +92,34 @@ public:
         for (double t = 4; t + 6 < len; t += step)
             line(kBrown, 1, {a + u * t, a + u * (t - 5) + d});
     }
-    // A fir from its foot to its top: trunk and a crown of two tiers.
+    // A fir from its foot to its top: a trunk and one crown of two tiers, its
+    // outline filled with strokes across, since the surfaces fill no shape.
     void fir(P foot, P top) {
         const P up = top - foot;
         const P side = across(unit(up)) * (0.2 * length(up));
-        line(kBrown, 3, {foot, foot + up * 0.45});
-        line(kGreen, 2, {top, foot + up * 0.3 + side, foot + up * 0.3 - side, top});
+        line(kBrown, 3, {foot, foot + up * 0.3});
+        // The crown's half width at t of the height: the lower tier from 0,3
+        // to where the upper one begins at 0,55, then the upper to the top.
+        const auto half = [](double t) {
+            return t < 0.55 ? 1 - (t - 0.3) / 0.5 : 0.7 * (1 - (t - 0.55) / 0.45);
+        };
+        const auto at = [&](double t, double w) { return foot + up * t + side * w; };
         line(kGreen, 2,
-             {foot + up * 0.78, foot + up * 0.52 + side * 0.8, foot + up * 0.52 - side * 0.8,
-              foot + up * 0.78});
+             {top, at(0.55, 0.7), at(0.55, half(0.549)), at(0.3, 1), at(0.3, -1),
+              at(0.55, -half(0.549)), at(0.55, -0.7), top});
+        // The strokes leave the trunk's line free around the middle, where the
+        // tree's height is labelled.
+        const int strokes = std::max(3, static_cast<int>(length(up) * 0.7 / 3));
+        const double gap = 9 / std::max(1.0, length(side));
+        for (int i = 1; i < strokes; ++i) {
+            const double t = 0.3 + 0.7 * i / strokes;
+            if (t > 0.4 && t < 0.62 && half(t) > gap) {
+                line(kGreen, 1, {at(t, -half(t)), at(t, -gap)});
+                line(kGreen, 1, {at(t, gap), at(t, half(t))});
+            } else {
+                line(kGreen, 1, {at(t, -half(t)), at(t, half(t))});
+            }
+        }
     }
     // A person from the feet to the top of the head.
     void person(P feet, P top, std::uint32_t colour) {

@@ -47,6 +47,13 @@ void checkFolder(const std::string& target, int lstatError) {
 AtomicFile::AtomicFile(const std::string& target) : target_(target), resolved_(target) {
     if (target.empty())
         throw FileError("Kein Dateiname angegeben");
+    // A name in /dev or /proc stands for something else (a terminal, another
+    // program's file), wherever it leads.
+    if (target.rfind("/dev/", 0) == 0)
+        throw FileError(quoted(target) +
+                        " liegt in /dev, bei den Geräten; geschrieben werden nur gewöhnliche "
+                        "Dateien");
+    refuseKernelFileSystem(target, folderOf(target));
     struct stat st {};
     bool exists = ::lstat(target.c_str(), &st) == 0;
     if (!exists) {
@@ -65,6 +72,12 @@ AtomicFile::AtomicFile(const std::string& target) : target_(target), resolved_(t
     }
     if (exists && !S_ISREG(st.st_mode))
         refuse(target, st.st_mode);
+    // A write-protected file was protected on purpose: it is not replaced.
+    if (exists &&
+        ((st.st_mode & 0222) == 0 || (::access(resolved_.c_str(), W_OK) != 0 && errno == EACCES)))
+        throw FileError(quoted(target) +
+                        " ist schreibgeschützt und bleibt, wie es ist; ein anderer Name oder "
+                        "erst den Schreibschutz aufheben");
 
     // The target's name may take all of NAME_MAX, so the temporary name is our
     // own short one.

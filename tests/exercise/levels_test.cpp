@@ -1,4 +1,5 @@
 #include "exercise/levels.h"
+#include "exercise/needs_theorem.h"
 
 #include "platform/random_source.h"
 
@@ -98,7 +99,9 @@ TEST(Levels, ALevelKeepsTheFittingSubsequenceOfTheStream) {
             GeneratorTrace want, got;
             for (;;) {
                 const auto fig = generateTask(all, plain, &want);
-                if (stufeOf(Solution(*fig), want.recipe.type) <= stufe)
+                const Solution solution(*fig);
+                if (stufeOf(solution, want.recipe.type) <= stufe && needsTheorem(solution) &&
+                    roomBeyondCentre(*fig))
                     break;
             }
             generateTaskAt(all, stufe, filtered, &got);

@@ -1,6 +1,7 @@
 #include "exercise/practice.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "figure/geometry.h"
 #include "platform/random_source.h"
@@ -422,6 +423,47 @@ INSTANTIATE_TEST_SUITE_P(TasksAndScales, PointNamePlacement,
                                     std::to_string(info.param.height) + "_at_" +
                                     std::to_string(info.param.scale);
                          });
+
+// A word problem's sketch reaches past its figure (the sun beyond the tree,
+// the lamp): in practice it never reaches the story above it, at a window's
+// size and a phone's.
+TEST(WordProblemPractice, SketchesNeverReachTheStory) {
+    FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        TaskSelection selection;
+        selection.types.typen[1] = kind.type;
+        selection.types.anzahl = 1;
+        ProgramRandom random(static_cast<std::uint64_t>(kind.type));
+        for (int n = 0; n < 100; ++n) {
+            GeneratorTrace made;
+            generateTask(selection, random, &made);
+            const PracticeTask task(made.recipe);
+            const std::string story = storyOf(made.recipe, ",").story;
+            for (const auto& [w, h] : {std::pair{600, 400}, std::pair{360, 520}}) {
+                presentPractice(*buildTask(made.recipe), w, h, {surface, ","}, task.solution(),
+                                PracticeView{}, story);
+                const std::vector<SurfaceOp> ops = surface.take();
+                std::size_t i = 1; // after the clearing frame, the story's lines
+                int storyEnd = 0;
+                for (; i < ops.size() && ops[i].kind == Kind::Text; ++i)
+                    storyEnd = std::max(storyEnd, ops[i].y1 + ops[i].h);
+                ASSERT_GT(storyEnd, 0) << kind.name;
+                for (; i < ops.size(); ++i) {
+                    int y = ops[i].kind == Kind::Polyline ? INT_MAX
+                            : ops[i].kind == Kind::Text   ? ops[i].y1
+                                                          : std::min(ops[i].y1, ops[i].y2);
+                    for (const TPoint& p : ops[i].points)
+                        y = std::min(y, p.y);
+                    EXPECT_GE(y, storyEnd) << kind.name << " " << taskNumber(made.recipe) << " at "
+                                           << w << "x" << h << ", call " << i;
+                }
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace strahlen

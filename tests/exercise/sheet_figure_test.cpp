@@ -1,6 +1,9 @@
 #include "exercise/presentation.h"
 #include "exercise/sheet_figure.h"
 #include "exercise/task_generator.h"
+#include "exercise/task_kinds.h"
+#include "exercise/task_number.h"
+#include "figure/number_text.h"
 #include "platform/recording_surface.h"
 #include "support/draws.h"
 #include "support/surface.h"
@@ -226,6 +229,51 @@ TEST(SheetFigure, ThreeRaysMarkTheSecondFamilyOfPiecesWithDoubleArrows) {
             arrows += op.kind == Kind::Polyline && op.points.size() == 3;
     // Two parallels, each of two pieces: one arrow on the first, two on the second.
     EXPECT_EQ(arrows, 2 * (1 + 2));
+}
+
+// A word problem's upright thing (a stick, a tree, Max, a lamp) keeps its
+// label beside it, near its middle: at its foot it would read as a length on
+// the ground.
+TEST(SheetFigure, AHeightsLabelStandsBesideTheHeight) {
+    const FixedTextMetric metric;
+    for (const char* name : {"baum", "laterne"}) {
+        TaskSelection selection;
+        selection.types.typen[1] = kindNamed(name)->type;
+        selection.types.anzahl = 1;
+        ProgramRandom random(29);
+        int checked = 0;
+        for (const Cell& cell : kCells)
+            for (int n = 0; n < 300; ++n) {
+                GeneratorTrace made;
+                const auto figure = generateTask(selection, random, &made);
+                const Drawn drawn = sheetPass(*figure, cell.visible, metric);
+                const TaskStory story = storyOf(made.recipe, ",");
+                std::vector<std::string> heights;
+                for (const GivenLength& g : story.given)
+                    if (g.segment.kind == Segment::Kind::Parallel)
+                        heights.push_back(numberText(Extended(g.value), ",") + " " +
+                                          std::string(unitName(g.unit)));
+                for (const PlacedText& t : drawn.sheet.texts) {
+                    if (t.kind != PlacedText::Kind::Label ||
+                        std::find(heights.begin(), heights.end(), t.text) == heights.end())
+                        continue;
+                    ++checked;
+                    if (t.leader)
+                        continue; // joined to the height's middle by its line
+                    // Where the label's centre falls along the height, from 0
+                    // at one end to 1 at the other.
+                    const double dx = t.to.x - t.from.x, dy = t.to.y - t.from.y;
+                    const double cx = t.box.x + t.box.w / 2.0 - t.from.x;
+                    const double cy = t.box.y + t.box.h / 2.0 - t.from.y;
+                    const double along = (cx * dx + cy * dy) / (dx * dx + dy * dy);
+                    EXPECT_GE(along, 0.25) << name << " " << taskNumber(made.recipe) << " "
+                                           << t.text << " in " << cell.name;
+                    EXPECT_LE(along, 0.75) << name << " " << taskNumber(made.recipe) << " "
+                                           << t.text << " in " << cell.name;
+                }
+            }
+        EXPECT_GT(checked, 900) << name;
+    }
 }
 
 } // namespace

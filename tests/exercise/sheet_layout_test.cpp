@@ -247,7 +247,15 @@ TEST(SheetAddress, ReadsTheKeysAndWritesThemBack) {
          "18446744073709551615&anzahl=6&typen=0,1", 1},
         // The kinds of task by name or number, after the figure types.
         {"3&typen=baum,2,6", "3&anzahl=6&typen=2,5,6", "3&anzahl=6&typen=2,5,6", 0},
-        {"3&typen=laterne&stufe=2", "3&anzahl=6&typen=10", "3&anzahl=6&typen=10", 1},
+        // A level that lacks a chosen kind is kept: the sheet refuses it.
+        {"3&typen=laterne&stufe=2", "3&anzahl=6&typen=10&stufe=2", "3&anzahl=6&typen=10&stufe=2",
+         0},
+        // A test's head: its title, points and key, not the class's.
+        {"9&titel=Klassenarbeit 9b&punkte=ja&schluessel=90,75,60,45,20",
+         "9&anzahl=6&typen=0,1&titel=Klassenarbeit 9b&punkte=ja&schluessel=90,75,60,45,20",
+         "9&anzahl=6&typen=0,1", 0},
+        {"9&titel=&punkte=vielleicht&schluessel=90,95", "9&anzahl=6&typen=0,1",
+         "9&anzahl=6&typen=0,1", 3},
         {"3&typen=nichts", "3&anzahl=6&typen=0,1", "3&anzahl=6&typen=0,1", 1},
     };
     for (const auto& c : cases) {
@@ -263,10 +271,11 @@ TEST(SheetAddress, ReadsTheKeysAndWritesThemBack) {
     EXPECT_FALSE(readSheetAddress("").seedGiven);
     EXPECT_EQ(readSheetAddress("5&nr=3").exercise, 3);
     EXPECT_EQ(readSheetAddress("5&anzahl=2&nr=3").exercise, 2);
-    // A level that offers none of the types is not taken.
+    // A level that lacks a chosen type is kept, and the sheet says so.
     const SheetAddress level = readSheetAddress("5&typen=3&stufe=1");
-    EXPECT_EQ(level.choices.stufe, kStufen);
-    EXPECT_EQ(level.errors.size(), 1U);
+    EXPECT_EQ(level.choices.stufe, 1);
+    EXPECT_TRUE(level.errors.empty());
+    EXPECT_THROW(checkSheetChoices(level.choices), std::invalid_argument);
 }
 
 } // namespace

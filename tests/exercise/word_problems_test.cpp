@@ -2,9 +2,11 @@
 #include "exercise/converse_kinds.h"
 #include "exercise/moodle_xml.h"
 #include "exercise/presentation.h"
+#include "exercise/quiz_answers.h"
 #include "exercise/sheet_layout.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
+#include "exercise/story_ranges.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "exercise/task_variant.h"
@@ -125,11 +127,12 @@ TEST(WordProblems, EachContextMapsItsQuantitiesOntoTheFigure) {
          Fraction::of(72, 10),
          "cm",
          "a : 180 = 20 : 500 ⇒ a = 7,2"},
+        // The person asked in m, reckoned in cm as the image is.
         {recipe("lochkamera", 1, {3, 6, 10, 0}),
-         {"7,2 cm hoch"},
+         {"7,2 cm hoch", "Gib a in m an."},
          {{"m", 5}, {"cm", 20}, {"cm", 7.2}},
          Fraction::of(180, 1),
-         "cm",
+         "m",
          "a : 7,2 = 500 : 20 ⇒ a = 180"},
     };
     for (const auto& c : cases) {
@@ -168,27 +171,18 @@ TEST(WordProblems, EachContextMapsItsQuantitiesOntoTheFigure) {
 // Every kind, over many draws: realistic numbers, a story that holds every
 // given, steps that reach the answer, and a number that opens the same task.
 TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
+    // The contexts' table of true-to-life ranges, in the unit each row names.
     struct Range {
-        const char* name; // of a given or the sought
-        double lo, hi;    // in the unit the story writes it in
+        std::string name;
+        double lo, hi;
+        LengthUnit unit;
     };
-    const std::map<std::string, std::vector<Range>> ranges = {
-        {"baum", {{"Stab", 1, 2}, {"Höhe des Baums", 8, 35}, {"Schatten des Stabs", 0.5, 4}}},
-        {"laterne",
-         {{"Größe von Max", 1.5, 1.95}, {"Höhe der Lampe", 4, 8}, {"Abstand zur Laterne", 1, 10}}},
-        {"foerster",
-         {{"waagrechte Kathete", 20, 60},
-          {"senkrechte Kathete", 20, 60},
-          {"Höhe des Baums über der Augenhöhe", 6, 60}}},
-        {"fluss", {{"Breite des Flusses", 15, 200}}},
-        {"daumen",
-         {{"Abstand zwischen Auge und Daumen", 55, 75},
-          {"Augenabstand", 6, 7},
-          {"Entfernung der Scheune vom Daumen", 20, 999}}},
-        {"lochkamera",
-         {{"Tiefe der Kamera", 10, 40},
-          {"Höhe des Bildes", 0.5, 15},
-          {"Abstand zum Loch", 2, 9.5}}},
+    std::map<std::string, std::vector<Range>> ranges;
+    for (const StoryRange& r : storyRanges())
+        ranges[r.kind].push_back(
+            {r.quantity, r.lo, r.hi, std::string(r.unit) == "cm" ? LengthUnit::Cm : LengthUnit::M});
+    const auto inUnit = [](double v, LengthUnit from, LengthUnit to) {
+        return v * static_cast<double>(powerOfTen(unitExponent(from) - unitExponent(to)));
     };
     ProgramRandom random(11);
     for (const TaskKind& kind : taskKinds()) {
@@ -199,7 +193,7 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
         selection.types.typen[1] = kind.type;
         selection.types.anzahl = 1;
         std::set<std::int32_t> variants;
-        for (int n = 0; n < 400; ++n) {
+        for (int n = 0; n < 1000; ++n) {
             GeneratorTrace trace;
             const auto fig = generateTask(selection, random, &trace);
             const TaskRecipe& r = trace.recipe;
@@ -239,17 +233,23 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
                 double v = -1;
                 for (const GivenLength& g : story.given)
                     if (g.name == range.name)
-                        v = g.value;
+                        v = inUnit(g.value, g.unit, range.unit);
                 if (story.sought[0].name == range.name)
-                    v = static_cast<double>(e.exact.value());
+                    v = inUnit(static_cast<double>(e.exact.value()), sol.figure().calcUnit,
+                               range.unit);
                 if (v >= 0) {
                     EXPECT_GE(v, range.lo) << number << " " << range.name;
                     EXPECT_LE(v, range.hi) << number << " " << range.name;
                 }
             }
-            // The answer as the last step writes it, with its unit, is right.
+            // The answer as the last step writes it, in the unit asked, is
+            // right.
             const std::string answer =
-                numberText(sol.unknowns()[0].worked, ",") + " " + std::string(unitName(asked));
+                numberText(
+                    sol.unknowns()[0].worked *
+                        powerOfTen(unitExponent(sol.figure().calcUnit) - unitExponent(asked)),
+                    ",") +
+                " " + std::string(unitName(asked));
             EXPECT_EQ(checkAnswer(answer, e).verdict, Verdict::Richtig) << number << " " << answer;
         }
         EXPECT_GE(variants.size(), 2u);
@@ -377,6 +377,44 @@ TEST(WordProblems, QuizAsksForTheNumberInTheStatedUnitAndGroupsKeepTheQuestion) 
         EXPECT_NE(v.values, r.values);
         EXPECT_TRUE(kindOfType(v.type)->rules->valid(v));
     }
+}
+
+// The Försterdreieck with equal legs names them once, and its distance is
+// the upright leg's from the trunk, as the answer reckons it.
+TEST(WordProblems, StoriesSayWhatTheyMeanOnce) {
+    for (const std::int32_t variant : {0, 1}) {
+        const std::string equal = storyOf(recipe("foerster", variant, {1, 4, 0, 0}), ",").story;
+        EXPECT_NE(equal.find("mit den beiden 40 cm langen Katheten"), std::string::npos) << equal;
+        EXPECT_EQ(equal.find("40 cm lange Kathete"), std::string::npos) << equal;
+        const std::string unequal = storyOf(recipe("foerster", variant, {3, 4, 0, 0}), ",").story;
+        EXPECT_NE(unequal.find("die 40 cm lange Kathete waagrecht liegt und die 20 cm lange"),
+                  std::string::npos)
+            << unequal;
+        for (const std::string& story : {equal, unequal})
+            EXPECT_NE(story.find(variant == 0 ? "Von der senkrechten Kathete bis zum Stamm"
+                                              : "muss die senkrechte Kathete vom Stamm"),
+                      std::string::npos)
+                << story;
+    }
+    // Asked from the upright leg, the distance is the one the sought length
+    // is: 20 m from the eye less the 40 cm leg.
+    const Solution sol(*buildTask(recipe("foerster", 1, {3, 4, 0, 0})));
+    EXPECT_EQ(sol.expected('a').exact, Fraction::of(196, 10));
+}
+
+// A length asked in another unit than the figure reckons in: the quiz's
+// blank takes the number in the unit asked, 1,8 for a person of 180 cm asked
+// in m.
+TEST(WordProblems, TheQuizTakesTheNumberInTheUnitAsked) {
+    const Solution sol(*buildTask(recipe("lochkamera", 1, {3, 6, 10, 0})));
+    const Expected e = sol.expected('a');
+    ASSERT_EQ(e.asked, LengthUnit::M);
+    ASSERT_EQ(e.unit, LengthUnit::Cm);
+    const std::vector<QuizAnswer> answers = quizAnswers(e);
+    ASSERT_FALSE(answers.empty());
+    EXPECT_NEAR(static_cast<double>(answers.front().value), 1.8, 1e-12);
+    for (const QuizAnswer& a : answers)
+        EXPECT_LT(static_cast<double>(a.value), 3) << "a number in cm";
 }
 
 } // namespace

@@ -111,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
             "Folder",
             [](const TempFolder&, const std::string& t) { return made(::mkdir(t.c_str(), 0755)); },
             "ist ein Ordner"},
+        SpecialCase{"WriteProtected",
+                    [](const TempFolder&, const std::string& t) {
+                        writeFile(t, "ALT");
+                        return made(::chmod(t.c_str(), 0444));
+                    },
+                    "ist schreibgeschützt"},
+        SpecialCase{"LinkToWriteProtected",
+                    [](const TempFolder& f, const std::string& t) {
+                        writeFile(f / "alt.pdf", "ALT");
+                        ::chmod((f / "alt.pdf").c_str(), 0444);
+                        return made(::symlink("alt.pdf", t.c_str()));
+                    },
+                    "ist schreibgeschützt"},
         SpecialCase{"LinkToFolder",
                     [](const TempFolder& f, const std::string& t) {
                         ::mkdir((f / "sub").c_str(), 0755);

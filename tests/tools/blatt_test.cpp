@@ -1,4 +1,5 @@
 #include "blatt_run.h"
+#include "common/cli.h"
 #include "sheet.h"
 #include "support/draws.h"
 #include "support/files.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <map>
 #include <numeric>
@@ -112,7 +114,7 @@ TEST_F(Blatt, SolutionPageHoldsTheSolutionsThatTheTraceToolGivesForTheSameSeed) 
         args.insert(args.end(), selection.begin(), selection.end());
         const BlattRun r = blatt(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        std::vector<std::string> traceArgs{"--seed", "42", "--count", "8"};
+        std::vector<std::string> traceArgs{"--blatt", "--seed", "42", "--count", "8"};
         traceArgs.insert(traceArgs.end(), selection.begin(), selection.end());
         const auto expected = traceField(traceArgs, "solution");
         ASSERT_EQ(expected.size(), 8u);
@@ -147,7 +149,8 @@ TEST_F(Blatt, SheetAndTraceAgreeOnTheSeparatorUnderAnyLocale) {
                                     QStringLiteral("--types"), QStringLiteral("0,1,2,3,4")};
         QProcess trace;
         trace.setProcessEnvironment(env);
-        trace.start(QStringLiteral(STRAHLEN_TRACE_PROGRAM), selection);
+        trace.start(QStringLiteral(STRAHLEN_TRACE_PROGRAM),
+                    QStringList{QStringLiteral("--blatt")} + selection);
         ASSERT_TRUE(trace.waitForFinished(60000));
         const auto expected = fieldOf(QString::fromUtf8(trace.readAllStandardOutput()), "solution");
         ASSERT_EQ(expected.size(), 8u) << c.locale;
@@ -161,7 +164,11 @@ TEST_F(Blatt, SheetAndTraceAgreeOnTheSeparatorUnderAnyLocale) {
         EXPECT_EQ(sheetSolutions(path("a.pdf")), expected) << c.locale;
 
         const std::string all = std::accumulate(expected.begin(), expected.end(), std::string());
-        EXPECT_NE(all.find(std::string("1") + c.separator), std::string::npos)
+        EXPECT_TRUE(std::any_of(all.begin(), all.end() - 1,
+                                [&](const char& d) {
+                                    return std::isdigit(static_cast<unsigned char>(d)) &&
+                                           (&d)[1] == c.separator[0];
+                                }))
             << c.locale << ": no number with " << c.separator << " in " << all;
         EXPECT_EQ(all.find(c.separator[0] == '.' ? ',' : '.'), std::string::npos) << all;
     }
@@ -172,19 +179,24 @@ TEST_F(Blatt, ExercisesGoTwoFourOrSixToAPageWithTheSolutionsLast) {
         const char* perPage;
         const char* count;
         int pages;
-    } cases[] = {{"6", "6", 2}, {"6", "7", 3},  {"4", "4", 2},
-                 {"4", "5", 3}, {"2", "13", 8}, {"6", "120", 23}};
+        bool fewer; // six would leave less than four lines to work on
+    } cases[] = {{"6", "6", 3, true},  {"6", "7", 3, true},   {"4", "4", 2, false},
+                 {"4", "5", 3, false}, {"2", "13", 8, false}, {"6", "120", 33, true}};
     for (const auto& c : cases) {
         const BlattRun r = blatt({"--seed", "5", "--count", c.count, "--pro-seite", c.perPage,
                                   "--nur-ergebnisse", "--output", path("a.pdf").toStdString()});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(pages(path("a.pdf")), c.pages) << c.count << " exercises, " << c.perPage;
+        EXPECT_EQ(r.out.find("(4 statt 6 Aufgaben je Seite, damit jede mindestens 4 Zeilen zum "
+                             "Rechnen hat)") != std::string::npos,
+                  c.fewer)
+            << r.out;
     }
     const QString text = run(kPdftotext, {path("a.pdf"), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Strahlensätze – Arbeitsblatt")));
     EXPECT_TRUE(text.contains(QStringLiteral("Lösungen")));
     EXPECT_TRUE(text.contains(QStringLiteral("Aufgabe 120")));
-    EXPECT_EQ(text.count(QStringLiteral("Blatt-Nr. 5")), 2 * 23); // in every page's head and foot
+    EXPECT_EQ(text.count(QStringLiteral("Blatt-Nr. 5")), 2 * 33); // in every page's head and foot
     EXPECT_FALSE(text.contains(QStringLiteral("Strahlensatz:"))); // results only
 }
 
@@ -231,7 +243,7 @@ TEST_F(Blatt, PageOneHoldsTheNameLineAndTheInstructionOnce) {
 // The worked steps stand under each solution line, and the line that makes
 // the sheet again carries every option that shapes it.
 TEST_F(Blatt, SolutionsGiveTheWorkedStepsAndTheCommandForTheSameSheet) {
-    ASSERT_EQ(blatt({"--seed", "8", "--count", "3", "--types", "3", "--pro-seite", "6", "--gruppen",
+    ASSERT_EQ(blatt({"--seed", "4", "--count", "3", "--types", "3", "--pro-seite", "6", "--gruppen",
                      "2", "--output", path("a.pdf").toStdString()})
                   .status,
               0);
@@ -242,7 +254,7 @@ TEST_F(Blatt, SolutionsGiveTheWorkedStepsAndTheCommandForTheSameSheet) {
     EXPECT_TRUE(text.contains(QStringLiteral("Summe: ZA' = ZA + AA'")));
     EXPECT_TRUE(text.contains(QStringLiteral("Strahlensatz: A'B' : AB = ZA' : ZA")));
     EXPECT_TRUE(text.contains(QStringLiteral(" · ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed 8 "
+    EXPECT_TRUE(text.contains(QStringLiteral("Dasselbe Blatt noch einmal: strahlen-blatt --seed 4 "
                                              "--count 3 --types 3 --both-sides --pro-seite 6 "
                                              "--gruppen 2")));
 }
@@ -258,10 +270,11 @@ TEST_F(Blatt, EveryPageOfTheSheetShowsAFigureInEveryCell) {
                         QStringLiteral("-png"), path("a.pdf"), path("page")});
         QImage page(path("page-1.png"));
         ASSERT_FALSE(page.isNull());
-        // At 48 dpi the cells lie below a head of 73 pixels, 349 wide in all.
-        const int columns = perPage == 2 ? 1 : 2, rows = perPage / columns;
+        // At 48 dpi the cells lie below a head of 73 pixels, 349 wide in all;
+        // six to a page would leave no room to work, so the page holds four.
+        const int columns = perPage == 2 ? 1 : 2, rows = std::min(perPage, 4) / columns;
         const int cellW = 349 / columns, cellH = 450 / rows;
-        for (int cell = 0; cell < perPage; ++cell) {
+        for (int cell = 0; cell < columns * rows; ++cell) {
             const int x0 = 24 + (cell % columns) * cellW + 10,
                       y0 = 73 + (cell / columns) * cellH + 16;
             int dark = 0;
@@ -540,8 +553,11 @@ TEST_F(Blatt, OptionsRefuseValuesAndCombinationsTheyCannotTake) {
         {{"--nur-ergebnisse", "--format", "png"}, "--nur-ergebnisse gilt nur für das PDF"},
         {{"--format", "svg", "--loesungsweg"}, "--loesungsweg gilt nur für das PDF"},
         {{"--stufe", "4"}, "--stufe"},
-        {{"--types", "3,4", "--stufe", "2"}, "bietet keinen der Aufgabentypen"},
-        {{"--types", "1", "--one-side", "--stufe", "1"}, "bietet keinen der Aufgabentypen"},
+        {{"--types", "3,4", "--stufe", "2"},
+         "bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3"},
+        {{"--types", "1", "--one-side", "--stufe", "1"}, "es gibt sie in den Stufen 2 und 3"},
+        // A chosen type or kind is never left out without a word.
+        {{"--types", "0,lochkamera", "--stufe", "2"}, "bietet „Lochkamera“ nicht an"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -598,7 +614,8 @@ TEST_F(Blatt, GroupsHaveTheSameTypesAndPlacesWithOtherNumbersAndReproduce) {
     EXPECT_EQ(a.groups.back(), QStringLiteral("Gruppe C"));
 
     // Group A is the sheet without groups; B and C take its types and places.
-    std::vector<std::string> traceArgs{"--seed", "31", "--count", "6", "--types", "0,1,2,3,4"};
+    std::vector<std::string> traceArgs{"--blatt", "--seed",  "31",       "--count",
+                                       "6",       "--types", "0,1,2,3,4"};
     const auto traced = traceField(traceArgs, "task");
     EXPECT_EQ(std::vector<std::string>(a.numbers.begin(), a.numbers.begin() + 6), traced);
     for (int n = 0; n < 6; ++n) {
@@ -619,7 +636,7 @@ TEST_F(Blatt, GroupsHaveTheSameTypesAndPlacesWithOtherNumbersAndReproduce) {
     EXPECT_EQ(text.count(QStringLiteral("Lösungen – Gruppe")), 3);
 }
 
-// A sheet of a level holds group A's exercises as strahlen-trace --stufe
+// A sheet of a level holds group A's exercises as strahlen-trace --blatt --stufe
 // gives them, and every group's variants fit the level too, with other
 // numbers; the command for the same sheet names the level.
 TEST(BlattStufe, EveryGroupsExercisesFitTheSheetsLevel) {
@@ -629,15 +646,16 @@ TEST(BlattStufe, EveryGroupsExercisesFitTheSheetsLevel) {
         options.count = 120;
         options.groups = 4;
         options.stufe = stufe;
-        options.selection.types = auswahl({true, true, true, true, true});
+        // The types that both levels offer.
+        options.selection.types = auswahl({true, true, true, false, false});
         ProgramRandom random(options.seed);
         const auto groups = sheetTasks(options, random);
         ASSERT_EQ(groups.size(), 4U);
         std::vector<std::string> numbers;
         for (const TaskRecipe& r : groups[0])
             numbers.push_back(taskNumber(r));
-        EXPECT_EQ(numbers, traceField({"--seed", "12", "--count", "120", "--types", "0,1,2,3,4",
-                                       "--stufe", std::to_string(stufe)},
+        EXPECT_EQ(numbers, traceField({"--blatt", "--seed", "12", "--count", "120", "--types",
+                                       "0,1,2", "--stufe", std::to_string(stufe)},
                                       "task"));
         for (std::size_t g = 0; g < groups.size(); ++g)
             for (std::size_t n = 0; n < groups[g].size(); ++n) {
@@ -669,6 +687,7 @@ TEST_F(Blatt, MoodleQuizParsesBackWithTheSolutionsAsItsAnswers) {
     const BlattRun r = blatt(args);
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> traceArgs = selection;
+    traceArgs.insert(traceArgs.begin(), "--blatt");
     const auto solutions = traceField(traceArgs, "solution");
     const auto numbers = traceField(traceArgs, "task");
 
@@ -852,8 +871,13 @@ TEST(SheetFigureWithTheProgramsFont, NoTwoTextsOverlap) {
     report.seed = 2026;
     report.count = 3;
     report.selection.types = auswahl({true, true, false, false, false});
+    // The reported sheet's third task, as sheets drew their tasks then: the
+    // stream's third.
     ProgramRandom stream(2026);
-    const TaskRecipe third = sheetTasks(report, stream)[0][2];
+    GeneratorTrace made;
+    for (int n = 0; n < report.count; ++n)
+        generateTask(report.selection, stream, &made);
+    const TaskRecipe third = made.recipe;
     const PixelRect oldCell{30, 40, 337, 246}; // figures of 271 by 198
     EXPECT_TRUE(overlapping(draw(third, oldCell, false))) << "the window's places collide";
     EXPECT_FALSE(overlapping(draw(third, oldCell, true)));
@@ -941,6 +965,7 @@ TEST_F(Blatt, SvgPicturesHoldTheLabelsAsTextsAndPngPicturesAreImages) {
         ASSERT_EQ(r.status, 0) << r.err;
     }
     std::vector<std::string> traceArgs = selection;
+    traceArgs.insert(traceArgs.begin(), "--blatt");
     const auto numbers = traceField(traceArgs, "task");
     const QString ext = QStringLiteral("svg");
     EXPECT_EQ(QDir(path(ext)).entryList(QDir::Files | QDir::Hidden),
@@ -1016,3 +1041,59 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace strahlen {
+namespace {
+
+// A Klassenarbeit: its title in the head, each exercise's points, the total
+// and the grading key on the first page, the points per step on the
+// solution pages, and the command that makes it again.
+TEST_F(Blatt, ATestCarriesItsTitlePointsTotalAndGradingKey) {
+    const BlattRun r =
+        blatt({"--seed", "4711", "--count", "8", "--types", "2,3,4,baum,fluss,laterne,lochkamera",
+               "--gruppen", "2", "--titel", "Klassenarbeit", "--punkte", "--notenschluessel",
+               "90,75,60,45,20", "--output", path("k.pdf").toStdString()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Klassenarbeit 4711 mit 8 Aufgaben in 2 Gruppen", 0), 0U) << r.out;
+    SheetOptions o;
+    o.seed = 4711;
+    o.count = 8;
+    o.groups = 2;
+    o.selection.types = cli::parseTypes("2,3,4,baum,fluss,laterne,lochkamera");
+    ProgramRandom random(o.seed);
+    const auto groups = sheetExercises(o, random);
+    int total = 0;
+    for (const SheetExercise& ex : groups[0])
+        total += ex.points();
+    const QString first = pageText(path("k.pdf"), 1).simplified();
+    EXPECT_TRUE(first.contains(QStringLiteral("Strahlensätze – Klassenarbeit – Gruppe A")));
+    EXPECT_TRUE(first.contains(QStringLiteral("von %1").arg(total))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Note 1 2 3 4 5 6")));
+    const std::array<int, 5> need = gradeHalfPoints({90, 75, 60, 45, 20}, total);
+    QString row = QStringLiteral("Punkte");
+    for (const int h : need)
+        row += QStringLiteral(" ab %1%2").arg(h / 2).arg(h % 2 ? QStringLiteral(".5") : QString());
+    row += QStringLiteral(" unter %1%2")
+               .arg(need[4] / 2)
+               .arg(need[4] % 2 ? QStringLiteral(".5") : QString());
+    EXPECT_TRUE(first.contains(row)) << row.toStdString() << "\n" << first.toStdString();
+    const QString text = run(kPdftotext, {path("k.pdf"), QStringLiteral("-")});
+    for (const SheetExercise& ex : groups[0]) {
+        EXPECT_TRUE(text.contains(QStringLiteral("/ %1 P.").arg(ex.points())));
+        EXPECT_TRUE(text.contains(QString::fromStdString(ex.pointsLine()))) << ex.pointsLine();
+    }
+    // The long command wraps on the solution pages.
+    EXPECT_TRUE(text.simplified().contains(
+        QStringLiteral("--titel Klassenarbeit --punkte --notenschluessel 90,75,60,45,20")));
+    // Without --punkte, a sheet has none of it.
+    ASSERT_EQ(
+        blatt({"--seed", "4711", "--count", "8", "--output", path("a.pdf").toStdString()}).status,
+        0);
+    const QString plain = run(kPdftotext, {path("a.pdf"), QStringLiteral("-")});
+    EXPECT_FALSE(plain.contains(QStringLiteral(" P.")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Note")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Strahlensätze – Arbeitsblatt")));
+}
+
+} // namespace
+} // namespace strahlen

@@ -145,6 +145,48 @@ TEST(BlattOutput, OnlyRegularFilesAreWritten) {
     EXPECT_EQ(testing::namesIn(folder.path()).size(), targets.size()) << "a temporary was left";
 }
 
+// chmod 444 says "leave it": the sheet is refused with status 2, the file
+// stays as it was.
+TEST(BlattOutput, AWriteProtectedFileIsRefused) {
+    testing::TempFolder folder;
+    testing::writeFile(folder / "blatt.pdf", "ALT\n");
+    ASSERT_EQ(::chmod((folder / "blatt.pdf").c_str(), 0444), 0);
+    const BlattRun r = blatt({"--seed", "1", "--output", folder / "blatt.pdf"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("ist schreibgeschützt"), std::string::npos) << r.err;
+    EXPECT_EQ(testing::readFile(folder / "blatt.pdf"), "ALT\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / "blatt.pdf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(testing::namesIn(folder.path()).size(), 1U) << "a temporary was left";
+}
+
+// The names of standard output are standard output, as "-"; other names in
+// /dev and /proc stay refused, wherever they lead.
+TEST(BlattOutput, StandardOutputsNamesAreTheStandardOutput) {
+    const BlattRun dash = blatt({"--seed", "1", "--output", "-"});
+    ASSERT_EQ(dash.status, 0) << dash.err;
+    for (const char* name : {"/dev/stdout", "/proc/self/fd/1", "/dev/fd/1"}) {
+        const BlattRun r = blatt({"--seed", "1", "--output", name});
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+        // The same sheet; only the PDF's creation date may differ.
+        EXPECT_EQ(r.out.rfind("%PDF-", 0), 0U) << name;
+        EXPECT_EQ(r.out.size(), dash.out.size()) << name;
+    }
+    const struct {
+        const char* name;
+        const char* mentions;
+    } refused[] = {{"/dev/stderr", "liegt in /dev"},
+                   {"/proc/self/fd/2", "Dateisystem des Kernels"},
+                   {"/proc/self/fd/0", "Dateisystem des Kernels"}};
+    for (const auto& c : refused) {
+        const BlattRun r = blatt({"--seed", "1", "--output", c.name});
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.name << ": " << r.err;
+    }
+}
+
 TEST(BlattOutput, ALinkIsFollowedAndTheSheetKeepsTheTargetsMode) {
     testing::TempFolder folder;
     testing::writeFile(folder / "klasse8a.pdf", "ALT\n");

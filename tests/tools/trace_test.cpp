@@ -282,8 +282,10 @@ TEST(Trace, StufeGivesTheFittingSubsequenceOfTheStream) {
     EXPECT_GT(seen[3], 0);
     for (int level = 1; level <= 3; ++level) {
         std::vector<std::string> want;
+        // Every level keeps only tasks that need their theorem.
         for (const std::string& line : all)
-            if (stufe(line) <= level)
+            if (stufe(line) <= level &&
+                line.find(",\"trivial\":false,\"cramped\":false") != std::string::npos)
                 want.push_back(line);
         const TraceRun r = trace({"--seed", "9", "--count", std::to_string(want.size()), "--types",
                                   "0,1,2,3,4", "--stufe", std::to_string(level)});
@@ -304,6 +306,10 @@ TEST(Trace, StufeMisuseExitsTwo) {
         {{"--types", "1,2", "--one-side", "--stufe", "1"}, "bietet keinen der Aufgabentypen"},
         {{"--stufe", "4"}, "--stufe"},
         {{"--stufe", "0"}, "--stufe"},
+        // A sheet's tasks hold every chosen type: none may be left out.
+        {{"--blatt", "--types", "0,3", "--stufe", "1"},
+         "--blatt: Stufe 1 bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3"},
+        {{"--blatt", "--draws", kWorkedDraws}, "--blatt geht nicht mit --draws oder --task"},
     };
     for (const auto& c : cases) {
         const TraceRun r = trace(c.args);

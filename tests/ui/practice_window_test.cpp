@@ -336,8 +336,8 @@ private slots:
     }
 
     void scriptedTaskShowsEachVerdict() {
-        // "2 Strahlen, 3 Parallelen" from seed 2: a 120, b 65/3, c 80, d 13.
-        ProgramRandom random(2);
+        // "2 Strahlen, 3 Parallelen" from seed 323: a 46, b 65/3, c 13, d 18.
+        ProgramRandom random(323);
         form1_->useRandomSource(random);
         testing::selectOnly(*form2_, form2_->cb_S2P3);
         form1_->setPractising(true);
@@ -374,10 +374,10 @@ private slots:
         }
         QVERIFY(!pane->AllRight->isVisible());
         // Corrected and checked again, every field right.
-        type('a', QStringLiteral("120"));
+        type('a', QStringLiteral("46"));
         type('b', QStringLiteral("65/3"));
-        type('c', QStringLiteral("80"));
-        type('d', QStringLiteral("13 cm"));
+        type('c', QStringLiteral("13"));
+        type('d', QStringLiteral("18 cm"));
         pane->Pruefen->click();
         for (char c : {'a', 'b', 'c', 'd'}) {
             QCOMPARE(verdict(c)->text(), QStringLiteral("richtig"));

@@ -78,6 +78,9 @@ struct Choices {
     const char* seed;
     std::vector<std::string> args; // the same for strahlen-blatt, --output aside
     const char* target;            // the name the dialog saves under
+    const char* title = "Arbeitsblatt";
+    bool points = false;
+    const char* key = "87,73,59,45,18";
 };
 
 const Choices kSheets[] = {
@@ -95,9 +98,9 @@ const Choices kSheets[] = {
      {"--seed", "4711", "--count", "7", "--types", "0,2", "--one-side", "--stufe", "2",
       "--pro-seite", "6", "--nur-ergebnisse", "--gruppen", "2"},
      "arbeit.pdf"},
-    {"two to a page, a level, all five types",
+    {"two to a page, a level, the three types it offers",
      3,
-     {0, 1, 2, 3, 4},
+     {0, 1, 2},
      true,
      1,
      2,
@@ -105,7 +108,7 @@ const Choices kSheets[] = {
      1,
      0,
      "18446744073709551615",
-     {"--seed", "18446744073709551615", "--count", "3", "--types", "0,1,2,3,4", "--stufe", "1",
+     {"--seed", "18446744073709551615", "--count", "3", "--types", "0,1,2", "--stufe", "1",
       "--pro-seite", "2"},
      "zwei je seite.pdf"},
     {"word problems beside a type",
@@ -120,6 +123,22 @@ const Choices kSheets[] = {
      "321",
      {"--seed", "321", "--count", "5", "--types", "1,5,7", "--gruppen", "2"},
      "sach.pdf"},
+    {"a Klassenarbeit with points and a key of its own",
+     8,
+     {2, 3, 5, 9},
+     true,
+     3,
+     4,
+     true,
+     2,
+     0,
+     "4711",
+     {"--seed", "4711", "--count", "8", "--types", "2,3,5,9", "--gruppen", "2", "--titel",
+      "Klassenarbeit", "--punkte", "--notenschluessel", "90,75,60,45,20"},
+     "arbeit-9b.pdf",
+     "Klassenarbeit",
+     true,
+     "90,75,60,45,20"},
     {"word problems in a quiz, by their names",
      2,
      {6, 9},
@@ -194,6 +213,9 @@ class SheetDialogTest : public QObject {
             d.ProSeite->setCurrentIndex(c.perPage / 2 - 1);
             (c.workedSteps ? d.Loesungsweg : d.NurErgebnisse)->setChecked(true);
             d.Gruppen->setValue(c.groups);
+            d.Titel->setCurrentText(QString::fromUtf8(c.title));
+            d.Punkte->setChecked(c.points);
+            d.Notenschluessel->setText(QString::fromUtf8(c.key));
         }
         d.BlattNr->setText(QString::fromUtf8(c.seed));
     }
@@ -321,11 +343,13 @@ private slots:
             std::function<void()> change;
             bool onFirstPage;
         } changes[] = {
-            {"count", [&] { d.Anzahl->setValue(3); }, true},
-            {"a type", [&] { d.Typen[kDreiStrahlenZweiPar]->setChecked(true); }, true},
-            {"a word problem", [&] { d.Sachaufgaben.back()->setChecked(true); }, true},
-            {"the sides", [&] { d.BeideSeiten->setChecked(false); }, true},
+            {"count", [&] { d.Anzahl->setValue(5); }, true},
+            // A level refuses a type it lacks: the level before such types.
             {"the level", [&] { d.Stufe->setCurrentIndex(0); }, true},
+            {"a type", [&] { d.Typen[kZweiStrahlenZweiPar]->setChecked(true); }, true},
+            {"every task", [&] { d.Stufe->setCurrentIndex(2); }, true},
+            {"the sides", [&] { d.BeideSeiten->setChecked(false); }, true},
+            {"a word problem", [&] { d.Sachaufgaben.back()->setChecked(true); }, true},
             {"per page", [&] { d.ProSeite->setCurrentIndex(0); }, true},
             {"results only", [&] { d.NurErgebnisse->setChecked(true); }, false},
             {"groups", [&] { d.Gruppen->setValue(3); }, true},
@@ -339,7 +363,7 @@ private slots:
             QVERIFY2(!before.isNull(), c.name);
             c.change();
             QVERIFY2(d.Befehl->text() != command, c.name);
-            QCOMPARE(d.previewImage() != before, c.onFirstPage);
+            QVERIFY2((d.previewImage() != before) == c.onFirstPage, c.name);
             QVERIFY2(d.Vorschau->pixmap().toImage() == d.previewImage(), c.name);
         }
         QCOMPARE(d.BlattNr->text(), QStringLiteral("31")); // "neu"'s number
@@ -374,7 +398,7 @@ private slots:
                      d.Typen[t]->setChecked(t == kZweiStrahlenDreiPar);
                  d.Stufe->setCurrentIndex(0);
              },
-             "Diese Stufe bietet keinen der gewählten Aufgabentypen."},
+             "Stufe 1 bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3."},
             {"a word problem below Stufe 3",
              [](SheetDialog& d) {
                  for (QCheckBox* box : d.Typen)
@@ -382,7 +406,20 @@ private slots:
                  d.Sachaufgaben.front()->setChecked(true);
                  d.Stufe->setCurrentIndex(1);
              },
-             "Diese Stufe bietet keinen der gewählten Aufgabentypen."},
+             "Stufe 2 bietet „Baum und Schatten“ nicht an; es gibt sie in Stufe 3."},
+            {"a grading key that does not fall",
+             [](SheetDialog& d) {
+                 d.Punkte->setChecked(true);
+                 d.Notenschluessel->setText(QStringLiteral("50,60,40,30,20"));
+             },
+             "Notenschlüssel: die Prozentzahlen fallen von der Note 1 zur Note 5, jede zwischen 1 "
+             "und 99."},
+            {"a chosen type below its level beside one it offers",
+             [](SheetDialog& d) {
+                 d.Typen[kDreiStrahlenZweiPar]->setChecked(true);
+                 d.Stufe->setCurrentIndex(1);
+             },
+             "Stufe 2 bietet „3 Strahlen, 2 Parallelen“ nicht an; es gibt sie in Stufe 3."},
         };
         for (const auto& c : cases) {
             init();

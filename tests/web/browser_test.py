@@ -169,6 +169,15 @@ class PageCase(unittest.TestCase):
             self.assertEqual((op["op"], len(op["points"])), ("polyline", 3), op)
 
     def check_current_task(self, driver):
+        # A scroll bar that comes or goes with the fields resizes the drawing
+        # area, and the page draws again in the next frame: the figure is read
+        # once it fills the area as it is now.
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "const a = document.getElementById('zeichenflaeche');"
+            "const b = document.getElementById('figur').viewBox.baseVal;"
+            "const r = window.devicePixelRatio || 1;"
+            "return Math.abs(b.width - Math.floor(a.clientWidth) * r) < 1 &&"
+            " Math.abs(b.height - Math.floor(a.clientHeight) * r) < 1;"))
         elements = driver.execute_script(READ_FIGURE)
         page = driver.execute_script("return window.strahlenSeite")
         width, height = driver.execute_script(

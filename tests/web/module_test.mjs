@@ -107,7 +107,8 @@ for (const run of runs) {
     '--seed', String(run.seed), '--count', String(run.count), '--types', types,
     run.bothSides ? '--both-sides' : '--one-side', '--separator', ',', '--fixed-metric',
     '--width', String(width), '--height', String(height + 40), '--panel', '0',
-    ...(run.ranges ? ['--ranges'] : []), ...(run.stufe ? ['--stufe', String(run.stufe)] : []),
+    // The page practises: its stream is a level's, Stufe 3 where none is chosen.
+    ...(run.ranges ? ['--ranges'] : []), '--stufe', String(run.stufe ?? 3),
   ], { encoding: 'utf8', maxBuffer: 1 << 30 });
   if (trace.status !== 0) throw new Error(`strahlen-trace failed: ${trace.stderr}`);
   const lines = trace.stdout.trimEnd().split('\n');

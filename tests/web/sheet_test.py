@@ -42,6 +42,10 @@ SHEETS = [
      ["--seed", "11", "--count", "7", "--types", "0,2", "--pro-seite", "6", "--stufe", "2"]),
     # Word problems by their names; the address writes their numbers.
     ("4&anzahl=5&typen=0,baum,fluss", ["--seed", "4", "--count", "5", "--types", "0,baum,fluss"]),
+    # A test: its title, points and grading key.
+    ("4711&anzahl=8&typen=2,3,5,9&gruppen=2&titel=Test&punkte=ja&schluessel=90,75,60,45,20",
+     ["--seed", "4711", "--count", "8", "--types", "2,3,5,9", "--gruppen", "2", "--titel", "Test",
+      "--punkte", "--notenschluessel", "90,75,60,45,20"]),
 ]
 
 
@@ -112,6 +116,17 @@ class SheetPage(unittest.TestCase):
                 written = address.replace("baum,fluss", "5,6")
                 self.assertEqual(d.execute_script("return location.hash"), "#blatt=" + written
                                  if "typen" in address else "#blatt=" + address + "&typen=0,1")
+
+    def test_a_level_without_a_chosen_kind_says_so_where_the_pages_stand(self):
+        d = self.driver
+        self.open("blatt=5&anzahl=4&typen=0,lochkamera&stufe=2")
+        self.assertEqual(d.find_element(By.ID, "blatt-abgelehnt").text,
+                         "Kein Blatt: Stufe 2 bietet „Lochkamera“ nicht an; es gibt sie in Stufe 3.")
+        self.assertEqual(d.find_elements(By.CSS_SELECTOR, "#blatt-seiten svg"), [])
+        # Every task type again: the sheet, and no word about it.
+        d.find_element(By.ID, "blatt-stufe").send_keys("3")
+        self.assertEqual(d.find_elements(By.ID, "blatt-abgelehnt"), [])
+        self.assertTrue(d.find_elements(By.CSS_SELECTOR, "#blatt-seiten svg"))
 
     def test_controls_make_the_address_and_missing_keys_take_the_defaults(self):
         d = self.driver
@@ -197,7 +212,7 @@ class SheetPage(unittest.TestCase):
     def test_class_link_opens_exercise_n_and_sums_up(self):
         d = self.driver
         numbers = [json.loads(line)["task"] for line in
-                   run(ARGS.trace, "--seed", "7", "--count", "4", "--types", "0,1").decode().splitlines()]
+                   run(ARGS.trace, "--blatt", "--seed", "7", "--count", "4", "--types", "0,1").decode().splitlines()]
         self.open("klasse=7&anzahl=4&typen=0,1&nr=2")
         d.execute_script("localStorage.clear(); sessionStorage.clear()")
         self.open("klasse=7&anzahl=4&typen=0,1&nr=2")

@@ -4,6 +4,7 @@
 
 #include "common/cli.h"
 #include "exercise/levels.h"
+#include "exercise/task_shares.h"
 #include "platform/decimal_separator.h"
 #include "platform/path_check.h"
 
@@ -40,7 +41,16 @@ constexpr const char* kUsageTail =
                       x : (x + s), ganze gegebene Zahlen
   --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1;
                       nur PDF): dieselben Aufgabentypen, andere Zahlen,
-                      ebenso viele Dezimalzahlen und gerundete Schritte
+                      dieselben Schritte, ebenso viele Dezimalzahlen und
+                      gerundete Schritte
+  --titel TEXT        Arbeitsblatt (Vorgabe), Test, Klassenarbeit,
+                      Hausaufgabe oder eigener Text (nur PDF)
+  --punkte            Punkte je Aufgabe (1 je Schritt, 1 für den Antwortsatz
+                      einer Sachaufgabe), die Summe und der Notenschlüssel
+                      auf der ersten Seite (nur PDF)
+  --notenschluessel L ab wie viel Prozent der Punkte die Noten 1 bis 5
+                      gelten, fünf fallende Zahlen (Vorgabe 87,73,59,45,18;
+                      mit --punkte)
   --format F          pdf (Vorgabe), moodle (Fragen als Moodle-XML), svg oder
                       png (je Aufgabe ein Bild in einem neuen Ordner), scorm
                       (SCORM-1.2-Paket für die Lernplattform)
@@ -79,21 +89,6 @@ std::string usage() {
         line += entry;
     }
     return s + line + "\n" + kUsageTail;
-}
-
-// A word for a POSIX shell: as it is where no character is special, else in
-// single quotes.
-std::string shellWord(const std::string& word) {
-    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](unsigned char c) {
-        return std::isalnum(c) ||
-               std::string_view("_-+./,:=@%").find(static_cast<char>(c)) != std::string_view::npos;
-    });
-    if (plain)
-        return word;
-    std::string s = "'";
-    for (const char c : word)
-        s += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
 }
 
 } // namespace
@@ -141,17 +136,23 @@ std::string writingCommand(const SheetOptions& o) {
 }
 
 std::string writtenLine(const SheetOptions& o) {
-    const char* what = o.format == SheetFormat::Pdf      ? "Arbeitsblatt "
-                       : o.format == SheetFormat::Moodle ? "Quiz zu Blatt "
-                       : o.format == SheetFormat::Scorm  ? "SCORM-Paket zu Blatt "
-                                                         : "Bilder zu Blatt ";
+    const std::string what = o.format == SheetFormat::Pdf      ? o.title + " "
+                             : o.format == SheetFormat::Moodle ? "Quiz zu Blatt "
+                             : o.format == SheetFormat::Scorm  ? "SCORM-Paket zu Blatt "
+                                                               : "Bilder zu Blatt ";
     std::string s = what + std::to_string(o.seed) + " mit " + std::to_string(o.count) +
                     (o.count == 1 ? " Aufgabe" : " Aufgaben");
     if (o.groups > 1)
         s += " in " + std::to_string(o.groups) + " Gruppen";
     if (o.format == SheetFormat::Scorm)
         s += std::string(", Gruppe ") + static_cast<char>('A' + o.group);
-    return s + ": " + o.output;
+    s += ": " + o.output;
+    if (const int perPage = effectivePerPage(o);
+        o.format == SheetFormat::Pdf && perPage != o.perPage)
+        s += " (" + std::to_string(perPage) + " statt " + std::to_string(o.perPage) +
+             " Aufgaben je Seite, damit jede mindestens " + std::to_string(kMinWritingLines) +
+             " Zeilen zum Rechnen hat)";
+    return s;
 }
 
 int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -163,6 +164,8 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     bool help = false;
     // Options that shape the PDF's pages, for the check against the format.
     bool perPageGiven = false;
+    bool titleGiven = false;
+    bool keyGiven = false;
     std::string stepsOption;
     std::string packageOption; // the first option that only a package takes
     try {
@@ -212,10 +215,28 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 else
                     throw cli::UsageError("--format: pdf, moodle, svg, png oder scorm, nicht " +
                                           cli::shown(v));
+            } else if (opt == "--titel") {
+                options.title = reader.value();
+                if (options.title.empty() || options.title.size() > 80)
+                    throw cli::UsageError("--titel: 1 bis 80 Zeichen");
+                titleGiven = true;
+            } else if (opt == "--punkte") {
+                options.points = true;
+            } else if (opt == "--notenschluessel") {
+                try {
+                    options.gradeKey = parseGradeKey(reader.value());
+                } catch (const std::invalid_argument& e) {
+                    throw cli::UsageError(std::string("--notenschluessel: ") + e.what());
+                }
+                keyGiven = true;
             } else if (opt == "--output") {
                 output = reader.value();
                 if (output->empty())
                     throw cli::UsageError("--output braucht einen Dateinamen");
+                // The names of standard output are the standard output.
+                if (*output == "/dev/stdout" || *output == "/proc/self/fd/1" ||
+                    *output == "/dev/fd/1")
+                    output = "-";
             } else if (opt == "--gruppe") {
                 const std::string v = reader.value();
                 if (v.size() != 1 || std::toupper(static_cast<unsigned char>(v[0])) < 'A' ||
@@ -234,9 +255,13 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
             } else
                 throw cli::unknownOption(opt);
         }
-        if (offeredTypes(options.selection, options.stufe).anzahl == 0)
-            throw cli::UsageError("--stufe " + std::to_string(options.stufe) +
-                                  ": die Stufe bietet keinen der Aufgabentypen von --types");
+        // A chosen type that the level lacks is refused, never left out.
+        try {
+            checkEveryTypeOffered(options.selection, options.stufe);
+        } catch (const std::invalid_argument& e) {
+            throw cli::UsageError(std::string("--stufe ") + std::to_string(options.stufe) + ": " +
+                                  e.what());
+        }
         if (output == "-" &&
             (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
             throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
@@ -246,7 +271,13 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (options.format == SheetFormat::Scorm && options.groups > 1)
             throw cli::UsageError("--gruppen gilt nur für das PDF; ein SCORM-Paket hält eine "
                                   "Gruppe (--gruppe A..D)");
+        if (keyGiven && !options.points)
+            throw cli::UsageError("--notenschluessel gilt nur mit --punkte");
         if (options.format != SheetFormat::Pdf) {
+            if (titleGiven || options.points)
+                throw cli::UsageError(
+                    "--titel und --punkte gelten nur für das PDF; ein Quiz und die Bilder haben "
+                    "keinen Kopf");
             if (options.groups > 1)
                 throw cli::UsageError(
                     "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");

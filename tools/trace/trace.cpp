@@ -6,12 +6,14 @@
 #include "exercise/ansatz_check.h"
 #include "exercise/converse_kinds.h"
 #include "exercise/levels.h"
+#include "exercise/needs_theorem.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
+#include "exercise/task_shares.h"
 #include "figure/number_text.h"
 #include "platform/decimal_separator.h"
 #include "platform/recording_surface.h"
@@ -55,7 +57,11 @@ Aufgabennummer und den Lösungsweg.
                       (ohne --draws, --seed, --count, --types, --one-side,
                       --both-sides)
   --stufe N           nur Aufgaben der Stufe N (1 bis 3) aus dem Strom der
-                      Zufallsquelle, in ihrer Reihenfolge (ohne --draws, --task)
+                      Zufallsquelle, in ihrer Reihenfolge (ohne --draws, --task);
+                      jede braucht ihren Strahlensatz (kein Verhältnis 1)
+  --blatt             die Aufgaben von Gruppe A des Arbeitsblatts mit denselben
+                      --seed, --count, --types, --stufe: jeder Typ gleich oft,
+                      in der Reihenfolge des Blatts (ohne --draws, --task)
   --answers LISTE     prüft Antworten, geschrieben wie die Lösungszeile,
                       "a=36; b=12,5", mit Komma, Punkt oder dem Zeichen von
                       --separator, bei Sachaufgaben mit Einheit, "a=12 m",
@@ -84,6 +90,7 @@ struct Options {
     std::string separator;
     std::optional<TaskRecipe> task;
     std::optional<int> stufe;
+    bool blatt = false;
     std::optional<std::vector<std::pair<char, std::string>>> answers;
     // The unknown before the colon and the Ansatz after it.
     std::optional<std::pair<char, std::string>> ansatz;
@@ -154,6 +161,8 @@ Options parse(const std::vector<std::string>& args) {
             } catch (const TaskNumberError& e) {
                 throw cli::UsageError(std::string("--task: ") + e.what());
             }
+        } else if (opt == "--blatt") {
+            o.blatt = true;
         } else if (opt == "--stufe") {
             o.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
         } else if (opt == "--answers") {
@@ -193,6 +202,15 @@ Options parse(const std::vector<std::string>& args) {
     // A level skips tasks: a draw list or a number holds exactly one.
     if (o.stufe && (o.draws || o.task))
         throw cli::UsageError("--stufe geht nicht mit --draws oder --task");
+    if (o.blatt && (o.draws || o.task))
+        throw cli::UsageError("--blatt geht nicht mit --draws oder --task");
+    if (o.blatt) {
+        try {
+            checkEveryTypeOffered(o.selection, o.stufe.value_or(kStufen));
+        } catch (const std::invalid_argument& e) {
+            throw cli::UsageError(std::string("--blatt: ") + e.what());
+        }
+    }
     if (o.stufe && offeredTypes(o.selection, *o.stufe).anzahl == 0)
         throw cli::UsageError("--stufe " + std::to_string(*o.stufe) +
                               ": die Stufe bietet keinen der Aufgabentypen von --types");
@@ -596,6 +614,8 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
     s << ",\"names\":" << names(solution);
     s << ",\"solution_written\":" << quoted(writtenSolutionLine(solution, options.separator));
+    s << ",\"trivial\":" << (needsTheorem(solution) ? "false" : "true");
+    s << ",\"cramped\":" << (roomBeyondCentre(solution.figure()) ? "false" : "true");
     if (const TaskKind* kind = kindOfType(gen.recipe.type))
         s << kindFields(*kind, gen.recipe, solution, options.separator);
     if (options.answers)
@@ -653,11 +673,22 @@ int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::string lines;
     int status = 0;
     try {
+        // A sheet's group A: its types shared out first, then each task
+        // drawn as the sheet draws it.
+        std::vector<std::int32_t> sheet;
+        Options one = options;
+        if (options.blatt) {
+            one.stufe = options.stufe.value_or(kStufen);
+            sheet =
+                sheetTypes(options.selection, *one.stufe, static_cast<int>(options.count), random);
+        }
         for (std::int64_t i = 0; i < options.count && out; ++i) {
+            if (options.blatt)
+                one.selection = onlyType(options.selection, sheet[static_cast<std::size_t>(i)]);
             if (streaming)
-                out << traceOne(options, random, textMetric);
+                out << traceOne(one, random, textMetric);
             else
-                lines += traceOne(options, random, textMetric);
+                lines += traceOne(one, random, textMetric);
         }
     } catch (const ScriptError& e) {
         cli::report(err, "strahlen-trace", e.what(), false);

@@ -91,7 +91,9 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_errors() {
     return handOut(all);
 }
 
-// The choices as read: "seed;count;types;bothSides;perPage;worked;groups;stufe;exercise".
+// The choices as read:
+// "seed;count;types;bothSides;perPage;worked;groups;stufe;exercise;points;key;title",
+// the title last, as it may hold ";".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_choices() {
     const SheetAddress& a = sheet().address;
     const SheetChoices& c = a.choices;
@@ -101,7 +103,8 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_choices() {
     return handOut(std::to_string(c.seed) + ";" + std::to_string(c.count) + ";" + types + ";" +
                    (c.selection.bothSides ? "1" : "0") + ";" + std::to_string(c.perPage) + ";" +
                    (c.workedSteps ? "1" : "0") + ";" + std::to_string(c.groups) + ";" +
-                   std::to_string(c.stufe) + ";" + std::to_string(a.exercise));
+                   std::to_string(c.stufe) + ";" + std::to_string(a.exercise) + ";" +
+                   (c.points ? "1" : "0") + ";" + gradeKeyText(c.gradeKey) + ";" + c.title);
 }
 
 // The kinds of task beside the five figure types, as the sheet's choices
