@@ -24,7 +24,8 @@ TEST(StoryAnswer, ConvertsFirstAndAnswersLast) {
     EXPECT_EQ(lines.front(), "Umrechnen: 5 m = 500 cm");
     EXPECT_NE(lines[1].find("500"), std::string::npos) << lines[1];
     EXPECT_EQ(lines.back().substr(0, 4), "Die ") << lines.back();
-    EXPECT_EQ(lines.back().substr(lines.back().size() - 4), " cm.") << lines.back();
+    // The person is asked in m, while the image is reckoned in cm.
+    EXPECT_EQ(lines.back().substr(lines.back().size() - 3), " m.") << lines.back();
 }
 
 // A story in one unit converts nothing; a figure task has no story.
