@@ -3,9 +3,6 @@
 #include "exercise/task_kinds.h"
 #include "kind_menu.h"
 
-#include "exercise/converse_drawing.h"
-#include "exercise/converse_kinds.h"
-#include "exercise/converse_sheet.h"
 #include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/task_generator.h"
@@ -359,7 +356,8 @@ void TForm1::setExploring(bool on) {
     centralWidget()->layout()->activate();
     if (on) {
         explore_->setScale(zoom());
-        explore_->explore(shown_ && figure_ ? recipe_ : std::nullopt, separator_);
+        explore_->explore(shown_ && task_ && task_->explorable() ? recipe_ : std::nullopt,
+                          separator_);
         if (!explore_->handleWidgets().empty())
             explore_->handleWidgets().front()->setFocus(Qt::OtherFocusReason);
     } else {
@@ -373,10 +371,10 @@ void TForm1::practiseExplored(const TaskRecipe& recipe) {
     loesung.clear();
     Panel1->setCaption(QString());
     if (practising()) {
-        present(buildTask(recipe), recipe);
+        showTask(recipe);
         return;
     }
-    figure_ = *buildTask(recipe);
+    task_ = makeTask(recipe);
     recipe_ = recipe;
     shown_ = true;
     setPractising(true); // starts practice on it: its solution line is not shown
@@ -395,17 +393,13 @@ void TForm1::beginPractice() {
             r.edit->setText(QString::fromStdString(f->text));
     pane_->showVerdicts(task);
     pane_->setHintAvailable(task.hintAvailable());
-    area_->setAccessibleDescription(QString::fromStdString(
-        converse_ ? converseInWords(*converse_)
-                  : taskInWords(task.recipe(), task.solution(), separator_)));
+    area_->setAccessibleDescription(QString::fromStdString(task.task().inWords(separator_)));
     redraw();
     pane_->focusFirstField();
 }
 
-void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe) {
-    // A task on the line figure has no figure-model figure.
-    converse_ = converseKindOf(recipe.type) ? std::optional(converseTaskOf(recipe)) : std::nullopt;
-    figure_ = figure ? std::optional(*figure) : std::nullopt;
+void TForm1::showTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> figure) {
+    task_ = makeTask(recipe, std::move(figure));
     recipe_ = recipe;
     shown_ = true;
     if (practising()) {
@@ -416,31 +410,17 @@ void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe
     // in is left.
     session_.leave();
     storeStatistics();
-    area_->setAccessibleDescription(
-        QString::fromStdString(converse_ ? converseInWords(*converse_)
-                                         : taskInWords(recipe, Solution(*figure), separator_)));
+    area_->setAccessibleDescription(QString::fromStdString(task_->inWords(separator_)));
     redraw();
 }
 
 void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
-    if (converse_) {
-        const bool practice = session_.practised() != nullptr;
-        const FitBox box = windowBox(sizes());
-        const PixelRect area = practice ? PixelRect{0, 0, area_->width(), area_->height()}
-                                        : PixelRect{0, 0, box.W + 40, box.H + 40};
-        solution = presentConverse(
-            *converse_, area, practice ? WindowSizes{area_->width(), area_->height(), 0} : sizes(),
-            {surface, separator_});
-        return;
+    ShowRequest request{ShowMode::Window, area_->width(), area_->height(), sizes(), {}};
+    if (session_.practised() != nullptr) {
+        request.mode = ShowMode::Practice;
+        request.view = view_;
     }
-    if (const PracticeTask* task = session_.practised()) {
-        solution =
-            presentPractice(*figure_, area_->width(), area_->height(), {surface, separator_},
-                            task->solution(), view_, storyOf(task->recipe(), separator_).story);
-        return;
-    }
-    solution.clear();
-    presentTask(std::make_unique<TTriangle>(*figure_), sizes(), {surface, separator_}, solution);
+    solution = present(*task_, request, {surface, separator_});
 }
 
 void TForm1::updatePictureCommands() {
@@ -514,7 +494,7 @@ bool TForm1::openTaskNumber(const QString& number) {
     // Before the window is shown its size is not yet known: fit again as it
     // settles, until the user does something.
     refitOnResize_ = !activated_;
-    present(buildTask(recipe), recipe);
+    showTask(recipe);
     return true;
 }
 
@@ -655,7 +635,7 @@ void TForm1::Button2Click() {
     // The level is practice mode's; the default mode draws every task.
     auto figure = practising() ? generateTaskAt(selection, stufe(), *random_, &trace)
                                : generateTask(selection, *random_, &trace);
-    present(std::move(figure), trace.recipe);
+    showTask(trace.recipe, std::move(figure));
 }
 
 void TForm1::Button1Click() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "caption_panel.h"
-#include "exercise/converse_task.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
 #include "exercise/presentation.h"
+#include "exercise/task.h"
 #include "figure_picture.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/random_source.h"
@@ -98,7 +98,7 @@ public:
     // Practice mode. The menu command remembers the choice; --ueben and tests
     // set it for the run only.
     bool practising() const;
-    bool hasTask() const { return figure_.has_value() || converse_.has_value(); }
+    bool hasTask() const { return task_ != nullptr; }
     void setPractising(bool on);
     // "Entdecken": the current task's figure (or a new one) to drag, in place
     // of the drawing, the pane and the bottom bar. None until first switched on.
@@ -153,8 +153,9 @@ private:
     WindowSizes sizes() const;
     void buildExtras();
     void buildPane();
-    // Puts a new task on screen, in the mode the window is in.
-    void present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe);
+    // Puts a new task on screen, in the mode the window is in; figure: the
+    // one the generator built for it, where it built one.
+    void showTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> figure = {});
     void beginPractice();
     // Draws the kept task again: after a hint, a zoom, a resize in practice mode.
     void redraw();
@@ -173,10 +174,9 @@ private:
     DrawingArea* area_;
     QHBoxLayout* row_; // the area, and the pane beside it
     PracticePane* pane_ = nullptr;
-    SheetDialog* sheetDialog_ = nullptr;   // made when first asked for
-    ExploreWidget* explore_ = nullptr;     // made when first switched on
-    std::optional<TTriangle> figure_;      // the last task as generated, not fitted
-    std::optional<ConverseTask> converse_; // or the last task on the line figure
+    SheetDialog* sheetDialog_ = nullptr; // made when first asked for
+    ExploreWidget* explore_ = nullptr;   // made when first switched on
+    std::unique_ptr<const Task> task_;   // the last task shown
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;
     bool refitOnResize_ = false; // a task from the command line, until the window settles

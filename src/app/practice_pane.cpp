@@ -96,12 +96,8 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
     TaskNumber = new QLabel(this);
     TaskNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TaskNumber->setAccessibleName(QStringLiteral("Aufgabennummer"));
-    // The examples stay on one line: no break beside a "·".
-    Precision = new QLabel(
-        QStringLiteral("Antworten %1 (%2), auch Brüche wie 65/3.")
-            .arg(QString::fromUtf8(kPrecisionWords),
-                 QString::fromUtf8(kPrecisionExamples).replace(QLatin1Char(' '), QChar::Nbsp)),
-        this);
+    Precision = new QLabel(this); // says how the task's answers are written
+
     Precision->setWordWrap(true);
     Precision->setAccessibleName(QStringLiteral("Genauigkeit"));
     layout->addWidget(TaskNumber);
@@ -185,6 +181,7 @@ void PracticePane::setScale(int percent) {
 
 void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     TaskNumber->setText(QStringLiteral("Aufgabe Nr. %1").arg(number));
+    Precision->setText(QString::fromStdString(task.task().answerInstruction()));
     auto* grid = static_cast<QGridLayout*>(fields_->layout());
     for (const Row& r : rows_) {
         delete r.name;
@@ -198,8 +195,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     rows_.clear();
     int line = 0;
     QWidget* previous = nullptr;
-    // A task on the line figure takes "ja", "nein" or k, and has no Ansatz.
-    const bool converse = task.converse() != nullptr;
+    const bool ansatz = task.task().takesAnsatz();
     for (const AnswerField& f : task.fields()) {
         const QString letter(QChar::fromLatin1(f.letter));
         Row r{f.letter,
@@ -214,7 +210,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
               new QLabel(fields_)};
         r.name->setBuddy(r.edit);
         r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
-        r.edit->setInputMethodHints(converse ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+        r.edit->setInputMethodHints(f.number ? Qt::ImhFormattedNumbersOnly : Qt::ImhNone);
         r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
         r.verdict->setMinimumWidth(scaled(kVerdictWidth));
         r.verdict->setWordWrap(true);
@@ -243,7 +239,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
         grid->addWidget(r.ansatzButton, line, 4);
         grid->addWidget(r.ansatz, line + 1, 0, 1, 5);
         grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 5);
-        r.ansatzButton->setVisible(!converse);
+        r.ansatzButton->setVisible(ansatz);
         const bool open = !f.ansatz.empty();
         r.ansatzButton->setChecked(open);
         r.ansatz->setVisible(open);

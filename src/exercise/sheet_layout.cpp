@@ -1,11 +1,6 @@
 #include "sheet_layout.h"
 
-#include "converse_drawing.h"
-#include "converse_kinds.h"
-#include "converse_sheet.h"
 #include "practice.h"
-#include "sheet_figure.h"
-#include "story_text.h"
 #include "task_kinds.h"
 #include "task_variant.h"
 
@@ -144,41 +139,7 @@ public:
         // The figure in the upper part, the room for the working below it.
         const int figureH = perPage == 6 ? cellH - 68 : 250;
         const PageRect area{cell.x + 6, cell.y + 28, cell.w - 12, figureH};
-        if (ex.converse) {
-            // The question above its figure: a figure of its own has no
-            // instruction at the sheet's top.
-            page_.setFont({11, false});
-            page_.textIn({area.x + 4, area.y, area.w - 8, 2 * page_.lineSpacing()}, PageAlign::Left,
-                         true, converseQuestionLines(*ex.converse));
-            const int below = 2 * page_.lineSpacing() + 2;
-            const PageRect figure{area.x, area.y + below, area.w, area.h - below};
-            DrawingSurface& surface = page_.beginFigure(figure);
-            drawCalls(drawConverseTask(*ex.converse, {figure.x, figure.y, figure.w, figure.h},
-                                       surface, choices_.separator)
-                          .calls,
-                      surface);
-        } else {
-            // A word problem's story above its figure, as in practice.
-            PageRect figure = area;
-            if (const TaskStory story = storyOf(ex.recipe, choices_.separator);
-                !story.story.empty()) {
-                page_.setFont({11, false});
-                std::string lines;
-                for (const std::string& line :
-                     wrapWords(story.story, area.w - 8,
-                               [&](const std::string& t) { return page_.advance(t); }))
-                    lines += (lines.empty() ? "" : "\n") + line;
-                const int h = (1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n'))) *
-                                  page_.lineSpacing() +
-                              4;
-                page_.textIn({area.x + 4, area.y, area.w - 8, h}, PageAlign::Left, true, lines);
-                figure = {area.x, area.y + h + 2, area.w, area.h - h - 2};
-            }
-            DrawingSurface& surface = page_.beginFigure(figure);
-            drawSheetFigure(*ex.solution, PixelRect{figure.x, figure.y, figure.w, figure.h},
-                            {surface, choices_.separator});
-        }
-        page_.endFigure();
+        ex.task->drawSheetCell(page_, area, choices_.separator);
 
         page_.setPen(kWorkingGrey, true);
         for (int y = area.bottom() + 24; y < cell.bottom() - 40; y += 24)
@@ -225,26 +186,19 @@ private:
 
 } // namespace
 
-SheetExercise::SheetExercise(const TaskRecipe& s) : recipe(s), number(taskNumber(s)) {
-    if (converseKindOf(s.type))
-        converse = converseTaskOf(s);
-    else
-        solution = std::make_unique<Solution>(*buildTask(s));
-}
+SheetExercise::SheetExercise(const TaskRecipe& s)
+    : recipe(s), number(taskNumber(s)), task(makeTask(s)) {}
 
 std::vector<std::string> SheetExercise::steps(const std::string& separator) const {
-    if (converse)
-        return converseSteps(*converse, separator);
-    return textbookLines(*solution, StepLine::Head::Rule, separator);
+    return task->sheetSteps(separator);
 }
 
 std::string SheetExercise::solutionLine(const std::string& separator) const {
-    return converse ? converseSolutionLine(*converse, separator)
-                    : strahlen::solutionLine(*solution, separator);
+    return task->solutionLine(separator);
 }
 
 std::size_t SheetExercise::unknownCount() const {
-    return converse ? converse->unknowns.size() : solution->unknowns().size();
+    return task->answers().size();
 }
 
 void checkSheetChoices(const SheetChoices& c) {
@@ -363,8 +317,9 @@ int drawSheet(PageSurface& surface, const SheetChoices& choices,
     bool parallel = false;
     for (const SheetExercise& ex : groups[0]) {
         single = single && ex.unknownCount() == 1;
-        units = units || (ex.solution && ex.solution->figure().calcUnit != LengthUnit::None);
-        parallel = parallel || (ex.converse && ex.converse->recipe.kind == ConverseKind::Parallel);
+        for (const AnswerSlot& a : ex.task->answers())
+            units = units || a.unit != LengthUnit::None;
+        parallel = parallel || ex.task->asksReason();
     }
     const std::string instruction = instructionText(single, false, units, parallel);
 

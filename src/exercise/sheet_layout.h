@@ -1,11 +1,11 @@
 #pragma once
 
-#include "converse_task.h"
 #include "levels.h"
 #include "platform/page_surface.h"
 #include "platform/random_source.h"
 #include "solution_text.h"
 #include "solver.h"
+#include "task.h"
 #include "task_generator.h"
 #include "task_number.h"
 #include "task_selection.h"
@@ -42,14 +42,12 @@ inline constexpr int kMaxGroups = 4;
 // Throws std::invalid_argument where choices lie outside what a sheet takes.
 void checkSheetChoices(const SheetChoices& choices);
 
-// One exercise of a sheet with what every output needs of it: the task, its
-// number and its solution; a task on the line figure (converse_kinds.h) has
-// no Solution but its converse task.
+// One exercise of a sheet with what every output needs of it: the recipe, its
+// number and its task, which draws its cell, its picture and its quiz part.
 struct SheetExercise {
     TaskRecipe recipe;
     std::string number;
-    std::unique_ptr<Solution> solution;
-    std::optional<ConverseTask> converse;
+    std::unique_ptr<const Task> task;
 
     explicit SheetExercise(const TaskRecipe& s);
 

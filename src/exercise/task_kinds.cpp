@@ -1,6 +1,7 @@
 #include "task_kinds.h"
 
 #include "converse_kinds.h"
+#include "task.h"
 #include "word_problems.h"
 
 #include <stdexcept>
@@ -12,14 +13,14 @@ namespace {
 // The kinds by type number; a number, once given, stays with its kind (task
 // numbers and strahlen-trace's lines hold it).
 constexpr TaskKind kKinds[] = {
-    {5, "baum", "Baum und Schatten", &kBaumRules},
-    {6, "fluss", "Breite eines Flusses", &kFlussRules},
-    {7, "foerster", "Försterdreieck", &kFoersterRules},
-    {8, "daumen", "Daumensprung", &kDaumenRules},
-    {9, "lochkamera", "Lochkamera", &kLochkameraRules},
-    {10, "laterne", "Schatten unter der Laterne", &kLaterneRules},
-    {11, "parallel", "Sind g und h parallel?", &kParallelRules},
-    {12, "streckfaktor", "Streckfaktor k", &kStreckfaktorRules},
+    {5, "baum", "Baum und Schatten", &kBaumRules, makeFigureTask},
+    {6, "fluss", "Breite eines Flusses", &kFlussRules, makeFigureTask},
+    {7, "foerster", "Försterdreieck", &kFoersterRules, makeFigureTask},
+    {8, "daumen", "Daumensprung", &kDaumenRules, makeFigureTask},
+    {9, "lochkamera", "Lochkamera", &kLochkameraRules, makeFigureTask},
+    {10, "laterne", "Schatten unter der Laterne", &kLaterneRules, makeFigureTask},
+    {11, "parallel", "Sind g und h parallel?", &kParallelRules, makeConverseTask},
+    {12, "streckfaktor", "Streckfaktor k", &kStreckfaktorRules, makeConverseTask},
 };
 
 } // namespace

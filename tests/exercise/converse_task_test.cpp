@@ -247,7 +247,7 @@ TEST(ConverseTask, PractisedTasksAreJudgedByTheirOwnRules) {
     notParallel.values = {3, 7, 4, 15};
     Statistics stats;
     PracticeTask task(notParallel, &stats);
-    ASSERT_NE(task.converse(), nullptr);
+    ASSERT_FALSE(task.task().takesAnsatz());
     ASSERT_EQ(task.fields().size(), 1u);
     EXPECT_FALSE(task.hintAvailable());
     EXPECT_FALSE(task.nextHint().has_value());
@@ -260,7 +260,7 @@ TEST(ConverseTask, PractisedTasksAreJudgedByTheirOwnRules) {
     task.check();
     EXPECT_TRUE(task.allRight());
     EXPECT_EQ(task.outcome(), Outcome::WithHints);
-    EXPECT_EQ(workedSolution(task, ","), converseSteps(*task.converse(), ","));
+    EXPECT_EQ(workedSolution(task, ","), converseSteps(converseTaskOf(notParallel), ","));
 
     TaskRecipe factor;
     factor.type = 12;

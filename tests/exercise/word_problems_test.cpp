@@ -323,7 +323,8 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
         const FixedTextMetric metric;
         RecordingSurface surface(metric);
         std::string loesung;
-        const Scene scene = recordTask(*fig, {{560, 348}, {}, {}}, {surface, ","}, loesung);
+        const Scene scene =
+            recordTask(*fig, {{560, 348}, {}, {}}, {surface, ",", kind.rules->sketch}, loesung);
         int coloured = 0;
         for (const SurfaceOp& op : figureCalls(scene))
             coloured += op.pen.colour != Pen{}.colour;

@@ -4,11 +4,11 @@
 #include "common/cli.h"
 #include "converse_trace.h"
 #include "exercise/ansatz_check.h"
-#include "exercise/converse_kinds.h"
 #include "exercise/levels.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
+#include "exercise/task.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
@@ -534,26 +534,60 @@ std::string ranges(const Solution& sol, const std::string& separator) {
     return ",\"ranges\":{" + s + "}";
 }
 
-// A task on the line figure: its draws and type, then the fields of its own.
-std::string converseLine(const Options& options, const RecordingRandom& random,
-                         const TaskRecipe& recipe, RecordingSurface& measuring) {
-    if (options.ansatz)
-        throw cli::UsageError("--ansatz: nicht bei parallel und streckfaktor");
-    std::string s = "{\"draws\":[";
-    const auto& draws = random.draws();
-    for (std::size_t i = 0; i < draws.size(); ++i)
-        s += (i ? ",[" : "[") + std::to_string(draws[i].first) + "," +
-             std::to_string(draws[i].second) + "]";
-    const TaskKind* kind = kindOfType(recipe.type);
-    return s + "],\"type\":" + std::to_string(recipe.type) +
-           converseTraceFields(converseTaskOf(recipe), kind->name, taskNumber(recipe),
-                               options.window, measuring, options.separator, options.answers) +
-           "}\n";
-}
+// The fields of what the task stands on, after its draws and type: the figure
+// model's built, turned and fitted figure, its pass and solution, or the line
+// figure's own.
+class ModelFields final : public TaskModelReader {
+public:
+    ModelFields(const Options& options, const Task& task, RecordingSurface& surface,
+                std::ostringstream& out)
+        : options_(options), task_(task), surface_(surface), s(out) {}
+
+    void figureModel(const Solution& solution, FigureSketch sketch) override {
+        const TaskRecipe& recipe = task_.recipe();
+        const TTriangle& figure = solution.figure();
+        std::string loesung;
+        const Scene pass = presentTask(std::make_unique<TTriangle>(figure), options_.window,
+                                       {surface_, options_.separator, sketch}, loesung);
+        s << ",\"built\":" << built(*buildTask(recipe, false));
+        s << ",\"turned\":{\"angle\":" << recipe.angle
+          << ",\"pt\":" << points(figure.pt, figure.nbeam) << "}";
+        s << ",\"fitted\":{\"W\":" << pass.box.W << ",\"H\":" << pass.box.H
+          << ",\"pt\":" << points(pass.figure.pt, pass.figure.nbeam) << "}";
+        s << ",\"ops\":[";
+        const auto& ops = surface_.ops();
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            s << (i ? "," : "") << op(ops[i]);
+        s << "],\"solution\":" << quoted(loesung);
+        s << ",\"task\":" << quoted(task_.number());
+        s << ",\"steps\":" << steps(solution, options_.separator);
+        s << ",\"stufe\":" << task_.stufe(options_.selection.bothSides);
+        s << ",\"names\":" << names(solution);
+        if (const TaskKind* kind = task_.kind())
+            s << kindFields(*kind, recipe, solution, options_.separator);
+        if (options_.answers)
+            s << checks(solution, *options_.answers);
+        if (options_.answers || options_.ranges)
+            s << ranges(solution, options_.separator);
+        if (options_.ansatz)
+            s << ansatzCheck(solution, options_.ansatz->first, options_.ansatz->second,
+                             options_.bekannt.value_or(""));
+    }
+
+    void lineFigure(const ConverseTask& t) override {
+        s << converseTraceFields(t, task_.kind()->name, task_.number(), options_.window, surface_,
+                                 options_.separator, options_.answers);
+    }
+
+private:
+    const Options& options_;
+    const Task& task_;
+    RecordingSurface& surface_;
+    std::ostringstream& s;
+};
 
 std::string traceOne(const Options& options, RecordingRandom& random, const TextMetric& metric) {
     const TaskSelection& selection = options.selection;
-    const WindowSizes& window = options.window;
     random.clear();
     RecordingSurface surface(metric);
     GeneratorTrace gen;
@@ -566,44 +600,18 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     } else {
         figure = generateTask(selection, random, &gen);
     }
-    if (converseKindOf(gen.recipe.type))
-        return converseLine(options, random, gen.recipe, surface);
-    const IndexedArray<TPoint, 0, 5> turned = figure->pt;
-    const std::int32_t nbeam = figure->nbeam;
-    const Solution solution(*figure);
-
-    std::string loesung;
-    const Scene pass =
-        presentTask(std::move(figure), window, {surface, options.separator}, loesung);
+    const std::unique_ptr<Task> task = makeTask(gen.recipe, std::move(figure));
+    if (options.ansatz && !task->takesAnsatz())
+        throw cli::UsageError("--ansatz: nicht bei parallel und streckfaktor");
 
     std::ostringstream s;
     s << "{\"draws\":[";
     const auto& draws = random.draws();
     for (std::size_t i = 0; i < draws.size(); ++i)
         s << (i ? "," : "") << "[" << draws[i].first << "," << draws[i].second << "]";
-    s << "],\"type\":" << gen.recipe.type << ",\"built\":" << built(*buildTask(gen.recipe, false));
-    s << ",\"turned\":{\"angle\":" << gen.recipe.angle << ",\"pt\":" << points(turned, nbeam)
-      << "}";
-    s << ",\"fitted\":{\"W\":" << pass.box.W << ",\"H\":" << pass.box.H
-      << ",\"pt\":" << points(pass.figure.pt, pass.figure.nbeam) << "}";
-    s << ",\"ops\":[";
-    const auto& ops = surface.ops();
-    for (std::size_t i = 0; i < ops.size(); ++i)
-        s << (i ? "," : "") << op(ops[i]);
-    s << "],\"solution\":" << quoted(loesung);
-    s << ",\"task\":" << quoted(taskNumber(gen.recipe));
-    s << ",\"steps\":" << steps(solution, options.separator);
-    s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
-    s << ",\"names\":" << names(solution);
-    if (const TaskKind* kind = kindOfType(gen.recipe.type))
-        s << kindFields(*kind, gen.recipe, solution, options.separator);
-    if (options.answers)
-        s << checks(solution, *options.answers);
-    if (options.answers || options.ranges)
-        s << ranges(solution, options.separator);
-    if (options.ansatz)
-        s << ansatzCheck(solution, options.ansatz->first, options.ansatz->second,
-                         options.bekannt.value_or(""));
+    s << "],\"type\":" << gen.recipe.type;
+    ModelFields fields(options, *task, surface, s);
+    task->readModel(fields);
     s << "}\n";
     return s.str();
 }

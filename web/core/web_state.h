@@ -3,6 +3,7 @@
 // What the page's other calls into the core share with the task's: the
 // current task, the drawing calls handed out, the page's text metric.
 
+#include "exercise/task.h"
 #include "exercise/task_generator.h"
 #include "platform/recording_surface.h"
 
@@ -14,6 +15,7 @@ namespace strahlen::web {
 
 // The task being shown and practised, if any.
 std::optional<TaskRecipe> currentRecipe();
+const Task* currentTask();
 // Makes recipe's task the current one, as a task number does.
 void openRecipe(const TaskRecipe& recipe);
 // Recorded calls in CSS pixels, handed out through ops() and texts() in
