@@ -210,7 +210,7 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
               new QLabel(fields_)};
         r.name->setBuddy(r.edit);
         r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
-        r.edit->setInputMethodHints(f.number ? Qt::ImhFormattedNumbersOnly : Qt::ImhNone);
+        r.edit->setInputMethodHints(f.words ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
         r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
         r.verdict->setMinimumWidth(scaled(kVerdictWidth));
         r.verdict->setWordWrap(true);

@@ -119,7 +119,7 @@ public:
     std::vector<AnswerSlot> answers() const override {
         std::vector<AnswerSlot> slots;
         for (const ConverseUnknown& u : task_.unknowns)
-            slots.push_back({u.letter, LengthUnit::None, false});
+            slots.push_back({u.letter, LengthUnit::None, true});
         return slots;
     }
     std::string answerInstruction() const override {

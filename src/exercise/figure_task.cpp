@@ -30,7 +30,7 @@ public:
     std::vector<AnswerSlot> answers() const override {
         std::vector<AnswerSlot> slots;
         for (const Solution::Unknown& u : solution().unknowns())
-            slots.push_back({u.letter, unitOf(figure_, u.segment), true});
+            slots.push_back({u.letter, unitOf(figure_, u.segment), false});
         return slots;
     }
     std::string answerInstruction() const override {

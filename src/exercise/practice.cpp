@@ -17,7 +17,7 @@ PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats, int stuf
     : task_(makeTask(recipe)), stats_(stats), stufe_(stufe) {
     for (const AnswerSlot& a : task_->answers())
         fields_.push_back(
-            AnswerField{a.letter, {}, std::nullopt, {}, std::nullopt, a.unit, a.number});
+            AnswerField{a.letter, {}, std::nullopt, {}, std::nullopt, a.unit, a.words});
     shownRung_.assign(solution().steps().size(), 0);
 }
 

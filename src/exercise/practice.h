@@ -34,8 +34,8 @@ struct AnswerField {
     // The unit the answer is asked in, which the field shows after it ("m");
     // None for a figure task's plain number.
     LengthUnit unit = LengthUnit::None;
-    // Whether it takes a number ("ja"/"nein" is none).
-    bool number = true;
+    // Whether it is written in words or as a ratio ("ja", "4:3").
+    bool words = false;
 
     bool filled() const;
     bool right() const { return check && check->verdict == Verdict::Richtig; }

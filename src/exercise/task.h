@@ -27,11 +27,12 @@ namespace strahlen {
 struct ConverseTask;
 
 // One answer a task asks for: its letter, the unit it is given in (None for a
-// plain number) and whether it is a number at all ("ja"/"nein" is not).
+// plain number) and whether it is written in words or as a ratio ("ja", "4:3")
+// rather than as a number.
 struct AnswerSlot {
     char letter = 'a';
     LengthUnit unit = LengthUnit::None;
-    bool number = true;
+    bool words = false;
 };
 
 // Where a task is shown. Window: the window's default mode, its pass exactly

@@ -1,5 +1,8 @@
 #include "app/main_window.h"
 #include "app/task_type_dialog.h"
+#include "exercise/task.h"
+#include "exercise/task_kinds.h"
+#include "exercise/task_number.h"
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
@@ -333,6 +336,31 @@ private slots:
         runDialog(true); // "Aufgabentypen" clears the drawing: nothing left to save
         QVERIFY(!form1_->BildSpeichern1->isEnabled());
         QVERIFY(!form1_->BildKopieren1->isEnabled());
+        QVERIFY(errors_.empty());
+    }
+
+    // A word problem shows its story in the default mode too, also when it is
+    // opened by its number; its solution line is the pass's.
+    void defaultModeShowsAWordProblemsStory() {
+        TaskRecipe recipe;
+        recipe.type = kindNamed("baum")->type;
+        ProgramRandom random(3);
+        generateKindTask(recipe, random);
+        QVERIFY(form1_->openTaskNumber(QString::fromStdString(taskNumber(recipe))));
+        QXmlStreamReader svg(form1_->picture(TForm1::Picture::Svg));
+        QString texts;
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::StartElement &&
+                svg.name() == QStringLiteral("text"))
+                texts += svg.readElementText() + QLatin1Char(' ');
+        QVERIFY(!svg.hasError());
+        const std::string story = storyOf(recipe, form1_->decimalSeparator()).story;
+        const QString ask = QString::fromStdString(story.substr(story.rfind(' ') + 1));
+        QVERIFY2(texts.contains(ask), qPrintable(texts));
+        QVERIFY(texts.contains(QStringLiteral("Z "))); // the points are named
+        form1_->Button1->click();
+        QCOMPARE(form1_->Panel1->caption(), QString::fromStdString(makeTask(recipe)->solutionLine(
+                                                form1_->decimalSeparator())));
         QVERIFY(errors_.empty());
     }
 
