@@ -43,7 +43,7 @@ EM_JS(int, strahlen_js_text_width, (const char* text, int length),
 EM_JS(int, strahlen_js_text_height, (const char* text, int length),
       { return Module.measureTextHeight(UTF8ToString(text, length)); });
 
-class PageTextMetric final : public TextMetric {
+class BrowserTextMetric final : public TextMetric {
 public:
     int width(const std::string& text) const override {
         return strahlen_js_text_width(text.data(), static_cast<int>(text.size()));
@@ -205,7 +205,7 @@ const std::string& separator() {
 }
 
 const TextMetric& pageMetric() {
-    static const PageTextMetric metric;
+    static const BrowserTextMetric metric;
     return metric;
 }
 
@@ -487,7 +487,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
     }
     const auto areaWidth = static_cast<std::int32_t>(cssWidth);
     const auto areaHeight = static_cast<std::int32_t>(cssHeight);
-    const PageTextMetric pageMetric;
+    const BrowserTextMetric pageMetric;
     const FixedTextMetric fixed;
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
     try {
