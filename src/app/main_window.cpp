@@ -154,65 +154,66 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::buildExtras() {
-    Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
-    Sachaufgaben1 = new KindMenu(MainMenu1);
-    Ueben1 = Extras->addAction(QStringLiteral("&Üben"));
-    Ueben1->setCheckable(true);
+    extrasMenu = MainMenu1->addMenu(QStringLiteral("&Extras"));
+    kindMenu = new KindMenu(MainMenu1);
+    practiceAction = extrasMenu->addAction(QStringLiteral("&Üben"));
+    practiceAction->setCheckable(true);
     // Ü has its own key on German keyboards.
-    Ueben1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis));
-    Entdecken1 = Extras->addAction(QStringLiteral("&Entdecken"));
-    Entdecken1->setCheckable(true);
-    connect(Entdecken1, &QAction::triggered, this, [this](bool on) { setExploring(on); });
-    AufgabeNr1 = Extras->addAction(QStringLiteral("Aufgabe &Nr. …"));
-    AufgabeNr1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    practiceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis));
+    exploreAction = extrasMenu->addAction(QStringLiteral("&Entdecken"));
+    exploreAction->setCheckable(true);
+    connect(exploreAction, &QAction::triggered, this, [this](bool on) { setExploring(on); });
+    openNumberAction = extrasMenu->addAction(QStringLiteral("Aufgabe &Nr. …"));
+    openNumberAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     // Practice mode's level; each entry says which types it offers, by the
     // sides that the dialog allows.
-    Stufe1 = Extras->addMenu(QStringLiteral("S&tufe"));
-    auto* levels = new QActionGroup(Stufe1);
+    levelMenu = extrasMenu->addMenu(QStringLiteral("S&tufe"));
+    auto* levels = new QActionGroup(levelMenu);
     const int stored = QSettings().value(kStufeKey, kStufen).toInt();
     for (int n = 1; n <= kStufen; ++n) {
-        Stufen[n - 1] = Stufe1->addAction(QStringLiteral("Stufe %1").arg(n));
-        Stufen[n - 1]->setCheckable(true);
-        Stufen[n - 1]->setActionGroup(levels);
-        Stufen[n - 1]->setChecked(n == (stored >= 1 && stored <= kStufen ? stored : kStufen));
-        connect(Stufen[n - 1], &QAction::triggered, this,
+        levelActions[n - 1] = levelMenu->addAction(QStringLiteral("Stufe %1").arg(n));
+        levelActions[n - 1]->setCheckable(true);
+        levelActions[n - 1]->setActionGroup(levels);
+        levelActions[n - 1]->setChecked(n == (stored >= 1 && stored <= kStufen ? stored : kStufen));
+        connect(levelActions[n - 1], &QAction::triggered, this,
                 [n] { QSettings().setValue(kStufeKey, n); });
     }
-    connect(Stufe1, &QMenu::aboutToShow, this, [this] {
+    connect(levelMenu, &QMenu::aboutToShow, this, [this] {
         for (int n = 1; n <= kStufen; ++n)
-            Stufen[n - 1]->setText(QString::fromStdString(stufeText(n, Form2->cb_bs->isChecked()))
-                                       .replace(QStringLiteral("Stufe %1").arg(n),
-                                                QStringLiteral("Stufe &%1").arg(n)));
+            levelActions[n - 1]->setText(
+                QString::fromStdString(stufeText(n, Form2->cb_bs->isChecked()))
+                    .replace(QStringLiteral("Stufe %1").arg(n),
+                             QStringLiteral("Stufe &%1").arg(n)));
     });
-    Stufe1->setEnabled(false); // practice mode only
-    Extras->addSeparator();
-    Groesser1 = Extras->addAction(QStringLiteral("&Größer"));
-    Groesser1->setShortcuts(
+    levelMenu->setEnabled(false); // practice mode only
+    extrasMenu->addSeparator();
+    zoomInAction = extrasMenu->addAction(QStringLiteral("&Größer"));
+    zoomInAction->setShortcuts(
         distinctKeys({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Plus),
                       QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-    Kleiner1 = Extras->addAction(QStringLiteral("&Kleiner"));
-    Kleiner1->setShortcuts(distinctKeys(
+    zoomOutAction = extrasMenu->addAction(QStringLiteral("&Kleiner"));
+    zoomOutAction->setShortcuts(distinctKeys(
         {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Minus)}));
-    Normalgroesse1 = Extras->addAction(QStringLiteral("Normal&größe"));
-    Normalgroesse1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    Vollbild1 = Extras->addAction(QStringLiteral("&Vollbild"));
-    Vollbild1->setCheckable(true);
-    Vollbild1->setShortcut(QKeySequence(Qt::Key_F11));
-    Extras->addSeparator();
-    Statistik1 = Extras->addAction(QStringLiteral("&Statistik …"));
-    Arbeitsblatt1 = Extras->addAction(QStringLiteral("&Arbeitsblatt …"));
-    Extras->addSeparator();
-    BildSpeichern1 = Extras->addAction(QStringLiteral("&Bild speichern…"));
-    BildKopieren1 = Extras->addAction(QStringLiteral("Bild k&opieren"));
-    BildKopieren1->setShortcut(QKeySequence::Copy);
-    for (QAction* a : Extras->actions())
+    zoomResetAction = extrasMenu->addAction(QStringLiteral("Normal&größe"));
+    zoomResetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    fullScreenAction = extrasMenu->addAction(QStringLiteral("&Vollbild"));
+    fullScreenAction->setCheckable(true);
+    fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
+    extrasMenu->addSeparator();
+    statisticsAction = extrasMenu->addAction(QStringLiteral("&Statistik …"));
+    sheetAction = extrasMenu->addAction(QStringLiteral("&Arbeitsblatt …"));
+    extrasMenu->addSeparator();
+    savePictureAction = extrasMenu->addAction(QStringLiteral("&Bild speichern…"));
+    copyPictureAction = extrasMenu->addAction(QStringLiteral("Bild k&opieren"));
+    copyPictureAction->setShortcut(QKeySequence::Copy);
+    for (QAction* a : extrasMenu->actions())
         a->setShortcutContext(Qt::WindowShortcut);
 
-    connect(Ueben1, &QAction::triggered, this, [this](bool on) {
+    connect(practiceAction, &QAction::triggered, this, [this](bool on) {
         QSettings().setValue(kUebenKey, on);
         setPractising(on);
     });
-    connect(AufgabeNr1, &QAction::triggered, this, [this] {
+    connect(openNumberAction, &QAction::triggered, this, [this] {
         QInputDialog dialog(this);
         dialog.setWindowTitle(QStringLiteral("Aufgabe Nr."));
         dialog.setLabelText(QStringLiteral("Aufgabennummer:"));
@@ -223,22 +224,22 @@ void TForm1::buildExtras() {
         if (dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty())
             openTaskNumber(dialog.textValue());
     });
-    connect(Groesser1, &QAction::triggered, this, [this] { zoomBy(1); });
-    connect(Kleiner1, &QAction::triggered, this, [this] { zoomBy(-1); });
-    connect(Normalgroesse1, &QAction::triggered, this, [this] { setZoom(100); });
-    connect(Vollbild1, &QAction::triggered, this, [this] { toggleFullScreen(); });
-    connect(BildSpeichern1, &QAction::triggered, this,
+    connect(zoomInAction, &QAction::triggered, this, [this] { zoomBy(1); });
+    connect(zoomOutAction, &QAction::triggered, this, [this] { zoomBy(-1); });
+    connect(zoomResetAction, &QAction::triggered, this, [this] { setZoom(100); });
+    connect(fullScreenAction, &QAction::triggered, this, [this] { toggleFullScreen(); });
+    connect(savePictureAction, &QAction::triggered, this,
             [this] { guarded(&TForm1::BildSpeichernClick); });
-    connect(BildKopieren1, &QAction::triggered, this,
+    connect(copyPictureAction, &QAction::triggered, this,
             [this] { guarded(&TForm1::BildKopierenClick); });
     updatePictureCommands();
-    connect(Statistik1, &QAction::triggered, this, [this] {
+    connect(statisticsAction, &QAction::triggered, this, [this] {
         StatisticsDialog dialog(
             session_.statistics(), [this] { resetStatistics(); }, this);
         dialog.exec();
     });
 
-    connect(Arbeitsblatt1, &QAction::triggered, this, [this] {
+    connect(sheetAction, &QAction::triggered, this, [this] {
         // Kept, with its choices, until the window closes.
         if (sheetDialog_ == nullptr)
             sheetDialog_ = new SheetDialog([this] { return separator_; }, this);
@@ -270,11 +271,11 @@ void TForm1::buildPane() {
     pane_->setScale(zoom());
     pane_->hide();
     row_->addWidget(pane_);
-    connect(pane_->Pruefen, &QPushButton::clicked, this,
-            [this] { guarded(&TForm1::PruefenClick); });
-    connect(pane_->Tipp, &QPushButton::clicked, this, [this] { guarded(&TForm1::TippClick); });
-    connect(pane_->Loesungsweg, &QPushButton::clicked, this,
-            [this] { guarded(&TForm1::LoesungswegClick); });
+    connect(pane_->checkButton, &QPushButton::clicked, this,
+            [this] { guarded(&TForm1::checkAnswers); });
+    connect(pane_->hintButton, &QPushButton::clicked, this, [this] { guarded(&TForm1::giveHint); });
+    connect(pane_->workedSolutionButton, &QPushButton::clicked, this,
+            [this] { guarded(&TForm1::showWorkedSolution); });
     connect(pane_, &PracticePane::answerEdited, this, [this](char letter, const QString& text) {
         if (PracticeTask* task = session_.task())
             task->setAnswer(letter, text.toStdString());
@@ -295,20 +296,20 @@ void TForm1::buildPane() {
 }
 
 bool TForm1::practising() const {
-    return Ueben1->isChecked();
+    return practiceAction->isChecked();
 }
 
 int TForm1::stufe() const {
     for (int n = 1; n <= kStufen; ++n)
-        if (Stufen[n - 1]->isChecked())
+        if (levelActions[n - 1]->isChecked())
             return n;
     return kStufen;
 }
 
 void TForm1::setPractising(bool on) {
-    Ueben1->setChecked(on);
-    Stufe1->setEnabled(on);
-    Sachaufgaben1->setShown(on);
+    practiceAction->setChecked(on);
+    levelMenu->setEnabled(on);
+    kindMenu->setShown(on);
     // Built when first needed: the default mode never shows it, and building
     // it would delay the first frame.
     if (on && pane_ == nullptr)
@@ -335,11 +336,11 @@ void TForm1::setPractising(bool on) {
 }
 
 bool TForm1::exploring() const {
-    return Entdecken1->isChecked();
+    return exploreAction->isChecked();
 }
 
 void TForm1::setExploring(bool on) {
-    Entdecken1->setChecked(on);
+    exploreAction->setChecked(on);
     if (on && explore_ == nullptr) {
         explore_ = new ExploreWidget(centralWidget());
         row_->addWidget(explore_, 1);
@@ -424,8 +425,8 @@ void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
 }
 
 void TForm1::updatePictureCommands() {
-    BildSpeichern1->setEnabled(shown_ && hasTask());
-    BildKopieren1->setEnabled(shown_ && hasTask());
+    savePictureAction->setEnabled(shown_ && hasTask());
+    copyPictureAction->setEnabled(shown_ && hasTask());
 }
 
 FigureDrawing TForm1::currentDrawing() const {
@@ -498,7 +499,7 @@ bool TForm1::openTaskNumber(const QString& number) {
     return true;
 }
 
-void TForm1::PruefenClick() {
+void TForm1::checkAnswers() {
     PracticeTask* task = session_.task();
     if (task == nullptr)
         return;
@@ -519,10 +520,10 @@ void TForm1::enterInField() {
     if (const PracticeTask* task = session_.practised(); task != nullptr && task->allRight())
         Button2->click();
     else
-        PruefenClick();
+        checkAnswers();
 }
 
-void TForm1::TippClick() {
+void TForm1::giveHint() {
     PracticeTask* task = session_.task();
     if (task == nullptr)
         return;
@@ -540,7 +541,7 @@ void TForm1::TippClick() {
     redraw();
 }
 
-void TForm1::LoesungswegClick() {
+void TForm1::showWorkedSolution() {
     PracticeTask* task = session_.task();
     if (task == nullptr)
         return;
@@ -601,7 +602,7 @@ void TForm1::toggleFullScreen() {
         beforeFullScreen_ = windowState();
         setWindowState(Qt::WindowFullScreen);
     }
-    Vollbild1->setChecked(isFullScreen());
+    fullScreenAction->setChecked(isFullScreen());
 }
 
 TForm1::~TForm1() = default;
@@ -629,7 +630,7 @@ void TForm1::Button2Click() {
     selection.types.typen = Form2->typen;
     selection.types.anzahl = Form2->anzahl;
     if (practising())
-        selection.types = Sachaufgaben1->selection(selection.types);
+        selection.types = kindMenu->selection(selection.types);
     selection.bothSides = Form2->cb_bs->isChecked();
     GeneratorTrace trace;
     // The level is practice mode's; the default mode draws every task.

@@ -47,22 +47,22 @@ public:
     QPushButton* Button1; // "Lösung"
     QMenuBar* MainMenu1;
     QAction* Aufgabentypen1;
-    QMenu* Extras;
-    QAction* Ueben1;                   // "Üben", checkable and remembered
-    QAction* Entdecken1;               // "Entdecken": the figure to drag, for this run
-    QAction* AufgabeNr1;               // "Aufgabe Nr. …"
-    QMenu* Stufe1;                     // "Stufe": the level of practice mode's tasks
-    KindMenu* Sachaufgaben1 = nullptr; // practice mode's word problems
-    QAction* Stufen[3];                // "Stufe 1" to "Stufe 3", one checked, remembered
-    QAction* Groesser1;                // zoom in, Ctrl+Plus
-    QAction* Kleiner1;                 // zoom out, Ctrl+Minus
-    QAction* Normalgroesse1;           // 100 %, Ctrl+0
-    QAction* Vollbild1;                // full screen, F11
-    QAction* Statistik1;               // "Statistik …"
-    QAction* Arbeitsblatt1;            // "Arbeitsblatt …": sheets, quizzes and pictures
-    QAction* BildSpeichern1;           // "Bild speichern…"
-    QAction* BildKopieren1;            // copy the figure, Ctrl+C
-    std::string loesung;               // the solution text of the last task drawn
+    QMenu* extrasMenu;
+    QAction* practiceAction;      // "Üben", checkable and remembered
+    QAction* exploreAction;       // "Entdecken": the figure to drag, for this run
+    QAction* openNumberAction;    // "Aufgabe Nr. …"
+    QMenu* levelMenu;             // "Stufe": the level of practice mode's tasks
+    KindMenu* kindMenu = nullptr; // practice mode's word problems
+    QAction* levelActions[3];     // "Stufe 1" to "Stufe 3", one checked, remembered
+    QAction* zoomInAction;        // zoom in, Ctrl+Plus
+    QAction* zoomOutAction;       // zoom out, Ctrl+Minus
+    QAction* zoomResetAction;     // 100 %, Ctrl+0
+    QAction* fullScreenAction;    // full screen, F11
+    QAction* statisticsAction;    // "Statistik …"
+    QAction* sheetAction;         // "Arbeitsblatt …": sheets, quizzes and pictures
+    QAction* savePictureAction;   // "Bild speichern…"
+    QAction* copyPictureAction;   // copy the figure, Ctrl+C
+    std::string loesung;          // the solution text of the last task drawn
 
     // The figure on the drawing area, drawn again from the task kept since it
     // was shown (figure_picture.h). Empty when no figure is shown.
@@ -130,9 +130,9 @@ public:
     static constexpr int kZoomSteps[] = {50, 75, 100, 125, 150, 175, 200, 250, 300};
 
     // "Prüfen", "Tipp", "Lösungsweg" of practice mode.
-    void PruefenClick();
-    void TippClick();
-    void LoesungswegClick();
+    void checkAnswers();
+    void giveHint();
+    void showWorkedSolution();
     void BildSpeichernClick();
     void BildKopierenClick();
 

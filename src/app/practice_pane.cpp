@@ -93,15 +93,15 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
-    TaskNumber = new QLabel(this);
-    TaskNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TaskNumber->setAccessibleName(QStringLiteral("Aufgabennummer"));
-    Precision = new QLabel(this); // says how the task's answers are written
+    numberLabel = new QLabel(this);
+    numberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    numberLabel->setAccessibleName(QStringLiteral("Aufgabennummer"));
+    instructionLabel = new QLabel(this); // says how the task's answers are written
 
-    Precision->setWordWrap(true);
-    Precision->setAccessibleName(QStringLiteral("Genauigkeit"));
-    layout->addWidget(TaskNumber);
-    layout->addWidget(Precision);
+    instructionLabel->setWordWrap(true);
+    instructionLabel->setAccessibleName(QStringLiteral("Genauigkeit"));
+    layout->addWidget(numberLabel);
+    layout->addWidget(instructionLabel);
 
     fields_ = new QWidget(this);
     new QGridLayout(fields_);
@@ -110,46 +110,47 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
 
     auto* buttons = new QHBoxLayout;
     // Alt+P, Alt+T and Alt+W reach them from any field.
-    Pruefen = new QPushButton(QStringLiteral("&Prüfen"), this);
-    Tipp = new QPushButton(QStringLiteral("&Tipp"), this);
-    Loesungsweg = new QPushButton(QStringLiteral("Lösungs&weg"), this);
-    for (QPushButton* b : {Pruefen, Tipp, Loesungsweg}) {
+    checkButton = new QPushButton(QStringLiteral("&Prüfen"), this);
+    hintButton = new QPushButton(QStringLiteral("&Tipp"), this);
+    workedSolutionButton = new QPushButton(QStringLiteral("Lösungs&weg"), this);
+    for (QPushButton* b : {checkButton, hintButton, workedSolutionButton}) {
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
         // Enter presses the focused button, as with Start and Lösung; a button
         // that did not take it would hand it on to "Lösung".
         b->setAutoDefault(true);
         buttons->addWidget(b);
     }
-    Pruefen->setAccessibleDescription(QStringLiteral("Prüft jede ausgefüllte Antwort"));
-    Tipp->setAccessibleDescription(QStringLiteral("Zeigt den nächsten Tipp"));
-    Loesungsweg->setAccessibleDescription(QStringLiteral("Zeigt jeden Schritt der Lösung"));
+    checkButton->setAccessibleDescription(QStringLiteral("Prüft jede ausgefüllte Antwort"));
+    hintButton->setAccessibleDescription(QStringLiteral("Zeigt den nächsten Tipp"));
+    workedSolutionButton->setAccessibleDescription(
+        QStringLiteral("Zeigt jeden Schritt der Lösung"));
     layout->addLayout(buttons);
 
-    AllRight = new QLabel(QStringLiteral("Alles richtig!"), this);
-    QPalette green = AllRight->palette();
+    allRightLabel = new QLabel(QStringLiteral("Alles richtig!"), this);
+    QPalette green = allRightLabel->palette();
     green.setColor(QPalette::WindowText, QColor(colourOf(Verdict::Richtig)));
-    AllRight->setPalette(green);
+    allRightLabel->setPalette(green);
     QFont bold; // bold alone: family and size follow the pane's
     bold.setBold(true);
-    AllRight->setFont(bold);
-    AllRight->setAccessibleName(QStringLiteral("Alles richtig!"));
-    AllRight->hide();
-    layout->addWidget(AllRight);
+    allRightLabel->setFont(bold);
+    allRightLabel->setAccessibleName(QStringLiteral("Alles richtig!"));
+    allRightLabel->hide();
+    layout->addWidget(allRightLabel);
 
-    HintText = new QLabel(this);
-    HintText->setWordWrap(true);
-    HintText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    HintText->setAccessibleName(QStringLiteral("Tipp"));
-    HintText->hide();
-    layout->addWidget(HintText);
+    hintText = new QLabel(this);
+    hintText->setWordWrap(true);
+    hintText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hintText->setAccessibleName(QStringLiteral("Tipp"));
+    hintText->hide();
+    layout->addWidget(hintText);
 
-    Steps = new QPlainTextEdit(this);
-    Steps->setReadOnly(true);
-    Steps->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Steps->setAccessibleName(QStringLiteral("Lösungsweg"));
-    Steps->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Steps->hide();
-    layout->addWidget(Steps, 1);
+    stepsText = new QPlainTextEdit(this);
+    stepsText->setReadOnly(true);
+    stepsText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    stepsText->setAccessibleName(QStringLiteral("Lösungsweg"));
+    stepsText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    stepsText->hide();
+    layout->addWidget(stepsText, 1);
     layout->addStretch(0);
 
     setFixedWidth(kWidth);
@@ -180,8 +181,8 @@ void PracticePane::setScale(int percent) {
 }
 
 void PracticePane::setTask(const PracticeTask& task, const QString& number) {
-    TaskNumber->setText(QStringLiteral("Aufgabe Nr. %1").arg(number));
-    Precision->setText(QString::fromStdString(task.task().answerInstruction()));
+    numberLabel->setText(QStringLiteral("Aufgabe Nr. %1").arg(number));
+    instructionLabel->setText(QString::fromStdString(task.task().answerInstruction()));
     auto* grid = static_cast<QGridLayout*>(fields_->layout());
     for (const Row& r : rows_) {
         delete r.name;
@@ -271,17 +272,18 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     }
     // Fields, then the buttons, then the worked solution; the bar's Start and
     // "Lösung" follow.
-    for (QWidget* next : {static_cast<QWidget*>(Pruefen), static_cast<QWidget*>(Tipp),
-                          static_cast<QWidget*>(Loesungsweg), static_cast<QWidget*>(Steps)}) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(checkButton), static_cast<QWidget*>(hintButton),
+          static_cast<QWidget*>(workedSolutionButton), static_cast<QWidget*>(stepsText)}) {
         if (previous != nullptr)
             setTabOrder(previous, next);
         previous = next;
     }
-    AllRight->hide();
-    HintText->clear();
-    HintText->hide();
-    Steps->clear();
-    Steps->hide();
+    allRightLabel->hide();
+    hintText->clear();
+    hintText->hide();
+    stepsText->clear();
+    stepsText->hide();
     setHintAvailable(true);
 }
 
@@ -307,21 +309,21 @@ void PracticePane::showVerdicts(const PracticeTask& task) {
         showVerdict(r.verdict, words, colourOf(f->check->verdict));
         r.edit->setAccessibleDescription(words);
     }
-    AllRight->setVisible(task.allRight());
+    allRightLabel->setVisible(task.allRight());
 }
 
 void PracticePane::showHint(const QStringList& lines) {
-    HintText->setText(lines.join(QLatin1Char('\n')));
-    HintText->setAccessibleDescription(lines.join(QLatin1Char(' ')));
-    HintText->setVisible(!lines.isEmpty());
+    hintText->setText(lines.join(QLatin1Char('\n')));
+    hintText->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    hintText->setVisible(!lines.isEmpty());
 }
 
 void PracticePane::showWorkedSolution(const QStringList& lines) {
     QStringList kept;
     for (const QString& line : lines)
         kept << keepEquationTogether(line);
-    Steps->setPlainText(kept.join(QLatin1Char('\n')));
-    Steps->show();
+    stepsText->setPlainText(kept.join(QLatin1Char('\n')));
+    stepsText->show();
 }
 
 void PracticePane::focusFirstField() {

@@ -149,7 +149,7 @@ private slots:
         // "Aufgabentypen", then the one further menu "Extras".
         QCOMPARE(form1_->MainMenu1->actions().size(), 2);
         QCOMPARE(form1_->MainMenu1->actions()[0], form1_->Aufgabentypen1);
-        QCOMPARE(form1_->MainMenu1->actions()[1]->menu(), form1_->Extras);
+        QCOMPARE(form1_->MainMenu1->actions()[1]->menu(), form1_->extrasMenu);
         QCOMPARE(form1_->Aufgabentypen1->text(), QStringLiteral("Aufgabentypen"));
         QVERIFY(form1_->Aufgabentypen1->menu() == nullptr);
         QVERIFY(form1_->Aufgabentypen1->shortcut().isEmpty());
@@ -295,16 +295,16 @@ private slots:
     // The picture is drawn again from the task kept since Start: the window's
     // pixels as PNG, three times as large, or SVG whose texts are the labels.
     void picturesOfTheCurrentFigure() {
-        QVERIFY(!form1_->BildSpeichern1->isEnabled());
-        QVERIFY(!form1_->BildKopieren1->isEnabled());
+        QVERIFY(!form1_->savePictureAction->isEnabled());
+        QVERIFY(!form1_->copyPictureAction->isEnabled());
         QVERIFY(form1_->picture(TForm1::Picture::Png).isEmpty());
         ScriptedRandom script(kWorkedExample);
         form1_->useRandomSource(script);
         testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
-        QVERIFY(form1_->BildSpeichern1->isEnabled());
-        QVERIFY(form1_->BildKopieren1->isEnabled());
-        QCOMPARE(form1_->BildKopieren1->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(form1_->savePictureAction->isEnabled());
+        QVERIFY(form1_->copyPictureAction->isEnabled());
+        QCOMPARE(form1_->copyPictureAction->shortcut(), QKeySequence(QKeySequence::Copy));
 
         const QSize area = form1_->drawingArea()->size();
         const QImage shown = form1_->canvas().image().copy(QRect(QPoint(0, 0), area));
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(!svg.hasError());
         QCOMPARE(texts, (QStringList{"15", "b", "18", "54", "a", "80"}));
 
-        form1_->BildKopieren1->trigger();
+        form1_->copyPictureAction->trigger();
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr);
         QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
@@ -334,8 +334,8 @@ private slots:
         QVERIFY(copied->data(QStringLiteral("image/svg+xml")).contains("<text"));
 
         runDialog(true); // "Aufgabentypen" clears the drawing: nothing left to save
-        QVERIFY(!form1_->BildSpeichern1->isEnabled());
-        QVERIFY(!form1_->BildKopieren1->isEnabled());
+        QVERIFY(!form1_->savePictureAction->isEnabled());
+        QVERIFY(!form1_->copyPictureAction->isEnabled());
         QVERIFY(errors_.empty());
     }
 
@@ -412,19 +412,19 @@ private slots:
             return answer;
         };
         answer = dir.filePath(QStringLiteral("bild.svg"));
-        form1_->BildSpeichern1->trigger();
+        form1_->savePictureAction->trigger();
         QFile svg(answer);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().startsWith("<?xml"));
 
         kind = TForm1::Picture::Png;
         answer = dir.filePath(QStringLiteral("bild.png"));
-        form1_->BildSpeichern1->trigger();
+        form1_->savePictureAction->trigger();
         QCOMPARE(QImage(answer).size(), form1_->drawingArea()->size());
         QVERIFY(errors_.empty());
 
         answer = dir.filePath(QStringLiteral("fehlt/bild.png"));
-        form1_->BildSpeichern1->trigger();
+        form1_->savePictureAction->trigger();
         QCOMPARE(errors_.size(), std::size_t{1});
         QVERIFY(errors_[0].contains(QStringLiteral("gibt es nicht")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
