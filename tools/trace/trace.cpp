@@ -1,6 +1,8 @@
 #include "trace.h"
 #include "trace_json.h"
 
+#include "figure_fields.h"
+
 #include "common/cli.h"
 #include "converse_trace.h"
 #include "exercise/ansatz_check.h"
@@ -222,318 +224,6 @@ Options parse(const std::vector<std::string>& args) {
     return o;
 }
 
-// Shortest text that reads back as the same double.
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::string real(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-#else
-// The same text as std::to_chars gives, for a library without it (Emscripten's):
-// the fewest significant digits that read back, then the shorter of the fixed
-// and the scientific form, the fixed one on a tie.
-std::string real(double v) {
-    if (v == 0)
-        return std::signbit(v) ? "-0" : "0";
-    char buf[40];
-    int precision = 1;
-    for (; precision < 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-        if (std::strtod(buf, nullptr) == v)
-            break;
-    }
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-    const std::string text = buf;
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    const bool negative = text[0] == '-';
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (text[i] != '.')
-            digits += text[i];
-    const auto count = static_cast<int>(digits.size());
-
-    std::string scientific = digits.substr(0, 1);
-    if (count > 1)
-        scientific += "." + digits.substr(1);
-    const int absExponent = exponent < 0 ? -exponent : exponent;
-    scientific += std::string("e") + (exponent < 0 ? "-" : "+") + (absExponent < 10 ? "0" : "") +
-                  std::to_string(absExponent);
-
-    std::string fixed;
-    if (exponent < 0) {
-        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (exponent + 1 >= count) {
-        fixed = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
-    } else {
-        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                digits.substr(static_cast<std::size_t>(exponent + 1));
-    }
-    return (negative ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
-}
-#endif
-
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
-std::string point(TPoint p) {
-    return std::string("[")
-        .append(std::to_string(p.x))
-        .append(",")
-        .append(std::to_string(p.y))
-        .append("]");
-}
-
-std::string points(const IndexedArray<TPoint, 0, 5>& pt, std::int32_t nbeam) {
-    std::string s = "[";
-    for (std::int32_t k = 0; k <= nbeam; ++k)
-        s.append(k ? "," : "").append(point(pt[k]));
-    return s + "]";
-}
-
-std::string built(const TTriangle& t) {
-    std::ostringstream s;
-    s << "{\"nbeam\":" << t.nbeam << ",\"nfactor\":" << t.nfactor << ",\"beam\":[";
-    for (std::int32_t k = 1; k <= t.nbeam; ++k)
-        s << (k > 1 ? "," : "") << t.beam[k];
-    s << "],\"dist\":[";
-    for (std::int32_t k = 1; k < t.nbeam; ++k)
-        s << (k > 1 ? "," : "") << t.dist[k];
-    s << "],\"factor\":[";
-    for (std::int32_t j = 0; j <= t.nfactor; ++j)
-        s << (j ? "," : "") << real(t.factor[j]);
-    s << "],\"pt\":" << points(t.pt, t.nbeam) << ",\"lbl\":[";
-    for (int r = 1; r <= 5; ++r) {
-        std::string row;
-        for (int c = 1; c <= 5; ++c)
-            row += t.lbl[r][c];
-        s << (r > 1 ? "," : "") << quoted(row);
-    }
-    s << "]}";
-    return s.str();
-}
-
-std::string op(const SurfaceOp& o) {
-    std::ostringstream s;
-    switch (o.kind) {
-    case SurfaceOp::Kind::Rectangle:
-        s << "{\"op\":\"rect\",\"x1\":" << o.x1 << ",\"y1\":" << o.y1 << ",\"x2\":" << o.x2
-          << ",\"y2\":" << o.y2 << "}";
-        break;
-    case SurfaceOp::Kind::Polyline:
-        s << "{\"op\":\"polyline\",\"points\":[";
-        for (std::size_t i = 0; i < o.points.size(); ++i)
-            s << (i ? "," : "") << point(o.points[i]);
-        s << "]}";
-        break;
-    case SurfaceOp::Kind::Text:
-        s << "{\"op\":\"text\",\"x\":" << o.x1 << ",\"y\":" << o.y1
-          << ",\"text\":" << quoted(o.text) << ",\"w\":" << o.w << ",\"h\":" << o.h << "}";
-        break;
-    }
-    return s.str();
-}
-
-std::string segment(const Segment& seg, const Solution& sol) {
-    std::string s = seg.kind == Segment::Kind::Ray
-                        ? "{\"ray\":" + std::to_string(seg.ray) +
-                              ",\"from\":" + std::to_string(seg.from) +
-                              ",\"to\":" + std::to_string(seg.to)
-                        : "{\"parallel\":" + std::to_string(seg.parallel) +
-                              ",\"gap\":" + std::to_string(seg.gap);
-    if (const char letter = sol.letterOf(seg); letter != 0)
-        s += ",\"label\":\"" + std::string(1, letter) + "\"";
-    return s + "}";
-}
-
-std::string steps(const Solution& sol, const std::string& separator) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < sol.steps().size(); ++i) {
-        const Step& st = sol.steps()[i];
-        s += (i ? ",{" : "{") + std::string("\"finds\":") + segment(st.finds, sol) + ",\"uses\":[";
-        for (int u = 0; u < st.nuses; ++u)
-            s.append(u ? "," : "").append(segment(st.uses[u], sol));
-        s += "],\"rule\":" + quoted(ruleName(st.rule)) + ",\"text\":" +
-             quoted(stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Worked}, separator)) +
-             ",\"value\":" + real(static_cast<double>(st.value));
-        const TextbookStep t = textbookStep(sol, i, separator);
-        s += ",\"ansatz\":" + quoted(t.ansatz) + ",\"einsetzen\":" + quoted(t.einsetzen) +
-             ",\"umformen\":[";
-        for (std::size_t l = 0; l < t.umformen.size(); ++l)
-            s.append(l ? "," : "").append(quoted(t.umformen[l]));
-        s += "]}";
-    }
-    return s + "]";
-}
-
-// The point names of each ray by factor index, "Z" at the centre.
-std::string names(const Solution& sol) {
-    const TTriangle& fig = sol.figure();
-    std::string s = "[";
-    for (int k = 1; k <= fig.nbeam; ++k) {
-        s += k > 1 ? ",[" : "[";
-        for (int i = 0; i <= fig.nfactor; ++i)
-            s.append(i ? "," : "").append(quoted(pointName(sol, k, i)));
-        s += "]";
-    }
-    return s + "]";
-}
-
-// A kind's task: its name, its story and what it gives and asks, each length
-// with its segment as the steps write them.
-std::string kindFields(const TaskKind& kind, const TaskRecipe& recipe, const Solution& sol,
-                       const std::string& separator) {
-    const TaskStory t = storyOf(recipe, separator);
-    std::string s =
-        ",\"kind\":" + quoted(kind.name) + ",\"story\":" + quoted(t.story) + ",\"given\":[";
-    for (std::size_t i = 0; i < t.given.size(); ++i) {
-        const GivenLength& g = t.given[i];
-        s += (i ? ",{" : "{") + std::string("\"name\":") + quoted(g.name) +
-             ",\"value\":" + real(g.value) + ",\"unit\":" + quoted(std::string(unitName(g.unit))) +
-             ",\"segment\":" + segment(g.segment, sol) + "}";
-    }
-    s += "],\"sought\":[";
-    for (std::size_t i = 0; i < t.sought.size(); ++i) {
-        const SoughtLength& g = t.sought[i];
-        s += (i ? ",{" : "{") + std::string("\"letter\":") + quoted(std::string(1, g.letter)) +
-             ",\"name\":" + quoted(g.name) + ",\"unit\":" + quoted(std::string(unitName(g.unit))) +
-             ",\"segment\":" + segment(g.segment, sol) + "}";
-    }
-    return s + "]";
-}
-
-// The answers' verdicts, and the reasons of those that cannot be read. A
-// letter that the task does not have is a usage error.
-std::string checks(const Solution& sol, const std::vector<std::pair<char, std::string>>& answers) {
-    std::string verdicts, reasons;
-    for (const auto& [letter, answer] : answers) {
-        bool known = false;
-        for (const auto& u : sol.unknowns())
-            known |= u.letter == letter;
-        if (!known)
-            throw cli::UsageError(std::string("--answers: die Aufgabe hat keine Unbekannte ") +
-                                  letter);
-        const Check c = checkAnswer(answer, sol.expected(letter));
-        const std::string key = quoted(std::string(1, letter)) + ":";
-        verdicts += (verdicts.empty() ? "" : ",") + key + quoted(verdictWord(c.verdict));
-        if (!c.reason.empty()) // "nicht lesbar", or a unit's matter
-            reasons += (reasons.empty() ? "" : ",") + key + quoted(c.reason);
-    }
-    return ",\"check\":{" + verdicts + "},\"reasons\":{" + reasons + "}";
-}
-
-// The verdict on the pupil's Ansatz. A letter that the task does not have is
-// a usage error, as with --answers.
-std::string ansatzCheck(const Solution& sol, char letter, const std::string& ansatz,
-                        const std::string& bekannt) {
-    for (char c : bekannt + letter) {
-        bool known = false;
-        for (const auto& u : sol.unknowns())
-            known |= u.letter == c;
-        if (!known)
-            throw cli::UsageError(std::string(c == letter ? "--ansatz" : "--bekannt") +
-                                  ": die Aufgabe hat keine Unbekannte " + c);
-    }
-    if (bekannt.find(letter) != std::string::npos)
-        throw cli::UsageError(std::string("--bekannt: ") + letter + " ist die gesuchte Unbekannte");
-    const AnsatzCheck c = checkAnsatz(sol, letter, ansatz, bekannt);
-    return ",\"ansatz_check\":{\"verdict\":" + quoted(ansatzVerdictWord(c.verdict)) +
-           ",\"reason\":" + quoted(c.reason) + "}";
-}
-
-// A JSON number with 21 significant digits, enough to tell any two values of
-// the 64-bit significand apart: the range's ends come out exactly as the core
-// holds them, in every build.
-std::string exactReal(const Extended& v) {
-    if (v == 0)
-        return "0";
-    if (v < 0)
-        return std::string("-").append(exactReal(-v));
-    const SignificantDigits d = significantDigits(asLongDouble(v), 21);
-    int point = d.exponent;
-    std::string exponent;
-    if (point < -5 || point > 21) {
-        exponent = std::string("e").append(std::to_string(point - 1));
-        point = 1;
-    }
-    std::string s;
-    if (point <= 0)
-        s.append("0.").append(static_cast<std::size_t>(-point), '0').append(d.digits);
-    else
-        s.append(d.digits, 0, static_cast<std::size_t>(point))
-            .append(".")
-            .append(d.digits, static_cast<std::size_t>(point));
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    return s.append(exponent);
-}
-
-// Each unknown's range from the shown numbers, and the verdicts of the answers
-// at its ends: each end written with three digits, and the three-digit value
-// next beyond it. The answers show the separator; the core reads them with a
-// comma. null for an unknown that cannot be reached.
-std::string ranges(const Solution& sol, const std::string& separator) {
-    std::string s;
-    for (const auto& u : sol.unknowns()) {
-        s.append(s.empty() ? "" : ",").append(quoted(std::string(1, u.letter))).append(":");
-        const Solution::Range r = sol.range(u.letter);
-        if (r.lo > r.hi) {
-            s += "null";
-            continue;
-        }
-        const Expected expected = sol.expected(u.letter);
-        std::string answers;
-        const auto answer = [&](const Extended& v) {
-            const Check c = checkAnswer(numberText(v, ","), expected);
-            answers.append(answers.empty() ? "[[" : ",[")
-                .append(quoted(numberText(v, separator)))
-                .append(",")
-                .append(quoted(verdictWord(c.verdict)))
-                .append("]");
-        };
-        int e = 0;
-        const Extended lo = shownNumber(r.lo, &e);
-        answer(lo);
-        // Below 100 comes 99,9, below 100,3 comes 100.
-        answer(lo - (lo == powerOfTen(e - 1) ? powerOfTen(e - 4) : powerOfTen(e - 3)));
-        const Extended hi = shownNumber(r.hi, &e);
-        answer(hi);
-        answer(hi + powerOfTen(e - 3));
-        s += "{\"lo\":" + exactReal(r.lo) + ",\"hi\":" + exactReal(r.hi) +
-             ",\"answers\":" + answers + "]}";
-    }
-    return ",\"ranges\":{" + s + "}";
-}
-
 // The fields of what the task stands on, after its draws and type: the figure
 // model's built, turned and fitted figure, its pass and solution, or the line
 // figure's own.
@@ -549,29 +239,29 @@ public:
         std::string loesung;
         const Scene pass = presentTask(std::make_unique<TTriangle>(figure), options_.window,
                                        {surface_, options_.separator, sketch}, loesung);
-        s << ",\"built\":" << built(*buildTask(recipe, false));
+        s << ",\"built\":" << trace::built(*buildTask(recipe, false));
         s << ",\"turned\":{\"angle\":" << recipe.angle
-          << ",\"pt\":" << points(figure.pt, figure.nbeam) << "}";
+          << ",\"pt\":" << trace::points(figure.pt, figure.nbeam) << "}";
         s << ",\"fitted\":{\"W\":" << pass.box.W << ",\"H\":" << pass.box.H
-          << ",\"pt\":" << points(pass.figure.pt, pass.figure.nbeam) << "}";
+          << ",\"pt\":" << trace::points(pass.figure.pt, pass.figure.nbeam) << "}";
         s << ",\"ops\":[";
         const auto& ops = surface_.ops();
         for (std::size_t i = 0; i < ops.size(); ++i)
-            s << (i ? "," : "") << op(ops[i]);
-        s << "],\"solution\":" << quoted(loesung);
-        s << ",\"task\":" << quoted(task_.number());
-        s << ",\"steps\":" << steps(solution, options_.separator);
+            s << (i ? "," : "") << jsonOp(ops[i]);
+        s << "],\"solution\":" << jsonQuoted(loesung);
+        s << ",\"task\":" << jsonQuoted(task_.number());
+        s << ",\"steps\":" << trace::steps(solution, options_.separator);
         s << ",\"stufe\":" << task_.stufe(options_.selection.bothSides);
-        s << ",\"names\":" << names(solution);
+        s << ",\"names\":" << trace::names(solution);
         if (const TaskKind* kind = task_.kind())
-            s << kindFields(*kind, recipe, solution, options_.separator);
+            s << trace::kindFields(*kind, recipe, solution, options_.separator);
         if (options_.answers)
-            s << checks(solution, *options_.answers);
+            s << trace::checks(solution, *options_.answers);
         if (options_.answers || options_.ranges)
-            s << ranges(solution, options_.separator);
+            s << trace::ranges(solution, options_.separator);
         if (options_.ansatz)
-            s << ansatzCheck(solution, options_.ansatz->first, options_.ansatz->second,
-                             options_.bekannt.value_or(""));
+            s << trace::ansatzCheck(solution, options_.ansatz->first, options_.ansatz->second,
+                                    options_.bekannt.value_or(""));
     }
 
     void lineFigure(const ConverseTask& t) override {
@@ -617,16 +307,6 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
 }
 
 } // namespace
-
-std::string jsonQuoted(const std::string& s) {
-    return quoted(s);
-}
-std::string jsonReal(double v) {
-    return real(v);
-}
-std::string jsonOp(const SurfaceOp& o) {
-    return op(o);
-}
 
 int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              const TextMetric& metric) {
