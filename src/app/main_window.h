@@ -133,8 +133,8 @@ public:
     void checkAnswers();
     void giveHint();
     void showWorkedSolution();
-    void BildSpeichernClick();
-    void BildKopierenClick();
+    void askAndSavePicture();
+    void copyPicture();
 
 public slots:
     void Button2Click();
@@ -151,7 +151,13 @@ private:
     // Runs a handler; an error ends it and is reported, and the program goes on.
     void guarded(void (TForm1::*handler)());
     WindowSizes sizes() const;
+    // The menu "Extras", built concept by concept (main_window_menu.cpp), and
+    // the choices of earlier runs taken up.
     void buildExtras();
+    void addPracticeEntries();
+    void addViewEntries();
+    void addToolEntries();
+    void restoreSettings();
     void buildPane();
     // Puts a new task on screen, in the mode the window is in; figure: the
     // one the generator built for it, where it built one.
