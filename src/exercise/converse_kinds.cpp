@@ -3,7 +3,6 @@
 #include "converse_drawing.h"
 #include "converse_sheet.h"
 #include "levels.h"
-#include "practice.h"
 
 namespace strahlen {
 
@@ -44,7 +43,13 @@ template <ConverseKind kind> struct Rules {
     // converseRadices (a test checks it), written out so that the rules are
     // constant before any other table reads them.
     static constexpr KindRules rules(std::array<std::int32_t, 5> r) {
-        return {draw, build, tell, valid, nullptr, {r[0] * 360, r[1], r[2], r[3], r[4]}};
+        return {draw,
+                build,
+                tell,
+                valid,
+                nullptr,
+                {r[0] * 360, r[1], r[2], r[3], r[4]},
+                converseVariantOf};
     }
 };
 

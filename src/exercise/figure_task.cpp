@@ -2,8 +2,7 @@
 // whose story stands above the figure and whose sketch draws their things
 // onto it.
 #include "levels.h"
-#include "practice.h"
-#include "sheet_layout.h"
+#include "solution_text.h"
 #include "story_text.h"
 #include "task.h"
 #include "task_words.h"
@@ -79,7 +78,8 @@ public:
         return strahlen::solutionLine(solution(), separator);
     }
     std::vector<std::string> workedSteps(const std::string& separator) const override {
-        return workedSolution(solution(), separator);
+        return stepLines(solution(), {StepLine::Head::NumberAndRule, StepLine::Body::Textbook},
+                         separator);
     }
     std::vector<std::string> sheetSteps(const std::string& separator) const override {
         return textbookLines(solution(), StepLine::Head::Rule, separator);

@@ -129,12 +129,6 @@ private:
     Outcome outcome_ = Outcome::Open;
 };
 
-// The precision that answers are judged at, in every front end's words:
-// significant digits, since "Stellen" reads as decimal places. The examples
-// are German texts and keep their commas.
-inline constexpr const char* kPrecisionWords = "auf drei geltende Ziffern genau";
-inline constexpr const char* kPrecisionExamples = "21,7 · 8,67 · 162";
-
 // A field's verdict in words: "richtig", "zu ungenau", "falsch",
 // "nicht lesbar: keine Zahl".
 std::string verdictText(const Check& check);

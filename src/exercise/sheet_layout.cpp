@@ -211,23 +211,6 @@ void checkSheetChoices(const SheetChoices& c) {
         throw std::invalid_argument("Gruppen außerhalb 1.." + std::to_string(kMaxGroups));
 }
 
-std::string instructionText(bool single, bool quiz, bool units, bool parallel) {
-    std::string s = single ? "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. "
-                           : "Berechne die mit Buchstaben bezeichneten Streckenlängen. ";
-    if (parallel)
-        s += "Begründe „ja“ oder „nein“ mit den Verhältnissen. ";
-    if (quiz)
-        // What Moodle reads: it takes "65/3" for 65 with the unit "/3".
-        s += "Gib jede Länge als Dezimalzahl ohne Einheit ein, ";
-    else
-        s += single ? "Gib das Ergebnis " : "Gib die Ergebnisse ";
-    if (units && !quiz)
-        s += single ? "mit seiner Einheit " : "mit ihrer Einheit ";
-    s += std::string(kPrecisionWords) + (quiz ? " " : " an ") + "(z. B. " + kPrecisionExamples +
-         ").";
-    return s;
-}
-
 std::string againCommand(const SheetChoices& o, bool pages) {
     std::string types;
     for (int i = 1; i <= o.selection.types.anzahl; ++i) {

@@ -9,6 +9,7 @@
 #include "task_generator.h"
 #include "task_number.h"
 #include "task_selection.h"
+#include "task_words.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,15 +67,6 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetChoices& choices, Ran
 // The same, built: every group's exercises with their solutions.
 std::vector<std::vector<SheetExercise>> sheetExercises(const SheetChoices& choices,
                                                        RandomSource& random);
-
-// The instruction that stands once on a sheet, in the singular when every
-// exercise has a single unknown: "… Gib die Ergebnisse auf drei geltende
-// Ziffern genau an (z. B. 21,7 · 8,67 · 162)." For a quiz question (single:
-// the question has one unknown) it asks for decimal numbers without a unit.
-// Where word problems stand (units) the results are asked with their unit;
-// where a question "Sind g und h parallel?" does (parallel), with the ratios'
-// reason. A sheet of figure tasks reads as it always has.
-std::string instructionText(bool single, bool quiz, bool units = false, bool parallel = false);
 
 // The command that makes the same sheet again, as the solution pages print it:
 // "strahlen-blatt --seed 5 --count 6 --types 0,1 --both-sides --pro-seite 4";

@@ -56,6 +56,9 @@ struct KindRules {
     // after its lines and before its labels.
     void (*sketch)(const TTriangle& fitted, DrawingSurface& surface);
     std::array<std::int32_t, 5> radices; // variant, values[0..3]
+    // Another group's task of the same question with other numbers, where the
+    // kind says itself what "the same question" is; none: the same variant.
+    TaskRecipe (*variantOf)(const TaskRecipe& recipe, RandomSource& random) = nullptr;
 };
 
 class Task;

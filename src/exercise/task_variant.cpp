@@ -1,6 +1,5 @@
 #include "task_variant.h"
 
-#include "converse_kinds.h"
 #include "levels.h"
 #include "solution_text.h"
 #include "task_kinds.h"
@@ -23,8 +22,6 @@ int lookDistance(const TaskLook& a, const TaskLook& b) {
 }
 
 TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe) {
-    if (converseKindOf(recipe.type))
-        return converseVariantOf(recipe, random);
     if (isKind(recipe.type))
         return kindVariantOf(recipe, random);
     const auto sameNumbers = [&](const TaskRecipe& s) {

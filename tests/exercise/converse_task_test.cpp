@@ -3,6 +3,7 @@
 #include "exercise/converse_sheet.h"
 #include "exercise/converse_task.h"
 #include "exercise/levels.h"
+#include "exercise/moodle_xml.h"
 #include "exercise/practice.h"
 #include "exercise/task_number.h"
 #include "support/draws.h"
