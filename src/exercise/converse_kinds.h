@@ -19,7 +19,7 @@ extern const KindRules kStreckfaktorRules;
 // The task of a recipe of those kinds, for the table.
 std::unique_ptr<Task> makeConverseTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> built);
 
-// The converse kind of a type number; none for every other type.
+// Which converse task a type number holds; none for every other type.
 std::optional<ConverseKind> converseKindOf(std::int32_t type);
 
 // The task of a recipe of those kinds. The recipe's variant holds the

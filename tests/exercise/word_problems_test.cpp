@@ -311,7 +311,7 @@ TEST(WordProblems, AnswersCarryUnits) {
 // labels, and the labels write the givens with their units.
 TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
     for (const TaskKind& kind : taskKinds()) {
-        if (converseKindOf(kind.type))
+        if (!onFigureModel(kind))
             continue; // drawn on the line figure, with no sketch
         SCOPED_TRACE(kind.name);
         TaskSelection selection;
