@@ -97,94 +97,101 @@ struct Options {
     bool help = false;
 };
 
-Options parse(const std::vector<std::string>& args) {
-    Options o;
-    o.selection.types = cli::parseTypes("0,1");
-    o.selection.bothSides = true;
-    o.separator = systemDecimalSeparator();
+// "b: ZB : ZB' = ZA : ZA'": the unknown before the colon, the Ansatz after it.
+std::pair<char, std::string> parseAnsatz(const std::string& v) {
+    const std::size_t colon = v.find(':');
+    const std::string head = colon == std::string::npos ? v : v.substr(0, colon);
+    const auto first = head.find_first_not_of(' '), last = head.find_last_not_of(' ');
+    if (colon == std::string::npos || first == std::string::npos || first != last ||
+        head[first] < 'a' || head[first] > 'd')
+        throw cli::UsageError(
+            "--ansatz: erst die Unbekannte, dann ein Doppelpunkt, etwa \"b: ZB : ZB' = "
+            "ZA : ZA'\"");
+    return std::make_pair(head[first], v.substr(colon + 1));
+}
+
+// "a,c": letters a..d, each once, separated by commas.
+std::string parseBekannt(const std::string& v) {
+    std::string letters;
+    for (std::size_t i = 0; i <= v.size(); i += 2) {
+        if (i >= v.size() || v[i] < 'a' || v[i] > 'd' || letters.find(v[i]) != std::string::npos ||
+            (i + 1 < v.size() && v[i + 1] != ','))
+            throw cli::UsageError(
+                "--bekannt: Buchstaben a bis d, je einmal, durch Kommas getrennt");
+        letters += v[i];
+        if (i + 1 == v.size())
+            break;
+    }
+    return letters;
+}
+
+// One option and its value into o; --answers waits for the separator.
+void readOption(Options& o, cli::ArgReader& reader, std::optional<std::string>* answers) {
     constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
     constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
     // Large windows are fine; the bound keeps the box arithmetic inside 32 bits.
     constexpr std::int64_t sizeLimit = 1'000'000;
-
-    std::optional<std::string> answers;
-    cli::ArgReader reader(args);
-    while (reader.next()) {
-        const std::string& opt = reader.option();
-        if (opt == "--help" || opt == "-h") {
-            o.help = true;
-        } else if (opt == "--types") {
-            o.selection.types = cli::parseTypes(reader.value());
-            o.selectionGiven = true;
-        } else if (opt == "--both-sides") {
-            o.selection.bothSides = true;
-            o.selectionGiven = true;
-        } else if (opt == "--one-side") {
-            o.selection.bothSides = false;
-            o.selectionGiven = true;
-        } else if (opt == "--draws") {
-            std::vector<std::int32_t> draws;
-            for (std::int64_t v : cli::parseIntegerList(opt, reader.value(), i32min, i32max))
-                draws.push_back(static_cast<std::int32_t>(v));
-            o.draws = std::move(draws);
-        } else if (opt == "--seed") {
-            o.seed = cli::parseUnsigned(opt, reader.value());
-        } else if (opt == "--count") {
-            o.count = cli::parseInteger(opt, reader.value(), 1, 1'000'000);
-            o.countGiven = true;
-        } else if (opt == "--width") {
-            o.window.width = static_cast<std::int32_t>(
-                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
-        } else if (opt == "--height") {
-            o.window.height = static_cast<std::int32_t>(
-                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
-        } else if (opt == "--panel") {
-            o.window.panelHeight = static_cast<std::int32_t>(
-                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
-        } else if (opt == "--fixed-metric") {
-            o.fixedMetric = true;
-        } else if (opt == "--ranges") {
-            o.ranges = true;
-        } else if (opt == "--separator") {
-            const std::string v = reader.value();
-            if (const std::string problem = separatorProblem(v); !problem.empty())
-                throw cli::UsageError("--separator: " + problem);
-            o.separator = v;
-        } else if (opt == "--task") {
-            try {
-                o.task = parseTaskNumber(reader.value());
-            } catch (const TaskNumberError& e) {
-                throw cli::UsageError(std::string("--task: ") + e.what());
-            }
-        } else if (opt == "--stufe") {
-            o.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
-        } else if (opt == "--answers") {
-            answers = reader.value();
-        } else if (opt == "--ansatz") {
-            const std::string v = reader.value();
-            const std::size_t colon = v.find(':');
-            const std::string head = colon == std::string::npos ? v : v.substr(0, colon);
-            const auto first = head.find_first_not_of(' '), last = head.find_last_not_of(' ');
-            if (colon == std::string::npos || first == std::string::npos || first != last ||
-                head[first] < 'a' || head[first] > 'd')
-                throw cli::UsageError(
-                    "--ansatz: erst die Unbekannte, dann ein Doppelpunkt, etwa \"b: ZB : ZB' = "
-                    "ZA : ZA'\"");
-            o.ansatz = std::make_pair(head[first], v.substr(colon + 1));
-        } else if (opt == "--bekannt") {
-            o.bekannt = reader.value();
-        } else {
-            throw cli::unknownOption(opt);
-        }
-    }
-    // Read once the separator is known, wherever it stands.
-    if (answers) {
+    const std::string& opt = reader.option();
+    if (opt == "--help" || opt == "-h") {
+        o.help = true;
+    } else if (opt == "--types") {
+        o.selection.types = cli::parseTypes(reader.value());
+        o.selectionGiven = true;
+    } else if (opt == "--both-sides") {
+        o.selection.bothSides = true;
+        o.selectionGiven = true;
+    } else if (opt == "--one-side") {
+        o.selection.bothSides = false;
+        o.selectionGiven = true;
+    } else if (opt == "--draws") {
+        std::vector<std::int32_t> draws;
+        for (std::int64_t v : cli::parseIntegerList(opt, reader.value(), i32min, i32max))
+            draws.push_back(static_cast<std::int32_t>(v));
+        o.draws = std::move(draws);
+    } else if (opt == "--seed") {
+        o.seed = cli::parseUnsigned(opt, reader.value());
+    } else if (opt == "--count") {
+        o.count = cli::parseInteger(opt, reader.value(), 1, 1'000'000);
+        o.countGiven = true;
+    } else if (opt == "--width") {
+        o.window.width = static_cast<std::int32_t>(
+            cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+    } else if (opt == "--height") {
+        o.window.height = static_cast<std::int32_t>(
+            cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+    } else if (opt == "--panel") {
+        o.window.panelHeight = static_cast<std::int32_t>(
+            cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+    } else if (opt == "--fixed-metric") {
+        o.fixedMetric = true;
+    } else if (opt == "--ranges") {
+        o.ranges = true;
+    } else if (opt == "--separator") {
+        const std::string v = reader.value();
+        if (const std::string problem = separatorProblem(v); !problem.empty())
+            throw cli::UsageError("--separator: " + problem);
+        o.separator = v;
+    } else if (opt == "--task") {
         try {
-            o.answers = parseAnswerList(*answers, o.separator);
-        } catch (const std::invalid_argument& e) {
-            throw cli::UsageError(std::string("--answers: ") + e.what());
+            o.task = parseTaskNumber(reader.value());
+        } catch (const TaskNumberError& e) {
+            throw cli::UsageError(std::string("--task: ") + e.what());
         }
+    } else if (opt == "--stufe") {
+        o.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
+    } else if (opt == "--answers") {
+        *answers = reader.value();
+    } else if (opt == "--ansatz") {
+        o.ansatz = parseAnsatz(reader.value());
+    } else if (opt == "--bekannt") {
+        o.bekannt = reader.value();
+    } else {
+        throw cli::unknownOption(opt);
     }
+}
+
+// The options that go together and those that do not.
+void checkCombinations(const Options& o) {
     if (o.draws && o.seed)
         throw cli::UsageError("--draws und --seed schließen einander aus");
     // The number holds the whole task: a selection would choose nothing.
@@ -206,21 +213,28 @@ Options parse(const std::vector<std::string>& args) {
             "--ansatz braucht genau eine Aufgabe: --task, --draws oder --count 1");
     if (o.bekannt && !o.ansatz)
         throw cli::UsageError("--bekannt gilt nur mit --ansatz");
-    if (o.bekannt) {
-        // Letters a..d, each once, separated by commas.
-        std::string letters;
-        const std::string& v = *o.bekannt;
-        for (std::size_t i = 0; i <= v.size(); i += 2) {
-            if (i >= v.size() || v[i] < 'a' || v[i] > 'd' ||
-                letters.find(v[i]) != std::string::npos || (i + 1 < v.size() && v[i + 1] != ','))
-                throw cli::UsageError(
-                    "--bekannt: Buchstaben a bis d, je einmal, durch Kommas getrennt");
-            letters += v[i];
-            if (i + 1 == v.size())
-                break;
+}
+
+Options parse(const std::vector<std::string>& args) {
+    Options o;
+    o.selection.types = cli::parseTypes("0,1");
+    o.selection.bothSides = true;
+    o.separator = systemDecimalSeparator();
+    std::optional<std::string> answers;
+    cli::ArgReader reader(args);
+    while (reader.next())
+        readOption(o, reader, &answers);
+    // Read once the separator is known, wherever it stands.
+    if (answers) {
+        try {
+            o.answers = parseAnswerList(*answers, o.separator);
+        } catch (const std::invalid_argument& e) {
+            throw cli::UsageError(std::string("--answers: ") + e.what());
         }
-        o.bekannt = letters;
     }
+    checkCombinations(o);
+    if (o.bekannt)
+        o.bekannt = parseBekannt(*o.bekannt);
     return o;
 }
 
