@@ -180,10 +180,79 @@ void PracticePane::setScale(int percent) {
     setFixedWidth(scaled(kWidth));
 }
 
+PracticePane::Row PracticePane::addRow(const AnswerField& f, int line, bool ansatz) {
+    auto* grid = static_cast<QGridLayout*>(fields_->layout());
+    const QString letter(QChar::fromLatin1(f.letter));
+    Row r{f.letter,
+          new QLabel(letter + QStringLiteral(" ="), fields_),
+          new AnswerEdit(fields_),
+          new QLabel(QString::fromLatin1(unitName(f.unit).data(),
+                                         static_cast<qsizetype>(unitName(f.unit).size())),
+                     fields_),
+          new QLabel(fields_),
+          new AnsatzButton(fields_),
+          new AnswerEdit(fields_),
+          new QLabel(fields_)};
+    r.name->setBuddy(r.edit);
+    r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
+    r.edit->setInputMethodHints(f.words ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+    r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
+    r.verdict->setMinimumWidth(scaled(kVerdictWidth));
+    r.verdict->setWordWrap(true);
+    grid->addWidget(r.name, line, 0);
+    grid->addWidget(r.edit, line, 1);
+    r.unit->setAccessibleName(QStringLiteral("Einheit %1").arg(letter));
+    // A plain number's row keeps its column empty, which takes no room.
+    if (f.unit != LengthUnit::None)
+        grid->addWidget(r.unit, line, 2);
+    r.unit->setVisible(f.unit != LengthUnit::None);
+    grid->addWidget(r.verdict, line, 3);
+    for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
+                       static_cast<QWidget*>(r.verdict)})
+        w->setVisible(true); // at once, so that the first field can take the focus
+    // The Ansatz, optional: behind a small button, beneath the answer, so
+    // that the figure keeps its room.
+    r.ansatzButton->setText(QStringLiteral("Ansatz"));
+    r.ansatzButton->setCheckable(true);
+    r.ansatzButton->setAccessibleName(QStringLiteral("Ansatz %1").arg(letter));
+    r.ansatzButton->setFocusPolicy(Qt::StrongFocus);
+    r.ansatz->setAccessibleName(QStringLiteral("Ansatz für %1").arg(letter));
+    r.ansatz->setPlaceholderText(QStringLiteral("Ansatz für %1, Enter prüft").arg(letter));
+    r.ansatz->setText(QString::fromStdString(f.ansatz));
+    r.ansatzVerdict->setAccessibleName(QStringLiteral("Bewertung Ansatz %1").arg(letter));
+    r.ansatzVerdict->setWordWrap(true);
+    grid->addWidget(r.ansatzButton, line, 4);
+    grid->addWidget(r.ansatz, line + 1, 0, 1, 5);
+    grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 5);
+    r.ansatzButton->setVisible(ansatz);
+    const bool open = !f.ansatz.empty();
+    r.ansatzButton->setChecked(open);
+    r.ansatz->setVisible(open);
+    r.ansatzVerdict->setVisible(false);
+    return r;
+}
+
+void PracticePane::connectRow(const Row& r) {
+    const char c = r.letter;
+    connect(r.edit, &QLineEdit::textEdited, this,
+            [this, c](const QString& text) { emit answerEdited(c, text); });
+    connect(r.edit, &AnswerEdit::enterPressed, this, &PracticePane::enterPressed);
+    AnswerEdit* ansatz = r.ansatz;
+    QLabel* ansatzVerdict = r.ansatzVerdict;
+    connect(r.ansatzButton, &QToolButton::toggled, this, [ansatz, ansatzVerdict](bool on) {
+        ansatz->setVisible(on);
+        ansatzVerdict->setVisible(on && !ansatzVerdict->text().isEmpty());
+        if (on)
+            ansatz->setFocus(Qt::OtherFocusReason);
+    });
+    connect(r.ansatz, &QLineEdit::textEdited, this,
+            [this, c](const QString& text) { emit ansatzEdited(c, text); });
+    connect(r.ansatz, &AnswerEdit::enterPressed, this, [this, c] { emit ansatzCheckRequested(c); });
+}
+
 void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     numberLabel->setText(QStringLiteral("Aufgabe Nr. %1").arg(number));
     instructionLabel->setText(QString::fromStdString(task.task().answerInstruction()));
-    auto* grid = static_cast<QGridLayout*>(fields_->layout());
     for (const Row& r : rows_) {
         delete r.name;
         delete r.edit;
@@ -198,70 +267,9 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     QWidget* previous = nullptr;
     const bool ansatz = task.task().takesAnsatz();
     for (const AnswerField& f : task.fields()) {
-        const QString letter(QChar::fromLatin1(f.letter));
-        Row r{f.letter,
-              new QLabel(letter + QStringLiteral(" ="), fields_),
-              new AnswerEdit(fields_),
-              new QLabel(QString::fromLatin1(unitName(f.unit).data(),
-                                             static_cast<qsizetype>(unitName(f.unit).size())),
-                         fields_),
-              new QLabel(fields_),
-              new AnsatzButton(fields_),
-              new AnswerEdit(fields_),
-              new QLabel(fields_)};
-        r.name->setBuddy(r.edit);
-        r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
-        r.edit->setInputMethodHints(f.words ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
-        r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
-        r.verdict->setMinimumWidth(scaled(kVerdictWidth));
-        r.verdict->setWordWrap(true);
-        grid->addWidget(r.name, line, 0);
-        grid->addWidget(r.edit, line, 1);
-        r.unit->setAccessibleName(QStringLiteral("Einheit %1").arg(letter));
-        // A plain number's row keeps its column empty, which takes no room.
-        if (f.unit != LengthUnit::None)
-            grid->addWidget(r.unit, line, 2);
-        r.unit->setVisible(f.unit != LengthUnit::None);
-        grid->addWidget(r.verdict, line, 3);
-        for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
-                           static_cast<QWidget*>(r.verdict)})
-            w->setVisible(true); // at once, so that the first field can take the focus
-        // The Ansatz, optional: behind a small button, beneath the answer, so
-        // that the figure keeps its room.
-        r.ansatzButton->setText(QStringLiteral("Ansatz"));
-        r.ansatzButton->setCheckable(true);
-        r.ansatzButton->setAccessibleName(QStringLiteral("Ansatz %1").arg(letter));
-        r.ansatzButton->setFocusPolicy(Qt::StrongFocus);
-        r.ansatz->setAccessibleName(QStringLiteral("Ansatz für %1").arg(letter));
-        r.ansatz->setPlaceholderText(QStringLiteral("Ansatz für %1, Enter prüft").arg(letter));
-        r.ansatz->setText(QString::fromStdString(f.ansatz));
-        r.ansatzVerdict->setAccessibleName(QStringLiteral("Bewertung Ansatz %1").arg(letter));
-        r.ansatzVerdict->setWordWrap(true);
-        grid->addWidget(r.ansatzButton, line, 4);
-        grid->addWidget(r.ansatz, line + 1, 0, 1, 5);
-        grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 5);
-        r.ansatzButton->setVisible(ansatz);
-        const bool open = !f.ansatz.empty();
-        r.ansatzButton->setChecked(open);
-        r.ansatz->setVisible(open);
-        r.ansatzVerdict->setVisible(false);
+        const Row r = addRow(f, line, ansatz);
         line += 3;
-        const char c = f.letter;
-        connect(r.edit, &QLineEdit::textEdited, this,
-                [this, c](const QString& text) { emit answerEdited(c, text); });
-        connect(r.edit, &AnswerEdit::enterPressed, this, &PracticePane::enterPressed);
-        AnswerEdit* ansatz = r.ansatz;
-        QLabel* ansatzVerdict = r.ansatzVerdict;
-        connect(r.ansatzButton, &QToolButton::toggled, this, [ansatz, ansatzVerdict](bool on) {
-            ansatz->setVisible(on);
-            ansatzVerdict->setVisible(on && !ansatzVerdict->text().isEmpty());
-            if (on)
-                ansatz->setFocus(Qt::OtherFocusReason);
-        });
-        connect(r.ansatz, &QLineEdit::textEdited, this,
-                [this, c](const QString& text) { emit ansatzEdited(c, text); });
-        connect(r.ansatz, &AnswerEdit::enterPressed, this,
-                [this, c] { emit ansatzCheckRequested(c); });
+        connectRow(r);
         for (QWidget* w : {static_cast<QWidget*>(r.edit), static_cast<QWidget*>(r.ansatzButton),
                            static_cast<QWidget*>(r.ansatz)}) {
             if (previous != nullptr)

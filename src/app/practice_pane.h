@@ -95,6 +95,10 @@ signals:
 
 private:
     int scaled(int n) const;
+    // A row of the grid for one answer from line on (three lines: the answer,
+    // the Ansatz, its verdict), and what its widgets report.
+    Row addRow(const AnswerField& field, int line, bool ansatz);
+    void connectRow(const Row& row);
 
     QWidget* fields_;
     std::vector<Row> rows_;
