@@ -93,8 +93,21 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     setFont(programFont());
     const SheetOptions defaults;
-
     auto* form = new QFormLayout;
+    addTaskChoices(form, defaults);
+    addSheetChoices(form, defaults);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(makePreview(), 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    addCommandAndButtons(layout);
+    connectChoices();
+    formatChanged();
+}
+
+// What the tasks are: how many, their types and kinds, their level.
+void SheetDialog::addTaskChoices(QFormLayout* form, const SheetOptions& defaults) {
     countBox = new QSpinBox(this);
     countBox->setRange(1, kMaxExercises);
     countBox->setValue(defaults.count);
@@ -102,10 +115,10 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
 
     auto* types = new QVBoxLayout;
     for (int t = 0; t < kTaskTypeCount; ++t) {
-        Typen[t] = new QCheckBox(QString::fromUtf8(kTaskTypeNames[t]), this);
+        typeBoxes[t] = new QCheckBox(QString::fromUtf8(kTaskTypeNames[t]), this);
         // strahlen-blatt's default, 0,1.
-        Typen[t]->setChecked(t == kErsterStrahlensatz || t == kZweiterStrahlensatz);
-        types->addWidget(Typen[t]);
+        typeBoxes[t]->setChecked(t == kErsterStrahlensatz || t == kZweiterStrahlensatz);
+        types->addWidget(typeBoxes[t]);
     }
     bothSidesBox = new QCheckBox(QStringLiteral("auf beiden Seiten des Zentrums"), this);
     bothSidesBox->setChecked(defaults.selection.bothSides);
@@ -129,7 +142,11 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
         levelBox->addItem(QString());
     levelBox->setCurrentIndex(defaults.stufe - 1);
     form->addRow(QStringLiteral("S&tufe:"), levelBox);
+}
 
+// How the sheet lays them out: per page, the solutions, the groups, the
+// format and the sheet's number.
+void SheetDialog::addSheetChoices(QFormLayout* form, const SheetOptions& defaults) {
     perPageBox = new QComboBox(this);
     for (const int n : {2, 4, 6})
         perPageBox->addItem(QStringLiteral("%1 Aufgaben").arg(n), n);
@@ -170,7 +187,9 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     auto* seedLabel = new QLabel(QStringLiteral("&Blatt-Nr.:"), this);
     seedLabel->setBuddy(seedBox);
     form->addRow(seedLabel, seed);
+}
 
+QLabel* SheetDialog::makePreview() {
     previewLabel = new QLabel(this);
     previewLabel->setAlignment(Qt::AlignCenter);
     previewLabel->setFixedSize(
@@ -178,11 +197,11 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     previewLabel->setFrameShape(QFrame::Box);
     previewLabel->setWordWrap(true);
     previewLabel->setAccessibleName(QStringLiteral("Vorschau der ersten Seite"));
+    return previewLabel;
+}
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(form);
-    top->addWidget(previewLabel, 0, Qt::AlignTop);
-
+// The command for the same sheet, the message line and the buttons.
+void SheetDialog::addCommandAndButtons(QVBoxLayout* layout) {
     commandText = new QLineEdit(this);
     commandText->setReadOnly(true);
     commandText->setAccessibleName(QStringLiteral("Befehl für dasselbe Blatt"));
@@ -206,15 +225,16 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     buttons->addWidget(printButton);
     buttons->addWidget(closeButton);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
     layout->addLayout(command);
     layout->addWidget(messageLabel);
     layout->addLayout(buttons);
+}
 
+// Every choice redraws the preview.
+void SheetDialog::connectChoices() {
     const auto changed = [this] { refresh(); };
     connect(countBox, &QSpinBox::valueChanged, this, changed);
-    for (QCheckBox* box : Typen)
+    for (QCheckBox* box : typeBoxes)
         connect(box, &QCheckBox::toggled, this, changed);
     for (QCheckBox* box : kindBoxes)
         connect(box, &QCheckBox::toggled, this, changed);
@@ -230,7 +250,6 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    formatChanged();
 }
 
 std::optional<SheetOptions> SheetDialog::options() const {
@@ -247,7 +266,7 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
     std::array<bool, kTaskTypeCount> checked{};
     bool any = false;
     for (int t = 0; t < kTaskTypeCount; ++t)
-        any |= checked[static_cast<std::size_t>(t)] = Typen[t]->isChecked();
+        any |= checked[static_cast<std::size_t>(t)] = typeBoxes[t]->isChecked();
     std::vector<std::int32_t> kinds;
     for (const QCheckBox* box : kindBoxes)
         if (box->isChecked())

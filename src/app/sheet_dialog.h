@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+class QFormLayout;
 class QPrinter;
+class QVBoxLayout;
 
 namespace strahlen {
 
@@ -40,21 +42,21 @@ public:
     // have it at the time.
     explicit SheetDialog(std::function<std::string()> separator, QWidget* parent = nullptr);
 
-    QSpinBox* countBox;                // exercises, 1..120
-    QCheckBox* Typen[kTaskTypeCount];  // the task types, by type
-    std::vector<QCheckBox*> kindBoxes; // the other kinds, by type number
-    QCheckBox* bothSidesBox;           // parallels beyond the centre too
-    QComboBox* levelBox;               // "Stufe 1" .. "Stufe 3", the last all
-    QComboBox* perPageBox;             // 2, 4 or 6 to a page
-    QRadioButton* workedStepsBox;      // the solutions with their steps
-    QRadioButton* resultsOnlyBox;      // or the solution lines alone
-    QSpinBox* groupsBox;               // 1..4
-    QComboBox* formatBox;              // PDF, Moodle quiz, SVG or PNG pictures
-    QLineEdit* seedBox;                // the sheet's number, the seed
-    QPushButton* newSeedButton;        // a new number
-    QLabel* previewLabel;              // the first page
-    QLineEdit* commandText;            // the command that writes the same again
-    QLabel* messageLabel;              // where the sheet went, or what is amiss
+    QSpinBox* countBox;                   // exercises, 1..120
+    QCheckBox* typeBoxes[kTaskTypeCount]; // the task types, by type
+    std::vector<QCheckBox*> kindBoxes;    // the other kinds, by type number
+    QCheckBox* bothSidesBox;              // parallels beyond the centre too
+    QComboBox* levelBox;                  // "Stufe 1" .. "Stufe 3", the last all
+    QComboBox* perPageBox;                // 2, 4 or 6 to a page
+    QRadioButton* workedStepsBox;         // the solutions with their steps
+    QRadioButton* resultsOnlyBox;         // or the solution lines alone
+    QSpinBox* groupsBox;                  // 1..4
+    QComboBox* formatBox;                 // PDF, Moodle quiz, SVG or PNG pictures
+    QLineEdit* seedBox;                   // the sheet's number, the seed
+    QPushButton* newSeedButton;           // a new number
+    QLabel* previewLabel;                 // the first page
+    QLineEdit* commandText;               // the command that writes the same again
+    QLabel* messageLabel;                 // where the sheet went, or what is amiss
     QPushButton* saveButton;
     QPushButton* printButton;
     QPushButton* closeButton;
@@ -81,6 +83,11 @@ public:
     static std::function<std::uint64_t()> newSeed;
 
 private:
+    void addTaskChoices(QFormLayout* form, const SheetOptions& defaults);
+    void addSheetChoices(QFormLayout* form, const SheetOptions& defaults);
+    QLabel* makePreview();
+    void addCommandAndButtons(QVBoxLayout* layout);
+    void connectChoices();
     // The options, or none and why not.
     std::optional<SheetOptions> read(QString* why) const;
     void formatChanged();

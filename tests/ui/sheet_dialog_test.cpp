@@ -185,7 +185,7 @@ class SheetDialogTest : public QObject {
             return std::find(c.types.begin(), c.types.end(), type) != c.types.end();
         };
         for (int t = 0; t < kTaskTypeCount; ++t)
-            d.Typen[t]->setChecked(chosen(t));
+            d.typeBoxes[t]->setChecked(chosen(t));
         for (QCheckBox* box : d.kindBoxes)
             box->setChecked(chosen(box->property("type").toInt()));
         d.bothSidesBox->setChecked(c.bothSides);
@@ -322,7 +322,7 @@ private slots:
             bool onFirstPage;
         } changes[] = {
             {"count", [&] { d.countBox->setValue(3); }, true},
-            {"a type", [&] { d.Typen[kDreiStrahlenZweiPar]->setChecked(true); }, true},
+            {"a type", [&] { d.typeBoxes[kDreiStrahlenZweiPar]->setChecked(true); }, true},
             {"a word problem", [&] { d.kindBoxes.back()->setChecked(true); }, true},
             {"the sides", [&] { d.bothSidesBox->setChecked(false); }, true},
             {"the level", [&] { d.levelBox->setCurrentIndex(0); }, true},
@@ -360,7 +360,7 @@ private slots:
         } cases[] = {
             {"no type",
              [](SheetDialog& d) {
-                 for (QCheckBox* box : d.Typen)
+                 for (QCheckBox* box : d.typeBoxes)
                      box->setChecked(false);
              },
              "Kein Aufgabentyp gewählt."},
@@ -371,13 +371,13 @@ private slots:
             {"a level without the types",
              [](SheetDialog& d) {
                  for (int t = 0; t < kTaskTypeCount; ++t)
-                     d.Typen[t]->setChecked(t == kZweiStrahlenDreiPar);
+                     d.typeBoxes[t]->setChecked(t == kZweiStrahlenDreiPar);
                  d.levelBox->setCurrentIndex(0);
              },
              "Diese Stufe bietet keinen der gewählten Aufgabentypen."},
             {"a word problem below Stufe 3",
              [](SheetDialog& d) {
-                 for (QCheckBox* box : d.Typen)
+                 for (QCheckBox* box : d.typeBoxes)
                      box->setChecked(false);
                  d.kindBoxes.front()->setChecked(true);
                  d.levelBox->setCurrentIndex(1);
