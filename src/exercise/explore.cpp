@@ -428,13 +428,26 @@ std::vector<RatioGroup> Explorer::ratios(const std::string& separator) const {
 }
 
 void Explorer::draw(DrawingSurface& surface, const std::string& separator, int selected) const {
-    const LineFigure& f = figure_;
-    const int rays = static_cast<int>(f.rays.size());
-    const int lines = static_cast<int>(f.lines.size());
     {
         const PenScope plain(surface, Pen{}, 100);
         surface.rectangle(-1, -1, width_ + 1, height_ + 1);
     }
+    const Pen figurePen = surface.pen();
+    const std::vector<ExploreHandle> handleList = handles();
+    drawLines(surface, handleList);
+    drawLengths(surface, separator);
+    drawNames(surface);
+    drawHandles(surface, handleList, selected);
+    surface.setPen(figurePen);
+}
+
+// The rays, the lines on to their handles (a loosened one in its colour) and
+// the points' markers.
+void Explorer::drawLines(DrawingSurface& surface,
+                         const std::vector<ExploreHandle>& handleList) const {
+    const LineFigure& f = figure_;
+    const int rays = static_cast<int>(f.rays.size());
+    const int lines = static_cast<int>(f.lines.size());
     const Pen figurePen = surface.pen();
     // Each ray from the farthest line beyond Z (a fifth further) to its end
     // or to the farthest line, whichever lies farther.
@@ -449,7 +462,6 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
                                 pixel(toPixels(along(f, k, far)))};
         surface.polyline(line);
     }
-    const auto handleList = handles();
     for (int j = 0; j < lines; ++j) {
         std::vector<TPoint> pts;
         for (int k = 0; k < rays; ++k)
@@ -470,6 +482,12 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k < rays; ++k)
             mark(*f.point(j, k));
+}
+
+void Explorer::drawLengths(DrawingSurface& surface, const std::string& separator) const {
+    const LineFigure& f = figure_;
+    const int rays = static_cast<int>(f.rays.size());
+    const int lines = static_cast<int>(f.lines.size());
     // The lengths at their pieces: along each ray from Z outwards on either
     // side, and on each line between neighbouring rays.
     const auto label = [&](Vec a, Vec b, double length) {
@@ -495,6 +513,12 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k + 1 < rays; ++k)
             label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1));
+}
+
+void Explorer::drawNames(DrawingSurface& surface) const {
+    const LineFigure& f = figure_;
+    const int rays = static_cast<int>(f.rays.size());
+    const int lines = static_cast<int>(f.lines.size());
     // The point names beside their points: away from the other rays, and Z
     // behind the centre.
     Vec mean;
@@ -515,13 +539,16 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
         for (int j = 0; j < lines; ++j)
             name(toPixels(*f.point(j, k)), side, pointName(j, k));
     }
+}
+
+void Explorer::drawHandles(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
+                           int selected) const {
     // The handles last, so that no text covers one.
     for (int h = 0; h < static_cast<int>(handleList.size()); ++h) {
         surface.setPen(h == selected ? Pen{kSelectedColour, 2} : Pen{kHandleColour, 1});
         square(surface, handleList[static_cast<std::size_t>(h)].at,
                surface.scaled(h == selected ? 8 : 6));
     }
-    surface.setPen(figurePen);
 }
 
 } // namespace strahlen
