@@ -9,6 +9,7 @@
 #include "exercise/levels.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
+#include "exercise/task.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
 #include "platform/recording_surface.h"
@@ -84,10 +85,10 @@ void wordProblemInPractice(benchmark::State& state) {
             selection.types.typen[++selection.types.anzahl] = k.type;
     onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {
         GeneratorTrace trace;
-        const auto figure = generateTask(selection, random, &trace);
-        const Solution solution(*figure);
-        presentPractice(*figure, 1920, 1080, {surface, ","}, solution, PracticeView{},
-                        storyOf(trace.recipe, ",").story);
+        auto figure = generateTask(selection, random, &trace);
+        // Through the task, which hands the pass its sketch.
+        const std::unique_ptr<Task> task = makeTask(trace.recipe, std::move(figure));
+        present(*task, {ShowMode::Practice, 1920, 1080, {}, {}}, {surface, ","});
     });
 }
 BENCHMARK(wordProblemInPractice)->Unit(benchmark::kMicrosecond);

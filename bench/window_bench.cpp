@@ -20,12 +20,12 @@ BENCHMARK(startInTheWindow)->Unit(benchmark::kMillisecond);
 
 void sheetDialogPreview(benchmark::State& state) {
     SheetDialog dialog([] { return systemDecimalSeparator(); });
-    dialog.Anzahl->setValue(static_cast<int>(state.range(0)));
+    dialog.countBox->setValue(static_cast<int>(state.range(0)));
     dialog.show();
     QCoreApplication::processEvents();
     int seed = 2026;
     for (auto _ : state) {
-        dialog.BlattNr->setText(QString::number(++seed));
+        dialog.seedBox->setText(QString::number(++seed));
         QCoreApplication::processEvents();
     }
 }

@@ -1,11 +1,9 @@
 #include "main_window.h"
+#include "main_window_settings.h"
 
 #include "exercise/task_kinds.h"
 #include "kind_menu.h"
 
-#include "exercise/converse_drawing.h"
-#include "exercise/converse_kinds.h"
-#include "exercise/converse_sheet.h"
 #include "exercise/explore.h"
 #include "exercise/levels.h"
 #include "exercise/task_generator.h"
@@ -50,26 +48,6 @@ std::function<void(const QString&)> TForm1::reportMessage = [](const QString& me
                     Form1);
     box.exec();
 };
-
-namespace {
-
-// The settings' keys. Nothing is written before the user changes one of them
-// or practises.
-const QString kUebenKey = QStringLiteral("ueben");
-const QString kZoomKey = QStringLiteral("zoom");
-const QString kStufeKey = QStringLiteral("stufe");
-
-// The same key twice on one command would make it ambiguous, and then it
-// triggers nothing.
-QList<QKeySequence> distinctKeys(const QList<QKeySequence>& keys) {
-    QList<QKeySequence> out;
-    for (const QKeySequence& k : keys)
-        if (!k.isEmpty() && !out.contains(k))
-            out << k;
-    return out;
-}
-
-} // namespace
 
 // Shows the surface's image; drawing happens on the image, never here, so a
 // repaint restores the figure as it was last drawn.
@@ -152,127 +130,15 @@ TForm1::TForm1(QWidget* parent)
             [this] { guarded(&TForm1::Aufgabentypen1Click); });
 
     buildExtras();
-
-    setOuterGeometry(this, kNormalBounds);
-    FormCreate();
-}
-
-void TForm1::buildExtras() {
-    Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
-    Sachaufgaben1 = new KindMenu(MainMenu1);
-    Ueben1 = Extras->addAction(QStringLiteral("&Üben"));
-    Ueben1->setCheckable(true);
-    // Ü has its own key on German keyboards.
-    Ueben1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis));
-    Entdecken1 = Extras->addAction(QStringLiteral("&Entdecken"));
-    Entdecken1->setCheckable(true);
-    connect(Entdecken1, &QAction::triggered, this, [this](bool on) { setExploring(on); });
-    AufgabeNr1 = Extras->addAction(QStringLiteral("Aufgabe &Nr. …"));
-    AufgabeNr1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    // Practice mode's level; each entry says which types it offers, by the
-    // sides that the dialog allows.
-    Stufe1 = Extras->addMenu(QStringLiteral("S&tufe"));
-    auto* levels = new QActionGroup(Stufe1);
-    const int stored = QSettings().value(kStufeKey, kStufen).toInt();
-    for (int n = 1; n <= kStufen; ++n) {
-        Stufen[n - 1] = Stufe1->addAction(QStringLiteral("Stufe %1").arg(n));
-        Stufen[n - 1]->setCheckable(true);
-        Stufen[n - 1]->setActionGroup(levels);
-        Stufen[n - 1]->setChecked(n == (stored >= 1 && stored <= kStufen ? stored : kStufen));
-        connect(Stufen[n - 1], &QAction::triggered, this,
-                [n] { QSettings().setValue(kStufeKey, n); });
-    }
-    connect(Stufe1, &QMenu::aboutToShow, this, [this] {
-        for (int n = 1; n <= kStufen; ++n)
-            Stufen[n - 1]->setText(QString::fromStdString(stufeText(n, Form2->cb_bs->isChecked()))
-                                       .replace(QStringLiteral("Stufe %1").arg(n),
-                                                QStringLiteral("Stufe &%1").arg(n)));
-    });
-    Stufe1->setEnabled(false); // practice mode only
-    Extras->addSeparator();
-    Groesser1 = Extras->addAction(QStringLiteral("&Größer"));
-    Groesser1->setShortcuts(
-        distinctKeys({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-    Kleiner1 = Extras->addAction(QStringLiteral("&Kleiner"));
-    Kleiner1->setShortcuts(distinctKeys(
-        {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Minus)}));
-    Normalgroesse1 = Extras->addAction(QStringLiteral("Normal&größe"));
-    Normalgroesse1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    Vollbild1 = Extras->addAction(QStringLiteral("&Vollbild"));
-    Vollbild1->setCheckable(true);
-    Vollbild1->setShortcut(QKeySequence(Qt::Key_F11));
-    Extras->addSeparator();
-    Statistik1 = Extras->addAction(QStringLiteral("&Statistik …"));
-    Arbeitsblatt1 = Extras->addAction(QStringLiteral("&Arbeitsblatt …"));
-    Extras->addSeparator();
-    BildSpeichern1 = Extras->addAction(QStringLiteral("&Bild speichern…"));
-    BildKopieren1 = Extras->addAction(QStringLiteral("Bild k&opieren"));
-    BildKopieren1->setShortcut(QKeySequence::Copy);
-    Extras->addSeparator();
-    manualAction = Extras->addAction(QStringLiteral("&Handbuch"));
-    manualAction->setShortcut(QKeySequence(Qt::Key_F1));
-    aboutAction = Extras->addAction(QStringLiteral("Übe&r Strahlensätze"));
-    connect(manualAction, &QAction::triggered, this, [this] { openManual(this); });
-    connect(aboutAction, &QAction::triggered, this, [this] { openAbout(this); });
-    for (QAction* a : Extras->actions())
-        a->setShortcutContext(Qt::WindowShortcut);
-
-    connect(Ueben1, &QAction::triggered, this, [this](bool on) {
-        QSettings().setValue(kUebenKey, on);
-        setPractising(on);
-    });
-    connect(AufgabeNr1, &QAction::triggered, this, [this] {
-        QInputDialog dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Aufgabe Nr."));
-        dialog.setLabelText(QStringLiteral("Aufgabennummer:"));
-        // German also where Qt's own translation is not installed.
-        dialog.setOkButtonText(QStringLiteral("OK"));
-        dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-        dialog.setFont(programFont());
-        if (dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty())
-            openTaskNumber(dialog.textValue());
-    });
-    connect(Groesser1, &QAction::triggered, this, [this] { zoomBy(1); });
-    connect(Kleiner1, &QAction::triggered, this, [this] { zoomBy(-1); });
-    connect(Normalgroesse1, &QAction::triggered, this, [this] { setZoom(100); });
-    connect(Vollbild1, &QAction::triggered, this, [this] { toggleFullScreen(); });
-    connect(BildSpeichern1, &QAction::triggered, this,
-            [this] { guarded(&TForm1::BildSpeichernClick); });
-    connect(BildKopieren1, &QAction::triggered, this,
-            [this] { guarded(&TForm1::BildKopierenClick); });
-    updatePictureCommands();
-    connect(Statistik1, &QAction::triggered, this, [this] {
-        StatisticsDialog dialog(
-            session_.statistics(), [this] { resetStatistics(); }, this);
-        dialog.exec();
-    });
-
-    connect(Arbeitsblatt1, &QAction::triggered, this, [this] {
-        // Kept, with its choices, until the window closes.
-        if (sheetDialog_ == nullptr)
-            sheetDialog_ = new SheetDialog([this] { return separator_; }, this);
-        sheetDialog_->show();
-        sheetDialog_->raise();
-        sheetDialog_->activateWindow();
-    });
-
     area_->resized = [this] {
         if (practising() || refitOnResize_)
             redraw();
     };
+    // What earlier runs left, with every command in place.
+    restoreSettings();
 
-    // What earlier runs left; reading writes nothing, but for a statistics
-    // text that Qt would cut (see storedStatistics).
-    QSettings settings;
-    const int zoom = settings.value(kZoomKey, 100).toInt();
-    if (std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom) != std::end(kZoomSteps))
-        surface_.setScale(zoom);
-    if (hasStoredStatistics(settings))
-        session_.statistics().load(storedStatistics(settings));
-    storedRevision_ = session_.statistics().revision();
-    if (settings.value(kUebenKey, false).toBool())
-        setPractising(true);
+    setOuterGeometry(this, kNormalBounds);
+    FormCreate();
 }
 
 void TForm1::buildPane() {
@@ -280,11 +146,11 @@ void TForm1::buildPane() {
     pane_->setScale(zoom());
     pane_->hide();
     row_->addWidget(pane_);
-    connect(pane_->Pruefen, &QPushButton::clicked, this,
-            [this] { guarded(&TForm1::PruefenClick); });
-    connect(pane_->Tipp, &QPushButton::clicked, this, [this] { guarded(&TForm1::TippClick); });
-    connect(pane_->Loesungsweg, &QPushButton::clicked, this,
-            [this] { guarded(&TForm1::LoesungswegClick); });
+    connect(pane_->checkButton, &QPushButton::clicked, this,
+            [this] { guarded(&TForm1::checkAnswers); });
+    connect(pane_->hintButton, &QPushButton::clicked, this, [this] { guarded(&TForm1::giveHint); });
+    connect(pane_->workedSolutionButton, &QPushButton::clicked, this,
+            [this] { guarded(&TForm1::showWorkedSolution); });
     connect(pane_, &PracticePane::answerEdited, this, [this](char letter, const QString& text) {
         if (PracticeTask* task = session_.task())
             task->setAnswer(letter, text.toStdString());
@@ -305,20 +171,20 @@ void TForm1::buildPane() {
 }
 
 bool TForm1::practising() const {
-    return Ueben1->isChecked();
+    return practiceAction->isChecked();
 }
 
 int TForm1::stufe() const {
     for (int n = 1; n <= kStufen; ++n)
-        if (Stufen[n - 1]->isChecked())
+        if (levelActions[n - 1]->isChecked())
             return n;
     return kStufen;
 }
 
 void TForm1::setPractising(bool on) {
-    Ueben1->setChecked(on);
-    Stufe1->setEnabled(on);
-    Sachaufgaben1->setShown(on);
+    practiceAction->setChecked(on);
+    levelMenu->setEnabled(on);
+    kindMenu->setShown(on);
     // Built when first needed: the default mode never shows it, and building
     // it would delay the first frame.
     if (on && pane_ == nullptr)
@@ -345,11 +211,11 @@ void TForm1::setPractising(bool on) {
 }
 
 bool TForm1::exploring() const {
-    return Entdecken1->isChecked();
+    return exploreAction->isChecked();
 }
 
 void TForm1::setExploring(bool on) {
-    Entdecken1->setChecked(on);
+    exploreAction->setChecked(on);
     if (on && explore_ == nullptr) {
         explore_ = new ExploreWidget(centralWidget());
         row_->addWidget(explore_, 1);
@@ -366,7 +232,8 @@ void TForm1::setExploring(bool on) {
     centralWidget()->layout()->activate();
     if (on) {
         explore_->setScale(zoom());
-        explore_->explore(shown_ && figure_ ? recipe_ : std::nullopt, separator_);
+        explore_->explore(shown_ && task_ && task_->explorable() ? recipe_ : std::nullopt,
+                          separator_);
         if (!explore_->handleWidgets().empty())
             explore_->handleWidgets().front()->setFocus(Qt::OtherFocusReason);
     } else {
@@ -380,10 +247,10 @@ void TForm1::practiseExplored(const TaskRecipe& recipe) {
     loesung.clear();
     Panel1->setCaption(QString());
     if (practising()) {
-        present(buildTask(recipe), recipe);
+        showTask(recipe);
         return;
     }
-    figure_ = *buildTask(recipe);
+    task_ = makeTask(recipe);
     recipe_ = recipe;
     shown_ = true;
     setPractising(true); // starts practice on it: its solution line is not shown
@@ -402,17 +269,13 @@ void TForm1::beginPractice() {
             r.edit->setText(QString::fromStdString(f->text));
     pane_->showVerdicts(task);
     pane_->setHintAvailable(task.hintAvailable());
-    area_->setAccessibleDescription(QString::fromStdString(
-        converse_ ? converseInWords(*converse_)
-                  : taskInWords(task.recipe(), task.solution(), separator_)));
+    area_->setAccessibleDescription(QString::fromStdString(task.task().inWords(separator_)));
     redraw();
     pane_->focusFirstField();
 }
 
-void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe) {
-    // A task on the line figure has no figure-model figure.
-    converse_ = converseKindOf(recipe.type) ? std::optional(converseTaskOf(recipe)) : std::nullopt;
-    figure_ = figure ? std::optional(*figure) : std::nullopt;
+void TForm1::showTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> figure) {
+    task_ = makeTask(recipe, std::move(figure));
     recipe_ = recipe;
     shown_ = true;
     if (practising()) {
@@ -423,36 +286,22 @@ void TForm1::present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe
     // in is left.
     session_.leave();
     storeStatistics();
-    area_->setAccessibleDescription(
-        QString::fromStdString(converse_ ? converseInWords(*converse_)
-                                         : taskInWords(recipe, Solution(*figure), separator_)));
+    area_->setAccessibleDescription(QString::fromStdString(task_->inWords(separator_)));
     redraw();
 }
 
 void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
-    if (converse_) {
-        const bool practice = session_.practised() != nullptr;
-        const FitBox box = windowBox(sizes());
-        const PixelRect area = practice ? PixelRect{0, 0, area_->width(), area_->height()}
-                                        : PixelRect{0, 0, box.W + 40, box.H + 40};
-        solution = presentConverse(
-            *converse_, area, practice ? WindowSizes{area_->width(), area_->height(), 0} : sizes(),
-            {surface, separator_});
-        return;
+    ShowRequest request{ShowMode::Window, area_->width(), area_->height(), sizes(), {}};
+    if (session_.practised() != nullptr) {
+        request.mode = ShowMode::Practice;
+        request.view = view_;
     }
-    if (const PracticeTask* task = session_.practised()) {
-        solution =
-            presentPractice(*figure_, area_->width(), area_->height(), {surface, separator_},
-                            task->solution(), view_, storyOf(task->recipe(), separator_).story);
-        return;
-    }
-    solution.clear();
-    presentTask(std::make_unique<TTriangle>(*figure_), sizes(), {surface, separator_}, solution);
+    solution = present(*task_, request, {surface, separator_});
 }
 
 void TForm1::updatePictureCommands() {
-    BildSpeichern1->setEnabled(shown_ && hasTask());
-    BildKopieren1->setEnabled(shown_ && hasTask());
+    savePictureAction->setEnabled(shown_ && hasTask());
+    copyPictureAction->setEnabled(shown_ && hasTask());
 }
 
 FigureDrawing TForm1::currentDrawing() const {
@@ -478,7 +327,7 @@ void TForm1::savePicture(const std::string& path, Picture kind) const {
 
 std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = askPictureFileName;
 
-void TForm1::BildSpeichernClick() {
+void TForm1::askAndSavePicture() {
     if (!shown_ || !hasTask())
         return;
     Picture kind = Picture::Png;
@@ -488,7 +337,7 @@ void TForm1::BildSpeichernClick() {
     savePicture(QFile::encodeName(name).toStdString(), kind);
 }
 
-void TForm1::BildKopierenClick() {
+void TForm1::copyPicture() {
     if (shown_ && hasTask())
         copyFigurePicture(currentDrawing());
 }
@@ -521,11 +370,11 @@ bool TForm1::openTaskNumber(const QString& number) {
     // Before the window is shown its size is not yet known: fit again as it
     // settles, until the user does something.
     refitOnResize_ = !activated_;
-    present(buildTask(recipe), recipe);
+    showTask(recipe);
     return true;
 }
 
-void TForm1::PruefenClick() {
+void TForm1::checkAnswers() {
     PracticeTask* task = session_.task();
     if (task == nullptr)
         return;
@@ -546,10 +395,10 @@ void TForm1::enterInField() {
     if (const PracticeTask* task = session_.practised(); task != nullptr && task->allRight())
         Button2->click();
     else
-        PruefenClick();
+        checkAnswers();
 }
 
-void TForm1::TippClick() {
+void TForm1::giveHint() {
     PracticeTask* task = session_.task();
     if (task == nullptr)
         return;
@@ -567,7 +416,7 @@ void TForm1::TippClick() {
     redraw();
 }
 
-void TForm1::LoesungswegClick() {
+void TForm1::showWorkedSolution() {
     PracticeTask* task = session_.task();
     if (task == nullptr)
         return;
@@ -628,7 +477,7 @@ void TForm1::toggleFullScreen() {
         beforeFullScreen_ = windowState();
         setWindowState(Qt::WindowFullScreen);
     }
-    Vollbild1->setChecked(isFullScreen());
+    fullScreenAction->setChecked(isFullScreen());
 }
 
 TForm1::~TForm1() = default;
@@ -656,13 +505,13 @@ void TForm1::Button2Click() {
     selection.types.typen = Form2->typen;
     selection.types.anzahl = Form2->anzahl;
     if (practising())
-        selection.types = Sachaufgaben1->selection(selection.types);
+        selection.types = kindMenu->selection(selection.types);
     selection.bothSides = Form2->cb_bs->isChecked();
     GeneratorTrace trace;
     // The level is practice mode's; the default mode draws every task.
     auto figure = practising() ? generateTaskAt(selection, stufe(), *random_, &trace)
                                : generateTask(selection, *random_, &trace);
-    present(std::move(figure), trace.recipe);
+    showTask(trace.recipe, std::move(figure));
 }
 
 void TForm1::Button1Click() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "caption_panel.h"
-#include "exercise/converse_task.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
 #include "exercise/presentation.h"
+#include "exercise/task.h"
 #include "figure_picture.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/random_source.h"
@@ -47,24 +47,24 @@ public:
     QPushButton* Button1; // "Lösung"
     QMenuBar* MainMenu1;
     QAction* Aufgabentypen1;
-    QMenu* Extras;
-    QAction* Ueben1;                   // "Üben", checkable and remembered
-    QAction* Entdecken1;               // "Entdecken": the figure to drag, for this run
-    QAction* AufgabeNr1;               // "Aufgabe Nr. …"
-    QMenu* Stufe1;                     // "Stufe": the level of practice mode's tasks
-    KindMenu* Sachaufgaben1 = nullptr; // practice mode's word problems
-    QAction* Stufen[3];                // "Stufe 1" to "Stufe 3", one checked, remembered
-    QAction* Groesser1;                // zoom in, Ctrl+Plus
-    QAction* Kleiner1;                 // zoom out, Ctrl+Minus
-    QAction* Normalgroesse1;           // 100 %, Ctrl+0
-    QAction* Vollbild1;                // full screen, F11
-    QAction* Statistik1;               // "Statistik …"
-    QAction* Arbeitsblatt1;            // "Arbeitsblatt …": sheets, quizzes and pictures
-    QAction* BildSpeichern1;           // "Bild speichern…"
-    QAction* BildKopieren1;            // copy the figure, Ctrl+C
-    QAction* manualAction;             // "Handbuch", F1
-    QAction* aboutAction;              // "Über Strahlensätze"
-    std::string loesung;               // the solution text of the last task drawn
+    QMenu* extrasMenu;
+    QAction* practiceAction;      // "Üben", checkable and remembered
+    QAction* exploreAction;       // "Entdecken": the figure to drag, for this run
+    QAction* openNumberAction;    // "Aufgabe Nr. …"
+    QMenu* levelMenu;             // "Stufe": the level of practice mode's tasks
+    KindMenu* kindMenu = nullptr; // practice mode's word problems
+    QAction* levelActions[3];     // "Stufe 1" to "Stufe 3", one checked, remembered
+    QAction* zoomInAction;        // zoom in, Ctrl+Plus
+    QAction* zoomOutAction;       // zoom out, Ctrl+Minus
+    QAction* zoomResetAction;     // 100 %, Ctrl+0
+    QAction* fullScreenAction;    // full screen, F11
+    QAction* statisticsAction;    // "Statistik …"
+    QAction* sheetAction;         // "Arbeitsblatt …": sheets, quizzes and pictures
+    QAction* savePictureAction;   // "Bild speichern…"
+    QAction* copyPictureAction;   // copy the figure, Ctrl+C
+    QAction* manualAction;        // "Handbuch", F1
+    QAction* aboutAction;         // "Über Strahlensätze"
+    std::string loesung;          // the solution text of the last task drawn
 
     // The figure on the drawing area, drawn again from the task kept since it
     // was shown (figure_picture.h). Empty when no figure is shown.
@@ -100,7 +100,7 @@ public:
     // Practice mode. The menu command remembers the choice; --ueben and tests
     // set it for the run only.
     bool practising() const;
-    bool hasTask() const { return figure_.has_value() || converse_.has_value(); }
+    bool hasTask() const { return task_ != nullptr; }
     void setPractising(bool on);
     // "Entdecken": the current task's figure (or a new one) to drag, in place
     // of the drawing, the pane and the bottom bar. None until first switched on.
@@ -132,11 +132,11 @@ public:
     static constexpr int kZoomSteps[] = {50, 75, 100, 125, 150, 175, 200, 250, 300};
 
     // "Prüfen", "Tipp", "Lösungsweg" of practice mode.
-    void PruefenClick();
-    void TippClick();
-    void LoesungswegClick();
-    void BildSpeichernClick();
-    void BildKopierenClick();
+    void checkAnswers();
+    void giveHint();
+    void showWorkedSolution();
+    void askAndSavePicture();
+    void copyPicture();
 
 public slots:
     void Button2Click();
@@ -153,10 +153,17 @@ private:
     // Runs a handler; an error ends it and is reported, and the program goes on.
     void guarded(void (TForm1::*handler)());
     WindowSizes sizes() const;
+    // The menu "Extras", built concept by concept (main_window_menu.cpp), and
+    // the choices of earlier runs taken up.
     void buildExtras();
+    void addPracticeEntries();
+    void addViewEntries();
+    void addToolEntries();
+    void restoreSettings();
     void buildPane();
-    // Puts a new task on screen, in the mode the window is in.
-    void present(std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe);
+    // Puts a new task on screen, in the mode the window is in; figure: the
+    // one the generator built for it, where it built one.
+    void showTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> figure = {});
     void beginPractice();
     // Draws the kept task again: after a hint, a zoom, a resize in practice mode.
     void redraw();
@@ -175,10 +182,9 @@ private:
     DrawingArea* area_;
     QHBoxLayout* row_; // the area, and the pane beside it
     PracticePane* pane_ = nullptr;
-    SheetDialog* sheetDialog_ = nullptr;   // made when first asked for
-    ExploreWidget* explore_ = nullptr;     // made when first switched on
-    std::optional<TTriangle> figure_;      // the last task as generated, not fitted
-    std::optional<ConverseTask> converse_; // or the last task on the line figure
+    SheetDialog* sheetDialog_ = nullptr; // made when first asked for
+    ExploreWidget* explore_ = nullptr;   // made when first switched on
+    std::unique_ptr<const Task> task_;   // the last task shown
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;
     bool refitOnResize_ = false; // a task from the command line, until the window settles

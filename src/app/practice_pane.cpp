@@ -93,19 +93,15 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
-    TaskNumber = new QLabel(this);
-    TaskNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TaskNumber->setAccessibleName(QStringLiteral("Aufgabennummer"));
-    // The examples stay on one line: no break beside a "·".
-    Precision = new QLabel(
-        QStringLiteral("Antworten %1 (%2), auch Brüche wie 65/3.")
-            .arg(QString::fromUtf8(kPrecisionWords),
-                 QString::fromUtf8(kPrecisionExamples).replace(QLatin1Char(' '), QChar::Nbsp)),
-        this);
-    Precision->setWordWrap(true);
-    Precision->setAccessibleName(QStringLiteral("Genauigkeit"));
-    layout->addWidget(TaskNumber);
-    layout->addWidget(Precision);
+    numberLabel = new QLabel(this);
+    numberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    numberLabel->setAccessibleName(QStringLiteral("Aufgabennummer"));
+    instructionLabel = new QLabel(this); // says how the task's answers are written
+
+    instructionLabel->setWordWrap(true);
+    instructionLabel->setAccessibleName(QStringLiteral("Genauigkeit"));
+    layout->addWidget(numberLabel);
+    layout->addWidget(instructionLabel);
 
     fields_ = new QWidget(this);
     new QGridLayout(fields_);
@@ -114,46 +110,47 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
 
     auto* buttons = new QHBoxLayout;
     // Alt+P, Alt+T and Alt+W reach them from any field.
-    Pruefen = new QPushButton(QStringLiteral("&Prüfen"), this);
-    Tipp = new QPushButton(QStringLiteral("&Tipp"), this);
-    Loesungsweg = new QPushButton(QStringLiteral("Lösungs&weg"), this);
-    for (QPushButton* b : {Pruefen, Tipp, Loesungsweg}) {
+    checkButton = new QPushButton(QStringLiteral("&Prüfen"), this);
+    hintButton = new QPushButton(QStringLiteral("&Tipp"), this);
+    workedSolutionButton = new QPushButton(QStringLiteral("Lösungs&weg"), this);
+    for (QPushButton* b : {checkButton, hintButton, workedSolutionButton}) {
         b->setAccessibleName(QString(b->text()).remove(QLatin1Char('&')));
         // Enter presses the focused button, as with Start and Lösung; a button
         // that did not take it would hand it on to "Lösung".
         b->setAutoDefault(true);
         buttons->addWidget(b);
     }
-    Pruefen->setAccessibleDescription(QStringLiteral("Prüft jede ausgefüllte Antwort"));
-    Tipp->setAccessibleDescription(QStringLiteral("Zeigt den nächsten Tipp"));
-    Loesungsweg->setAccessibleDescription(QStringLiteral("Zeigt jeden Schritt der Lösung"));
+    checkButton->setAccessibleDescription(QStringLiteral("Prüft jede ausgefüllte Antwort"));
+    hintButton->setAccessibleDescription(QStringLiteral("Zeigt den nächsten Tipp"));
+    workedSolutionButton->setAccessibleDescription(
+        QStringLiteral("Zeigt jeden Schritt der Lösung"));
     layout->addLayout(buttons);
 
-    AllRight = new QLabel(QStringLiteral("Alles richtig!"), this);
-    QPalette green = AllRight->palette();
+    allRightLabel = new QLabel(QStringLiteral("Alles richtig!"), this);
+    QPalette green = allRightLabel->palette();
     green.setColor(QPalette::WindowText, QColor(colourOf(Verdict::Richtig)));
-    AllRight->setPalette(green);
+    allRightLabel->setPalette(green);
     QFont bold; // bold alone: family and size follow the pane's
     bold.setBold(true);
-    AllRight->setFont(bold);
-    AllRight->setAccessibleName(QStringLiteral("Alles richtig!"));
-    AllRight->hide();
-    layout->addWidget(AllRight);
+    allRightLabel->setFont(bold);
+    allRightLabel->setAccessibleName(QStringLiteral("Alles richtig!"));
+    allRightLabel->hide();
+    layout->addWidget(allRightLabel);
 
-    HintText = new QLabel(this);
-    HintText->setWordWrap(true);
-    HintText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    HintText->setAccessibleName(QStringLiteral("Tipp"));
-    HintText->hide();
-    layout->addWidget(HintText);
+    hintText = new QLabel(this);
+    hintText->setWordWrap(true);
+    hintText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hintText->setAccessibleName(QStringLiteral("Tipp"));
+    hintText->hide();
+    layout->addWidget(hintText);
 
-    Steps = new QPlainTextEdit(this);
-    Steps->setReadOnly(true);
-    Steps->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Steps->setAccessibleName(QStringLiteral("Lösungsweg"));
-    Steps->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Steps->hide();
-    layout->addWidget(Steps, 1);
+    stepsText = new QPlainTextEdit(this);
+    stepsText->setReadOnly(true);
+    stepsText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    stepsText->setAccessibleName(QStringLiteral("Lösungsweg"));
+    stepsText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    stepsText->hide();
+    layout->addWidget(stepsText, 1);
     layout->addStretch(0);
 
     setFixedWidth(kWidth);
@@ -183,9 +180,85 @@ void PracticePane::setScale(int percent) {
     setFixedWidth(scaled(kWidth));
 }
 
-void PracticePane::setTask(const PracticeTask& task, const QString& number) {
-    TaskNumber->setText(QStringLiteral("Aufgabe Nr. %1").arg(number));
+PracticePane::Row PracticePane::addRow(const AnswerField& f, int line, bool ansatz) {
     auto* grid = static_cast<QGridLayout*>(fields_->layout());
+    const QString letter(QChar::fromLatin1(f.letter));
+    Row r{f.letter,
+          new QLabel(letter + QStringLiteral(" ="), fields_),
+          new AnswerEdit(fields_),
+          new QLabel(QString::fromLatin1(unitName(f.unit).data(),
+                                         static_cast<qsizetype>(unitName(f.unit).size())),
+                     fields_),
+          new QLabel(fields_),
+          new AnsatzButton(fields_),
+          new AnswerEdit(fields_),
+          new QLabel(fields_)};
+    r.name->setBuddy(r.edit);
+    r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
+    r.edit->setInputMethodHints(f.words ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+    r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
+    r.verdict->setMinimumWidth(scaled(kVerdictWidth));
+    r.verdict->setWordWrap(true);
+    grid->addWidget(r.name, line, 0);
+    grid->addWidget(r.edit, line, 1);
+    r.unit->setAccessibleName(QStringLiteral("Einheit %1").arg(letter));
+    // A plain number's row keeps its column empty, which takes no room.
+    if (f.unit != LengthUnit::None)
+        grid->addWidget(r.unit, line, 2);
+    r.unit->setVisible(f.unit != LengthUnit::None);
+    // An answer typed with its unit shows it once: the label after the
+    // field steps aside while the text carries a unit of its own.
+    if (f.unit != LengthUnit::None)
+        connect(r.edit, &QLineEdit::textChanged, r.unit, [unit = r.unit](const QString& text) {
+            unit->setVisible(readAnswerWithUnit(text.toStdString()).unit == LengthUnit::None);
+        });
+    grid->addWidget(r.verdict, line, 3);
+    for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
+                       static_cast<QWidget*>(r.verdict)})
+        w->setVisible(true); // at once, so that the first field can take the focus
+    // The Ansatz, optional: behind a small button, beneath the answer, so
+    // that the figure keeps its room.
+    r.ansatzButton->setText(QStringLiteral("Ansatz"));
+    r.ansatzButton->setCheckable(true);
+    r.ansatzButton->setAccessibleName(QStringLiteral("Ansatz %1").arg(letter));
+    r.ansatzButton->setFocusPolicy(Qt::StrongFocus);
+    r.ansatz->setAccessibleName(QStringLiteral("Ansatz für %1").arg(letter));
+    r.ansatz->setPlaceholderText(QStringLiteral("Ansatz für %1, Enter prüft").arg(letter));
+    r.ansatz->setText(QString::fromStdString(f.ansatz));
+    r.ansatzVerdict->setAccessibleName(QStringLiteral("Bewertung Ansatz %1").arg(letter));
+    r.ansatzVerdict->setWordWrap(true);
+    grid->addWidget(r.ansatzButton, line, 4);
+    grid->addWidget(r.ansatz, line + 1, 0, 1, 5);
+    grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 5);
+    r.ansatzButton->setVisible(ansatz);
+    const bool open = !f.ansatz.empty();
+    r.ansatzButton->setChecked(open);
+    r.ansatz->setVisible(open);
+    r.ansatzVerdict->setVisible(false);
+    return r;
+}
+
+void PracticePane::connectRow(const Row& r) {
+    const char c = r.letter;
+    connect(r.edit, &QLineEdit::textEdited, this,
+            [this, c](const QString& text) { emit answerEdited(c, text); });
+    connect(r.edit, &AnswerEdit::enterPressed, this, &PracticePane::enterPressed);
+    AnswerEdit* ansatz = r.ansatz;
+    QLabel* ansatzVerdict = r.ansatzVerdict;
+    connect(r.ansatzButton, &QToolButton::toggled, this, [ansatz, ansatzVerdict](bool on) {
+        ansatz->setVisible(on);
+        ansatzVerdict->setVisible(on && !ansatzVerdict->text().isEmpty());
+        if (on)
+            ansatz->setFocus(Qt::OtherFocusReason);
+    });
+    connect(r.ansatz, &QLineEdit::textEdited, this,
+            [this, c](const QString& text) { emit ansatzEdited(c, text); });
+    connect(r.ansatz, &AnswerEdit::enterPressed, this, [this, c] { emit ansatzCheckRequested(c); });
+}
+
+void PracticePane::setTask(const PracticeTask& task, const QString& number) {
+    numberLabel->setText(QStringLiteral("Aufgabe Nr. %1").arg(number));
+    instructionLabel->setText(QString::fromStdString(task.task().answerInstruction()));
     for (const Row& r : rows_) {
         delete r.name;
         delete r.edit;
@@ -198,79 +271,11 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     rows_.clear();
     int line = 0;
     QWidget* previous = nullptr;
-    // A task on the line figure takes "ja", "nein" or k, and has no Ansatz.
-    const bool converse = task.converse() != nullptr;
+    const bool ansatz = task.task().takesAnsatz();
     for (const AnswerField& f : task.fields()) {
-        const QString letter(QChar::fromLatin1(f.letter));
-        Row r{f.letter,
-              new QLabel(letter + QStringLiteral(" ="), fields_),
-              new AnswerEdit(fields_),
-              new QLabel(QString::fromLatin1(unitName(f.unit).data(),
-                                             static_cast<qsizetype>(unitName(f.unit).size())),
-                         fields_),
-              new QLabel(fields_),
-              new AnsatzButton(fields_),
-              new AnswerEdit(fields_),
-              new QLabel(fields_)};
-        r.name->setBuddy(r.edit);
-        r.edit->setAccessibleName(QStringLiteral("Antwort %1").arg(letter));
-        r.edit->setInputMethodHints(converse ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
-        r.verdict->setAccessibleName(QStringLiteral("Bewertung %1").arg(letter));
-        r.verdict->setMinimumWidth(scaled(kVerdictWidth));
-        r.verdict->setWordWrap(true);
-        grid->addWidget(r.name, line, 0);
-        grid->addWidget(r.edit, line, 1);
-        r.unit->setAccessibleName(QStringLiteral("Einheit %1").arg(letter));
-        // A plain number's row keeps its column empty, which takes no room.
-        if (f.unit != LengthUnit::None)
-            grid->addWidget(r.unit, line, 2);
-        r.unit->setVisible(f.unit != LengthUnit::None);
-        // An answer typed with its unit shows it once: the label after the
-        // field steps aside while the text carries a unit of its own.
-        if (f.unit != LengthUnit::None)
-            connect(r.edit, &QLineEdit::textChanged, r.unit, [unit = r.unit](const QString& text) {
-                unit->setVisible(readAnswerWithUnit(text.toStdString()).unit == LengthUnit::None);
-            });
-        grid->addWidget(r.verdict, line, 3);
-        for (QWidget* w : {static_cast<QWidget*>(r.name), static_cast<QWidget*>(r.edit),
-                           static_cast<QWidget*>(r.verdict)})
-            w->setVisible(true); // at once, so that the first field can take the focus
-        // The Ansatz, optional: behind a small button, beneath the answer, so
-        // that the figure keeps its room.
-        r.ansatzButton->setText(QStringLiteral("Ansatz"));
-        r.ansatzButton->setCheckable(true);
-        r.ansatzButton->setAccessibleName(QStringLiteral("Ansatz %1").arg(letter));
-        r.ansatzButton->setFocusPolicy(Qt::StrongFocus);
-        r.ansatz->setAccessibleName(QStringLiteral("Ansatz für %1").arg(letter));
-        r.ansatz->setPlaceholderText(QStringLiteral("Ansatz für %1, Enter prüft").arg(letter));
-        r.ansatz->setText(QString::fromStdString(f.ansatz));
-        r.ansatzVerdict->setAccessibleName(QStringLiteral("Bewertung Ansatz %1").arg(letter));
-        r.ansatzVerdict->setWordWrap(true);
-        grid->addWidget(r.ansatzButton, line, 4);
-        grid->addWidget(r.ansatz, line + 1, 0, 1, 5);
-        grid->addWidget(r.ansatzVerdict, line + 2, 0, 1, 5);
-        r.ansatzButton->setVisible(!converse);
-        const bool open = !f.ansatz.empty();
-        r.ansatzButton->setChecked(open);
-        r.ansatz->setVisible(open);
-        r.ansatzVerdict->setVisible(false);
+        const Row r = addRow(f, line, ansatz);
         line += 3;
-        const char c = f.letter;
-        connect(r.edit, &QLineEdit::textEdited, this,
-                [this, c](const QString& text) { emit answerEdited(c, text); });
-        connect(r.edit, &AnswerEdit::enterPressed, this, &PracticePane::enterPressed);
-        AnswerEdit* ansatz = r.ansatz;
-        QLabel* ansatzVerdict = r.ansatzVerdict;
-        connect(r.ansatzButton, &QToolButton::toggled, this, [ansatz, ansatzVerdict](bool on) {
-            ansatz->setVisible(on);
-            ansatzVerdict->setVisible(on && !ansatzVerdict->text().isEmpty());
-            if (on)
-                ansatz->setFocus(Qt::OtherFocusReason);
-        });
-        connect(r.ansatz, &QLineEdit::textEdited, this,
-                [this, c](const QString& text) { emit ansatzEdited(c, text); });
-        connect(r.ansatz, &AnswerEdit::enterPressed, this,
-                [this, c] { emit ansatzCheckRequested(c); });
+        connectRow(r);
         for (QWidget* w : {static_cast<QWidget*>(r.edit), static_cast<QWidget*>(r.ansatzButton),
                            static_cast<QWidget*>(r.ansatz)}) {
             if (previous != nullptr)
@@ -281,17 +286,18 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     }
     // Fields, then the buttons, then the worked solution; the bar's Start and
     // "Lösung" follow.
-    for (QWidget* next : {static_cast<QWidget*>(Pruefen), static_cast<QWidget*>(Tipp),
-                          static_cast<QWidget*>(Loesungsweg), static_cast<QWidget*>(Steps)}) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(checkButton), static_cast<QWidget*>(hintButton),
+          static_cast<QWidget*>(workedSolutionButton), static_cast<QWidget*>(stepsText)}) {
         if (previous != nullptr)
             setTabOrder(previous, next);
         previous = next;
     }
-    AllRight->hide();
-    HintText->clear();
-    HintText->hide();
-    Steps->clear();
-    Steps->hide();
+    allRightLabel->hide();
+    hintText->clear();
+    hintText->hide();
+    stepsText->clear();
+    stepsText->hide();
     setHintAvailable(true);
 }
 
@@ -317,21 +323,21 @@ void PracticePane::showVerdicts(const PracticeTask& task) {
         showVerdict(r.verdict, words, colourOf(f->check->verdict));
         r.edit->setAccessibleDescription(words);
     }
-    AllRight->setVisible(task.allRight());
+    allRightLabel->setVisible(task.allRight());
 }
 
 void PracticePane::showHint(const QStringList& lines) {
-    HintText->setText(lines.join(QLatin1Char('\n')));
-    HintText->setAccessibleDescription(lines.join(QLatin1Char(' ')));
-    HintText->setVisible(!lines.isEmpty());
+    hintText->setText(lines.join(QLatin1Char('\n')));
+    hintText->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    hintText->setVisible(!lines.isEmpty());
 }
 
 void PracticePane::showWorkedSolution(const QStringList& lines) {
     QStringList kept;
     for (const QString& line : lines)
         kept << keepEquationTogether(line);
-    Steps->setPlainText(kept.join(QLatin1Char('\n')));
-    Steps->show();
+    stepsText->setPlainText(kept.join(QLatin1Char('\n')));
+    stepsText->show();
 }
 
 void PracticePane::focusFirstField() {

@@ -56,7 +56,7 @@ public:
     void showVerdicts(const PracticeTask& task);
     void showHint(const QStringList& lines);
     void showWorkedSolution(const QStringList& lines);
-    void setHintAvailable(bool available) { Tipp->setEnabled(available); }
+    void setHintAvailable(bool available) { hintButton->setEnabled(available); }
     void focusFirstField();
     // The window's scale in percent, for a projector: the texts, the fields,
     // the pane's width and its gaps grow with it; 100 is the pane as it was.
@@ -77,14 +77,14 @@ public:
     };
     const std::vector<Row>& rows() const { return rows_; }
 
-    QLabel* TaskNumber;
-    QLabel* Precision;
-    QPushButton* Pruefen;
-    QPushButton* Tipp;
-    QPushButton* Loesungsweg;
-    QLabel* AllRight; // "Alles richtig!"
-    QLabel* HintText;
-    QPlainTextEdit* Steps; // the worked solution: scrolls, can be copied
+    QLabel* numberLabel;
+    QLabel* instructionLabel;
+    QPushButton* checkButton;
+    QPushButton* hintButton;
+    QPushButton* workedSolutionButton;
+    QLabel* allRightLabel; // "Alles richtig!"
+    QLabel* hintText;
+    QPlainTextEdit* stepsText; // the worked solution: scrolls, can be copied
 
 signals:
     void answerEdited(char letter, const QString& text);
@@ -95,6 +95,10 @@ signals:
 
 private:
     int scaled(int n) const;
+    // A row of the grid for one answer from line on (three lines: the answer,
+    // the Ansatz, its verdict), and what its widgets report.
+    Row addRow(const AnswerField& field, int line, bool ansatz);
+    void connectRow(const Row& row);
 
     QWidget* fields_;
     std::vector<Row> rows_;

@@ -103,23 +103,36 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     setFont(programFont());
     const SheetOptions defaults;
-
     auto* form = new QFormLayout;
-    Anzahl = new QSpinBox(this);
-    Anzahl->setRange(1, kMaxExercises);
-    Anzahl->setValue(defaults.count);
-    form->addRow(QStringLiteral("&Aufgaben:"), Anzahl);
+    addTaskChoices(form, defaults);
+    addSheetChoices(form, defaults);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(makePreview(), 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    addCommandAndButtons(layout);
+    connectChoices();
+    formatChanged();
+}
+
+// What the tasks are: how many, their types and kinds, their level.
+void SheetDialog::addTaskChoices(QFormLayout* form, const SheetOptions& defaults) {
+    countBox = new QSpinBox(this);
+    countBox->setRange(1, kMaxExercises);
+    countBox->setValue(defaults.count);
+    form->addRow(QStringLiteral("&Aufgaben:"), countBox);
 
     auto* types = new QVBoxLayout;
     for (int t = 0; t < kTaskTypeCount; ++t) {
-        Typen[t] = new QCheckBox(QString::fromUtf8(kTaskTypeNames[t]), this);
+        typeBoxes[t] = new QCheckBox(QString::fromUtf8(kTaskTypeNames[t]), this);
         // strahlen-blatt's default, 0,1.
-        Typen[t]->setChecked(t == kErsterStrahlensatz || t == kZweiterStrahlensatz);
-        types->addWidget(Typen[t]);
+        typeBoxes[t]->setChecked(t == kErsterStrahlensatz || t == kZweiterStrahlensatz);
+        types->addWidget(typeBoxes[t]);
     }
-    BeideSeiten = new QCheckBox(QStringLiteral("auf beiden Seiten des Zentrums"), this);
-    BeideSeiten->setChecked(defaults.selection.bothSides);
-    types->addWidget(BeideSeiten);
+    bothSidesBox = new QCheckBox(QStringLiteral("auf beiden Seiten des Zentrums"), this);
+    bothSidesBox->setChecked(defaults.selection.bothSides);
+    types->addWidget(bothSidesBox);
     form->addRow(QStringLiteral("Aufgabentypen:"), types);
 
     // The kinds beside the figure types, two to a line.
@@ -127,155 +140,161 @@ SheetDialog::SheetDialog(std::function<std::string()> separator, QWidget* parent
     for (const TaskKind& kind : taskKinds()) {
         auto* box = new QCheckBox(QString::fromUtf8(kind.title), this);
         box->setProperty("type", kind.type);
-        const auto n = static_cast<int>(Sachaufgaben.size());
+        const auto n = static_cast<int>(kindBoxes.size());
         kinds->addWidget(box, n / 2, n % 2);
-        Sachaufgaben.push_back(box);
+        kindBoxes.push_back(box);
     }
-    if (!Sachaufgaben.empty())
+    if (!kindBoxes.empty())
         form->addRow(QStringLiteral("Sachaufgaben:"), kinds);
 
-    Stufe = new QComboBox(this);
+    levelBox = new QComboBox(this);
     for (int n = 1; n <= kStufen; ++n)
-        Stufe->addItem(QString());
-    Stufe->setCurrentIndex(defaults.stufe - 1);
-    form->addRow(QStringLiteral("S&tufe:"), Stufe);
+        levelBox->addItem(QString());
+    levelBox->setCurrentIndex(defaults.stufe - 1);
+    form->addRow(QStringLiteral("S&tufe:"), levelBox);
+}
 
-    ProSeite = new QComboBox(this);
+// How the sheet lays them out: per page, the solutions, the groups, the
+// format and the sheet's number.
+void SheetDialog::addSheetChoices(QFormLayout* form, const SheetOptions& defaults) {
+    perPageBox = new QComboBox(this);
     for (const int n : {2, 4, 6})
-        ProSeite->addItem(QStringLiteral("%1 Aufgaben").arg(n), n);
-    ProSeite->setCurrentIndex(ProSeite->findData(defaults.perPage));
-    form->addRow(QStringLiteral("Je &Seite:"), ProSeite);
+        perPageBox->addItem(QStringLiteral("%1 Aufgaben").arg(n), n);
+    perPageBox->setCurrentIndex(perPageBox->findData(defaults.perPage));
+    form->addRow(QStringLiteral("Je &Seite:"), perPageBox);
 
     auto* solutions = new QHBoxLayout;
-    Loesungsweg = new QRadioButton(QStringLiteral("mit Lösungs&weg"), this);
-    NurErgebnisse = new QRadioButton(QStringLiteral("nur &Ergebnisse"), this);
+    workedStepsBox = new QRadioButton(QStringLiteral("mit Lösungs&weg"), this);
+    resultsOnlyBox = new QRadioButton(QStringLiteral("nur &Ergebnisse"), this);
     auto* solutionGroup = new QButtonGroup(this);
-    solutionGroup->addButton(Loesungsweg);
-    solutionGroup->addButton(NurErgebnisse);
-    (defaults.workedSteps ? Loesungsweg : NurErgebnisse)->setChecked(true);
-    solutions->addWidget(Loesungsweg);
-    solutions->addWidget(NurErgebnisse);
+    solutionGroup->addButton(workedStepsBox);
+    solutionGroup->addButton(resultsOnlyBox);
+    (defaults.workedSteps ? workedStepsBox : resultsOnlyBox)->setChecked(true);
+    solutions->addWidget(workedStepsBox);
+    solutions->addWidget(resultsOnlyBox);
     solutions->addStretch(1);
     form->addRow(QStringLiteral("Lösungen:"), solutions);
 
-    Gruppen = new QSpinBox(this);
-    Gruppen->setRange(1, kMaxGroups);
-    Gruppen->setValue(defaults.groups);
-    form->addRow(QStringLiteral("&Gruppen:"), Gruppen);
+    groupsBox = new QSpinBox(this);
+    groupsBox->setRange(1, kMaxGroups);
+    groupsBox->setValue(defaults.groups);
+    form->addRow(QStringLiteral("&Gruppen:"), groupsBox);
 
-    Titel = new QComboBox(this);
-    Titel->setEditable(true);
+    titleBox = new QComboBox(this);
+    titleBox->setEditable(true);
     for (const char* title : kSheetTitles)
-        Titel->addItem(QString::fromUtf8(title));
-    Titel->setInsertPolicy(QComboBox::NoInsert);
-    Titel->lineEdit()->setMaxLength(80);
-    form->addRow(QStringLiteral("T&itel:"), Titel);
+        titleBox->addItem(QString::fromUtf8(title));
+    titleBox->setInsertPolicy(QComboBox::NoInsert);
+    titleBox->lineEdit()->setMaxLength(80);
+    form->addRow(QStringLiteral("T&itel:"), titleBox);
 
     auto* points = new QHBoxLayout;
-    Punkte = new QCheckBox(QStringLiteral("&Punkte und Notenschlüssel"), this);
-    Punkte->setChecked(defaults.points);
-    Notenschluessel = new QLineEdit(QString::fromStdString(gradeKeyText(defaults.gradeKey)), this);
-    Notenschluessel->setAccessibleName(
+    pointsBox = new QCheckBox(QStringLiteral("&Punkte und Notenschlüssel"), this);
+    pointsBox->setChecked(defaults.points);
+    gradeKeyBox = new QLineEdit(QString::fromStdString(gradeKeyText(defaults.gradeKey)), this);
+    gradeKeyBox->setAccessibleName(
         QStringLiteral("Notenschlüssel: ab wie viel Prozent der Punkte die Noten 1 bis 5 gelten"));
-    Notenschluessel->setToolTip(Notenschluessel->accessibleName());
-    points->addWidget(Punkte);
-    points->addWidget(Notenschluessel, 1);
+    gradeKeyBox->setToolTip(gradeKeyBox->accessibleName());
+    points->addWidget(pointsBox);
+    points->addWidget(gradeKeyBox, 1);
     form->addRow(QStringLiteral("Test:"), points);
 
-    Format = new QComboBox(this);
+    formatBox = new QComboBox(this);
     for (const char* name : kFormatNames)
-        Format->addItem(QString::fromUtf8(name));
-    form->addRow(QStringLiteral("&Format:"), Format);
+        formatBox->addItem(QString::fromUtf8(name));
+    form->addRow(QStringLiteral("&Format:"), formatBox);
 
     // The package's group and the score that passes.
-    Gruppe = new QComboBox(this);
+    packageGroupBox = new QComboBox(this);
     for (int g = 0; g < kMaxGroups; ++g)
-        Gruppe->addItem(QStringLiteral("Gruppe %1").arg(QChar('A' + g)));
-    form->addRow(QStringLiteral("Paket aus der Gr&uppe:"), Gruppe);
-    Bestanden = new QSpinBox(this);
-    Bestanden->setRange(0, 100);
-    Bestanden->setSuffix(QStringLiteral(" %"));
-    Bestanden->setValue(defaults.mastery);
-    form->addRow(QStringLiteral("Bestanden a&b:"), Bestanden);
+        packageGroupBox->addItem(QStringLiteral("Gruppe %1").arg(QChar('A' + g)));
+    form->addRow(QStringLiteral("Paket aus der Gr&uppe:"), packageGroupBox);
+    passMarkBox = new QSpinBox(this);
+    passMarkBox->setRange(0, 100);
+    passMarkBox->setSuffix(QStringLiteral(" %"));
+    passMarkBox->setValue(defaults.mastery);
+    form->addRow(QStringLiteral("Bestanden a&b:"), passMarkBox);
 
     auto* seed = new QHBoxLayout;
-    BlattNr = new QLineEdit(this);
-    BlattNr->setValidator(
+    seedBox = new QLineEdit(this);
+    seedBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,20}")), this));
-    BlattNr->setText(QString::number(newSeed()));
-    Neu = new QPushButton(QStringLiteral("&neu"), this);
-    Neu->setAutoDefault(false);
-    seed->addWidget(BlattNr, 1);
-    seed->addWidget(Neu);
+    seedBox->setText(QString::number(newSeed()));
+    newSeedButton = new QPushButton(QStringLiteral("&neu"), this);
+    newSeedButton->setAutoDefault(false);
+    seed->addWidget(seedBox, 1);
+    seed->addWidget(newSeedButton);
     auto* seedLabel = new QLabel(QStringLiteral("&Blatt-Nr.:"), this);
-    seedLabel->setBuddy(BlattNr);
+    seedLabel->setBuddy(seedBox);
     form->addRow(seedLabel, seed);
+}
 
-    Vorschau = new QLabel(this);
-    Vorschau->setAlignment(Qt::AlignCenter);
-    Vorschau->setFixedSize(kPreviewWidth + 2,
-                           kPreviewWidth * sheetPageSize().height() / sheetPageSize().width() + 2);
-    Vorschau->setFrameShape(QFrame::Box);
-    Vorschau->setWordWrap(true);
-    Vorschau->setAccessibleName(QStringLiteral("Vorschau der ersten Seite"));
+QLabel* SheetDialog::makePreview() {
+    previewLabel = new QLabel(this);
+    previewLabel->setAlignment(Qt::AlignCenter);
+    previewLabel->setFixedSize(
+        kPreviewWidth + 2, kPreviewWidth * sheetPageSize().height() / sheetPageSize().width() + 2);
+    previewLabel->setFrameShape(QFrame::Box);
+    previewLabel->setWordWrap(true);
+    previewLabel->setAccessibleName(QStringLiteral("Vorschau der ersten Seite"));
+    return previewLabel;
+}
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(form);
-    top->addWidget(Vorschau, 0, Qt::AlignTop);
-
-    Befehl = new QLineEdit(this);
-    Befehl->setReadOnly(true);
-    Befehl->setAccessibleName(QStringLiteral("Befehl für dasselbe Blatt"));
+// The command for the same sheet, the message line and the buttons.
+void SheetDialog::addCommandAndButtons(QVBoxLayout* layout) {
+    commandText = new QLineEdit(this);
+    commandText->setReadOnly(true);
+    commandText->setAccessibleName(QStringLiteral("Befehl für dasselbe Blatt"));
     auto* command = new QHBoxLayout;
     command->addWidget(new QLabel(QStringLiteral("Dasselbe Blatt noch einmal:"), this));
-    command->addWidget(Befehl, 1);
+    command->addWidget(commandText, 1);
 
-    Meldung = new QLabel(this);
-    Meldung->setWordWrap(true);
-    Meldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLabel = new QLabel(this);
+    messageLabel->setWordWrap(true);
+    messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QHBoxLayout;
-    Speichern = new QPushButton(QStringLiteral("Speichern …"), this);
-    Drucken = new QPushButton(QStringLiteral("Drucken …"), this);
-    Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-    Speichern->setDefault(true);
-    Drucken->setAutoDefault(false);
-    Schliessen->setAutoDefault(false);
+    saveButton = new QPushButton(QStringLiteral("Speichern …"), this);
+    printButton = new QPushButton(QStringLiteral("Drucken …"), this);
+    closeButton = new QPushButton(QStringLiteral("Schließen"), this);
+    saveButton->setDefault(true);
+    printButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
     buttons->addStretch(1);
-    buttons->addWidget(Speichern);
-    buttons->addWidget(Drucken);
-    buttons->addWidget(Schliessen);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(closeButton);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
     layout->addLayout(command);
-    layout->addWidget(Meldung);
+    layout->addWidget(messageLabel);
     layout->addLayout(buttons);
+}
 
+// Every choice redraws the preview.
+void SheetDialog::connectChoices() {
     const auto changed = [this] { refresh(); };
-    connect(Anzahl, &QSpinBox::valueChanged, this, changed);
-    for (QCheckBox* box : Typen)
+    connect(countBox, &QSpinBox::valueChanged, this, changed);
+    for (QCheckBox* box : typeBoxes)
         connect(box, &QCheckBox::toggled, this, changed);
-    for (QCheckBox* box : Sachaufgaben)
+    for (QCheckBox* box : kindBoxes)
         connect(box, &QCheckBox::toggled, this, changed);
-    connect(BeideSeiten, &QCheckBox::toggled, this, changed);
-    connect(Stufe, &QComboBox::currentIndexChanged, this, changed);
-    connect(ProSeite, &QComboBox::currentIndexChanged, this, changed);
-    connect(Loesungsweg, &QRadioButton::toggled, this, changed);
-    connect(Gruppen, &QSpinBox::valueChanged, this, changed);
-    connect(Titel, &QComboBox::currentTextChanged, this, changed);
-    connect(Punkte, &QCheckBox::toggled, this, changed);
-    connect(Notenschluessel, &QLineEdit::textChanged, this, changed);
-    connect(Format, &QComboBox::currentIndexChanged, this, [this] { formatChanged(); });
-    connect(Gruppe, &QComboBox::currentIndexChanged, this, changed);
-    connect(Bestanden, &QSpinBox::valueChanged, this, changed);
-    connect(BlattNr, &QLineEdit::textChanged, this, changed);
-    connect(Neu, &QPushButton::clicked, this,
-            [this] { BlattNr->setText(QString::number(newSeed())); });
-    connect(Speichern, &QPushButton::clicked, this, [this] { save(); });
-    connect(Drucken, &QPushButton::clicked, this, [this] { print(); });
-    connect(Schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    formatChanged();
+    connect(bothSidesBox, &QCheckBox::toggled, this, changed);
+    connect(levelBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(perPageBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(workedStepsBox, &QRadioButton::toggled, this, changed);
+    connect(groupsBox, &QSpinBox::valueChanged, this, changed);
+    connect(titleBox, &QComboBox::currentTextChanged, this, changed);
+    connect(pointsBox, &QCheckBox::toggled, this, changed);
+    connect(gradeKeyBox, &QLineEdit::textChanged, this, changed);
+    connect(formatBox, &QComboBox::currentIndexChanged, this, [this] { formatChanged(); });
+    connect(packageGroupBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(passMarkBox, &QSpinBox::valueChanged, this, changed);
+    connect(seedBox, &QLineEdit::textChanged, this, changed);
+    connect(newSeedButton, &QPushButton::clicked, this,
+            [this] { seedBox->setText(QString::number(newSeed())); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 std::optional<SheetOptions> SheetDialog::options() const {
@@ -292,47 +311,47 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
     std::array<bool, kTaskTypeCount> checked{};
     bool any = false;
     for (int t = 0; t < kTaskTypeCount; ++t)
-        any |= checked[static_cast<std::size_t>(t)] = Typen[t]->isChecked();
+        any |= checked[static_cast<std::size_t>(t)] = typeBoxes[t]->isChecked();
     std::vector<std::int32_t> kinds;
-    for (const QCheckBox* box : Sachaufgaben)
+    for (const QCheckBox* box : kindBoxes)
         if (box->isChecked())
             kinds.push_back(box->property("type").toInt());
     any |= !kinds.empty();
     if (!any)
         return none("Kein Aufgabentyp gewählt.");
     bool number = false;
-    o.seed = BlattNr->text().toULongLong(&number);
+    o.seed = seedBox->text().toULongLong(&number);
     if (!number)
-        return none(BlattNr->text().isEmpty() ? "Keine Blatt-Nr." : "Die Blatt-Nr. ist zu groß.");
-    o.selection = {auswahl(checked, kinds), BeideSeiten->isChecked()};
-    o.count = Anzahl->value();
-    o.stufe = Stufe->currentIndex() + 1;
+        return none(seedBox->text().isEmpty() ? "Keine Blatt-Nr." : "Die Blatt-Nr. ist zu groß.");
+    o.selection = {auswahl(checked, kinds), bothSidesBox->isChecked()};
+    o.count = countBox->value();
+    o.stufe = levelBox->currentIndex() + 1;
     // A chosen type that the level lacks says so where the preview stands.
     try {
         checkEveryTypeOffered(o.selection, o.stufe);
     } catch (const std::invalid_argument& e) {
         return none((std::string(e.what()) + ".").c_str());
     }
-    o.format = kFormats[Format->currentIndex()];
+    o.format = kFormats[formatBox->currentIndex()];
     if (o.format == SheetFormat::Pdf) { // a quiz and pictures have neither pages nor groups
-        o.perPage = ProSeite->currentData().toInt();
-        o.workedSteps = Loesungsweg->isChecked();
-        o.groups = Gruppen->value();
-        const QString title = Titel->currentText().trimmed();
+        o.perPage = perPageBox->currentData().toInt();
+        o.workedSteps = workedStepsBox->isChecked();
+        o.groups = groupsBox->value();
+        const QString title = titleBox->currentText().trimmed();
         o.title = title.isEmpty() ? SheetChoices::kDefaultTitle : title.toStdString();
-        o.points = Punkte->isChecked();
+        o.points = pointsBox->isChecked();
         if (o.points) {
             try {
                 o.gradeKey =
-                    parseGradeKey(Notenschluessel->text().remove(QLatin1Char(' ')).toStdString());
+                    parseGradeKey(gradeKeyBox->text().remove(QLatin1Char(' ')).toStdString());
             } catch (const std::invalid_argument& e) {
                 return none(("Notenschlüssel: " + std::string(e.what()) + ".").c_str());
             }
         }
     }
     if (o.format == SheetFormat::Scorm) {
-        o.group = Gruppe->currentIndex();
-        o.mastery = Bestanden->value();
+        o.group = packageGroupBox->currentIndex();
+        o.mastery = passMarkBox->value();
         o.site = site();
     }
     o.output = !target_.empty() && targetFormat_ == o.format ? target_ : defaultOutput(o.format);
@@ -341,23 +360,23 @@ std::optional<SheetOptions> SheetDialog::read(QString* why) const {
 }
 
 void SheetDialog::formatChanged() {
-    const bool pdf = kFormats[Format->currentIndex()] == SheetFormat::Pdf;
-    ProSeite->setEnabled(pdf);
-    Loesungsweg->setEnabled(pdf);
-    NurErgebnisse->setEnabled(pdf);
-    Gruppen->setEnabled(pdf);
-    Titel->setEnabled(pdf);
-    Punkte->setEnabled(pdf);
-    Drucken->setEnabled(pdf);
-    const bool package = kFormats[Format->currentIndex()] == SheetFormat::Scorm;
-    Gruppe->setEnabled(package);
-    Bestanden->setEnabled(package);
-    Meldung->clear();
+    const bool pdf = kFormats[formatBox->currentIndex()] == SheetFormat::Pdf;
+    perPageBox->setEnabled(pdf);
+    workedStepsBox->setEnabled(pdf);
+    resultsOnlyBox->setEnabled(pdf);
+    groupsBox->setEnabled(pdf);
+    titleBox->setEnabled(pdf);
+    pointsBox->setEnabled(pdf);
+    printButton->setEnabled(pdf);
+    const bool package = kFormats[formatBox->currentIndex()] == SheetFormat::Scorm;
+    packageGroupBox->setEnabled(package);
+    passMarkBox->setEnabled(package);
+    messageLabel->clear();
     if (package) { // say now, not after the file dialog, where the page is missing
         try {
             sitePage(site());
         } catch (const SheetError& e) {
-            Meldung->setText(QString::fromUtf8(e.what()));
+            messageLabel->setText(QString::fromUtf8(e.what()));
         }
     }
     refresh();
@@ -365,24 +384,25 @@ void SheetDialog::formatChanged() {
 
 void SheetDialog::refresh() {
     for (int n = 1; n <= kStufen; ++n)
-        Stufe->setItemText(n - 1, QString::fromStdString(stufeText(n, BeideSeiten->isChecked())));
+        levelBox->setItemText(n - 1,
+                              QString::fromStdString(stufeText(n, bothSidesBox->isChecked())));
     QString why;
     const std::optional<SheetOptions> o = read(&why);
-    const bool pdf = kFormats[Format->currentIndex()] == SheetFormat::Pdf;
-    Notenschluessel->setEnabled(pdf && Punkte->isChecked());
-    Speichern->setEnabled(o.has_value());
-    Drucken->setEnabled(o.has_value() && pdf);
+    const bool pdf = kFormats[formatBox->currentIndex()] == SheetFormat::Pdf;
+    gradeKeyBox->setEnabled(pdf && pointsBox->isChecked());
+    saveButton->setEnabled(o.has_value());
+    printButton->setEnabled(o.has_value() && pdf);
     if (!o) {
-        Befehl->clear();
+        commandText->clear();
         preview_ = QImage();
-        Vorschau->setPixmap(QPixmap());
-        Vorschau->setText(why);
+        previewLabel->setPixmap(QPixmap());
+        previewLabel->setText(why);
         return;
     }
-    Befehl->setText(QString::fromStdString(writingCommand(*o)));
-    Befehl->setCursorPosition(0);
+    commandText->setText(QString::fromStdString(writingCommand(*o)));
+    commandText->setCursorPosition(0);
     preview_ = sheetPreview(*o, kPreviewWidth);
-    Vorschau->setPixmap(QPixmap::fromImage(preview_));
+    previewLabel->setPixmap(QPixmap::fromImage(preview_));
 }
 
 void SheetDialog::save() {
@@ -397,12 +417,12 @@ void SheetDialog::save() {
         ProgramRandom random(o->seed);
         writeSheet(*o, random);
     } catch (const std::exception& e) {
-        Meldung->setText(QString::fromUtf8(e.what()));
+        messageLabel->setText(QString::fromUtf8(e.what()));
         return;
     }
     target_ = o->output;
     targetFormat_ = o->format;
-    Meldung->setText(QFile::decodeName(QByteArray::fromStdString(writtenLine(*o))));
+    messageLabel->setText(QFile::decodeName(QByteArray::fromStdString(writtenLine(*o))));
     refresh(); // the command line names the file now
 }
 
@@ -428,16 +448,16 @@ void SheetDialog::print() {
         if (!pages.finish())
             throw SheetError("Das Drucken ist fehlgeschlagen");
     } catch (const std::exception& e) {
-        Meldung->setText(QString::fromUtf8(e.what()));
+        messageLabel->setText(QString::fromUtf8(e.what()));
         return;
     }
-    Meldung->setText(printer.outputFormat() == QPrinter::PdfFormat
-                         ? QStringLiteral("Arbeitsblatt %1 als PDF gedruckt: %2")
-                               .arg(o->seed)
-                               .arg(printer.outputFileName())
-                         : QStringLiteral("Arbeitsblatt %1 an den Drucker %2 geschickt")
-                               .arg(o->seed)
-                               .arg(printer.printerName()));
+    messageLabel->setText(printer.outputFormat() == QPrinter::PdfFormat
+                              ? QStringLiteral("Arbeitsblatt %1 als PDF gedruckt: %2")
+                                    .arg(o->seed)
+                                    .arg(printer.outputFileName())
+                              : QStringLiteral("Arbeitsblatt %1 an den Drucker %2 geschickt")
+                                    .arg(o->seed)
+                                    .arg(printer.printerName()));
 }
 
 } // namespace strahlen

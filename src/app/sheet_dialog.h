@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+class QFormLayout;
 class QPrinter;
+class QVBoxLayout;
 
 namespace strahlen {
 
@@ -40,29 +42,29 @@ public:
     // have it at the time.
     explicit SheetDialog(std::function<std::string()> separator, QWidget* parent = nullptr);
 
-    QSpinBox* Anzahl;                     // exercises, 1..120
-    QCheckBox* Typen[kTaskTypeCount];     // the task types, by type
-    std::vector<QCheckBox*> Sachaufgaben; // the other kinds, by type number
-    QCheckBox* BeideSeiten;               // parallels beyond the centre too
-    QComboBox* Stufe;                     // "Stufe 1" .. "Stufe 3", the last all
-    QComboBox* ProSeite;                  // 2, 4 or 6 to a page
-    QRadioButton* Loesungsweg;            // the solutions with their steps
-    QRadioButton* NurErgebnisse;          // or the solution lines alone
-    QSpinBox* Gruppen;                    // 1..4
-    QComboBox* Titel;                     // Arbeitsblatt, Test, … or the teacher's own words
-    QCheckBox* Punkte;                    // points, their total and the grading key
-    QLineEdit* Notenschluessel;           // "87,73,59,45,18"
-    QComboBox* Format;                    // PDF, Moodle quiz, SVG or PNG pictures, SCORM
-    QComboBox* Gruppe;                    // the package's group, A..D
-    QSpinBox* Bestanden;                  // the package's per cent to pass
-    QLineEdit* BlattNr;                   // the sheet's number, the seed
-    QPushButton* Neu;                     // a new number
-    QLabel* Vorschau;                     // the first page
-    QLineEdit* Befehl;                    // the command that writes the same again
-    QLabel* Meldung;                      // where the sheet went, or what is amiss
-    QPushButton* Speichern;
-    QPushButton* Drucken;
-    QPushButton* Schliessen;
+    QSpinBox* countBox;                     // exercises, 1..120
+    QCheckBox* typeBoxes[kTaskTypeCount];     // the task types, by type
+    std::vector<QCheckBox*> kindBoxes; // the other kinds, by type number
+    QCheckBox* bothSidesBox;               // parallels beyond the centre too
+    QComboBox* levelBox;                     // "Stufe 1" .. "Stufe 3", the last all
+    QComboBox* perPageBox;                  // 2, 4 or 6 to a page
+    QRadioButton* workedStepsBox;            // the solutions with their steps
+    QRadioButton* resultsOnlyBox;          // or the solution lines alone
+    QSpinBox* groupsBox;                    // 1..4
+    QComboBox* titleBox;                     // Arbeitsblatt, Test, … or the teacher's own words
+    QCheckBox* pointsBox;                    // points, their total and the grading key
+    QLineEdit* gradeKeyBox;           // "87,73,59,45,18"
+    QComboBox* formatBox;                    // PDF, Moodle quiz, SVG or PNG pictures, SCORM
+    QComboBox* packageGroupBox;                    // the package's group, A..D
+    QSpinBox* passMarkBox;                  // the package's per cent to pass
+    QLineEdit* seedBox;                   // the sheet's number, the seed
+    QPushButton* newSeedButton;                     // a new number
+    QLabel* previewLabel;                     // the first page
+    QLineEdit* commandText;                    // the command that writes the same again
+    QLabel* messageLabel;                      // where the sheet went, or what is amiss
+    QPushButton* saveButton;
+    QPushButton* printButton;
+    QPushButton* closeButton;
 
     // The options the choices make; none where they make no sheet (no type,
     // a level without the types, a number that is not one).
@@ -89,6 +91,11 @@ public:
     static std::function<std::string()> site;
 
 private:
+    void addTaskChoices(QFormLayout* form, const SheetOptions& defaults);
+    void addSheetChoices(QFormLayout* form, const SheetOptions& defaults);
+    QLabel* makePreview();
+    void addCommandAndButtons(QVBoxLayout* layout);
+    void connectChoices();
     // The options, or none and why not.
     std::optional<SheetOptions> read(QString* why) const;
     void formatChanged();

@@ -33,35 +33,35 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
     auto* layout = new QVBoxLayout(this);
     // Per type, per kind of task that has counts, all of them, and below
     // them the tasks practised at Stufe 1 and 2; the rows are made by refresh.
-    Table = new QTableWidget(0, 6, this);
-    Table->setAccessibleName(QStringLiteral("Statistik"));
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setHorizontalHeaderLabels({QStringLiteral("Sitzung:\nbeim ersten Versuch"),
+    table = new QTableWidget(0, 6, this);
+    table->setAccessibleName(QStringLiteral("Statistik"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalHeaderLabels({QStringLiteral("Sitzung:\nbeim ersten Versuch"),
                                       QStringLiteral("Sitzung:\nspäter / mit Tipps"),
                                       QStringLiteral("Sitzung:\naufgegeben"),
                                       QStringLiteral("Insgesamt:\nbeim ersten Versuch"),
                                       QStringLiteral("Insgesamt:\nspäter / mit Tipps"),
                                       QStringLiteral("Insgesamt:\naufgegeben")});
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(Table);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(table);
     // Why the counts will not be kept, where the stored ones were left alone.
-    Message = new QLabel(this);
-    Message->setWordWrap(true);
-    Message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(Message);
+    messageLabel = new QLabel(this);
+    messageLabel->setWordWrap(true);
+    messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(messageLabel);
 
     auto* buttons = new QHBoxLayout;
-    Reset = new QPushButton(QStringLiteral("Zurücksetzen"), this);
-    Close = new QPushButton(QStringLiteral("Schließen"), this);
-    Reset->setAutoDefault(false);
-    Close->setDefault(true);
+    resetButton = new QPushButton(QStringLiteral("Zurücksetzen"), this);
+    closeButton = new QPushButton(QStringLiteral("Schließen"), this);
+    resetButton->setAutoDefault(false);
+    closeButton->setDefault(true);
     buttons->addStretch(1);
-    buttons->addWidget(Reset);
-    buttons->addWidget(Close);
+    buttons->addWidget(resetButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 
-    connect(Close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Reset, &QPushButton::clicked, this, [this, reset = std::move(reset)] {
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(resetButton, &QPushButton::clicked, this, [this, reset = std::move(reset)] {
         if (!confirmReset(this))
             return;
         if (reset)
@@ -74,13 +74,13 @@ StatisticsDialog::StatisticsDialog(const Statistics& stats, std::function<void()
 
 void StatisticsDialog::fitTable() {
     // One small table: all of it is shown when the dialog opens.
-    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    Table->resizeColumnsToContents();
-    Table->resizeRowsToContents();
-    const int frame = 2 * Table->frameWidth();
-    Table->setMinimumSize(
-        Table->verticalHeader()->sizeHint().width() + Table->horizontalHeader()->length() + frame,
-        Table->horizontalHeader()->sizeHint().height() + Table->verticalHeader()->length() + frame);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    const int frame = 2 * table->frameWidth();
+    table->setMinimumSize(
+        table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + frame,
+        table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
 }
 
 void StatisticsDialog::refresh() {
@@ -90,7 +90,7 @@ void StatisticsDialog::refresh() {
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(QString::number(values[c]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Table->setItem(row, c, item);
+            table->setItem(row, c, item);
         }
     };
     // The figure types always, a kind only once it has counts.
@@ -109,11 +109,11 @@ void StatisticsDialog::refresh() {
     rows << QStringLiteral("Zusammen");
     for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
         rows << QStringLiteral("Stufe %1").arg(stufe);
-    Table->setRowCount(static_cast<int>(rows.size()));
-    Table->setVerticalHeaderLabels(rows);
+    table->setRowCount(static_cast<int>(rows.size()));
+    table->setVerticalHeaderLabels(rows);
     // Stufe 3 is every task: its counts are those of "Zusammen" less these.
     for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
-        Table->verticalHeaderItem(total + stufe)
+        table->verticalHeaderItem(total + stufe)
             ->setToolTip(QStringLiteral("davon auf Stufe %1 geübt").arg(stufe));
     for (int row = 0; row < total; ++row)
         put(row, stats_.session(types[static_cast<std::size_t>(row)]),
@@ -122,8 +122,8 @@ void StatisticsDialog::refresh() {
     for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
         put(total + stufe, stats_.sessionTotalAt(stufe), stats_.overallTotalAt(stufe));
     const QString message = QString::fromStdString(stats_.storeMessage());
-    Message->setText(message);
-    Message->setVisible(!message.isEmpty());
+    messageLabel->setText(message);
+    messageLabel->setVisible(!message.isEmpty());
 }
 
 } // namespace strahlen

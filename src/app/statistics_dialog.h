@@ -22,10 +22,10 @@ public:
     StatisticsDialog(const Statistics& stats, std::function<void()> reset,
                      QWidget* parent = nullptr);
 
-    QTableWidget* Table;
-    QLabel* Message; // shown where the stored statistics were left as they were
-    QPushButton* Reset;
-    QPushButton* Close;
+    QTableWidget* table;
+    QLabel* messageLabel; // shown where the stored statistics were left as they were
+    QPushButton* resetButton;
+    QPushButton* closeButton;
 
     void refresh();
 

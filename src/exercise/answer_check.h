@@ -11,6 +11,12 @@
 
 namespace strahlen {
 
+// The precision that answers are judged at, in every front end's words:
+// significant digits, since "Stellen" reads as decimal places. The examples
+// are German texts and keep their commas.
+inline constexpr const char* kPrecisionWords = "auf drei geltende Ziffern genau";
+inline constexpr const char* kPrecisionExamples = "21,7 · 8,67 · 162";
+
 // A pupil's answer as read, before anything is judged: its value, and the
 // significant digits written (trailing zeros of a whole number not counted;
 // a fraction counts as exact).

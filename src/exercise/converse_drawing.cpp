@@ -96,145 +96,196 @@ PixelRect settledLabel(const OccupiedSpace& space, TPoint a, TPoint b, int w, in
     return middle;
 }
 
-} // namespace
+// The drawing of one converse task, step by step: the texts measured, the
+// figure fitted, its rays, lines and markers, the lengths' labels with the
+// measuring lines, then the names.
+class ConverseDrawer {
+public:
+    ConverseDrawer(const ConverseTask& task, const PixelRect& area, DrawingSurface& measuring,
+                   const std::string& separator)
+        : task_(task), f_(task.figure), parallel_(task.recipe.kind == ConverseKind::Parallel),
+          rec_(measuring), space_(area) {
+        measureTexts(separator);
+        fitInto(area);
+    }
 
-ConverseScene drawConverseTask(const ConverseTask& task, const PixelRect& area,
-                               DrawingSurface& measuring, const std::string& separator) {
-    const LineFigure& f = task.figure;
-    const bool parallelTask = task.recipe.kind == ConverseKind::Parallel;
-    RecordingSurface rec(measuring);
+    ConverseScene draw() {
+        drawRaysAndLines();
+        std::vector<LabelPlace> places = measuringLines();
+        space_.add(rec_.ops());
+        writeLabels(places);
+        writeNames();
+        scene_.calls = rec_.take();
+        return std::move(scene_);
+    }
+
+private:
+    // A piece's label goes between two pixels.
+    using LabelPlace = std::pair<std::size_t, std::pair<TPoint, TPoint>>;
 
     // The texts first: their sizes decide the margin and the measuring lines.
-    std::vector<std::string> texts;
-    int largest = 0;
-    for (std::size_t i = 0; i < task.pieces.size(); ++i) {
-        std::string text = numberText(task.pieces[i].value.value(), separator);
-        for (const ConverseUnknown& u : task.unknowns)
-            if (u.piece == static_cast<int>(i))
-                text = std::string(1, u.letter);
-        largest = std::max({largest, rec.textWidth(text), rec.textHeight(text)});
-        texts.push_back(std::move(text));
-    }
-
-    std::array<std::array<Vec, 2>, 2> points{}; // [line][ray]
-    std::vector<Vec> model = {f.centre, f.rayEnd(0), f.rayEnd(1)};
-    for (int j = 0; j < 2; ++j)
-        for (int k = 0; k < 2; ++k) {
-            points[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
-                f.point(j, k).value_or(f.centre);
-            model.push_back(points[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
+    void measureTexts(const std::string& separator) {
+        for (std::size_t i = 0; i < task_.pieces.size(); ++i) {
+            std::string text = numberText(task_.pieces[i].value.value(), separator);
+            for (const ConverseUnknown& u : task_.unknowns)
+                if (u.piece == static_cast<int>(i))
+                    text = std::string(1, u.letter);
+            largest_ = std::max({largest_, rec_.textWidth(text), rec_.textHeight(text)});
+            texts_.push_back(std::move(text));
         }
-    // The margin holds a measuring line, its label and a name beside it.
-    const Layout layout = fit(model, area, largest * 3 / 2 + rec.scaled(6));
-    const TPoint z = pixelOf(layout.at(f.centre));
-    const auto px = [&](int j, int k) {
-        return pixelOf(layout.at(points[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]));
-    };
+    }
 
-    for (int k = 0; k < 2; ++k) {
-        const TPoint ray[2] = {z, pixelOf(layout.at(f.rayEnd(k)))};
-        rec.polyline(ray);
+    void fitInto(const PixelRect& area) {
+        std::vector<Vec> model = {f_.centre, f_.rayEnd(0), f_.rayEnd(1)};
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < 2; ++k) {
+                points_[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                    f_.point(j, k).value_or(f_.centre);
+                model.push_back(points_[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
+            }
+        // The margin holds a measuring line, its label and a name beside it.
+        layout_ = fit(model, area, largest_ * 3 / 2 + rec_.scaled(6));
+        z_ = pixelOf(layout_.at(f_.centre));
     }
-    std::array<std::array<Vec, 2>, 2> lineEnds{};
-    for (int j = 0; j < 2; ++j) {
-        const Vec a = centreOf(px(j, 0)), b = centreOf(px(j, 1));
-        const Vec d = unit(b - a);
-        const double over = parallelTask ? rec.scaled(14) : 0;
-        lineEnds[static_cast<std::size_t>(j)] = {a - d * over, b + d * over};
-        const TPoint line[2] = {pixelOf(lineEnds[static_cast<std::size_t>(j)][0]),
-                                pixelOf(lineEnds[static_cast<std::size_t>(j)][1])};
-        rec.polyline(line);
+
+    TPoint px(int j, int k) const {
+        return pixelOf(
+            layout_.at(points_[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]));
     }
-    const int r = rec.scaled(2);
-    for (const TPoint p : {z, px(0, 0), px(0, 1), px(1, 0), px(1, 1)})
-        rec.rectangle(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+
+    void drawRaysAndLines() {
+        for (int k = 0; k < 2; ++k) {
+            const TPoint ray[2] = {z_, pixelOf(layout_.at(f_.rayEnd(k)))};
+            rec_.polyline(ray);
+        }
+        for (int j = 0; j < 2; ++j) {
+            const Vec a = centreOf(px(j, 0)), b = centreOf(px(j, 1));
+            const Vec d = unit(b - a);
+            const double over = parallel_ ? rec_.scaled(14) : 0;
+            lineEnds_[static_cast<std::size_t>(j)] = {a - d * over, b + d * over};
+            const TPoint line[2] = {pixelOf(lineEnds_[static_cast<std::size_t>(j)][0]),
+                                    pixelOf(lineEnds_[static_cast<std::size_t>(j)][1])};
+            rec_.polyline(line);
+        }
+        const int r = rec_.scaled(2);
+        for (const TPoint p : {z_, px(0, 0), px(0, 1), px(1, 0), px(1, 1)})
+            rec_.rectangle(p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
+    }
 
     // Each ray's lengths: the inner one on the ray, an outer one on a
-    // measuring line beside it, on the side away from the other ray.
-    ConverseScene scene;
-    std::vector<std::pair<std::size_t, std::pair<TPoint, TPoint>>> boxes;
-    for (int k = 0; k < 2; ++k) {
-        std::vector<std::size_t> on;
-        for (std::size_t i = 0; i < task.pieces.size(); ++i)
-            if (task.pieces[i].ray == k)
-                on.push_back(i);
-        if (on.empty())
-            continue;
-        std::sort(on.begin(), on.end(), [&](std::size_t a, std::size_t b) {
-            return task.pieces[a].value.value() < task.pieces[b].value.value();
-        });
-        const auto end = [&](std::size_t i) { return px(task.pieces[i].name.back() == '\'', k); };
-        const std::size_t inner = on.front();
-        const int wi = rec.textWidth(texts[inner]), hi = rec.textHeight(texts[inner]);
-        boxes.push_back({inner, {end(inner), z}});
-        if (on.size() < 2)
-            continue;
-        const std::size_t outer = on.back();
-        const int wo = rec.textWidth(texts[outer]), ho = rec.textHeight(texts[outer]);
-        const Vec u = direction(z, end(outer));
-        Vec n{-u.y, u.x};
-        const Vec other = direction(z, pixelOf(layout.at(f.rayEnd(1 - k))));
-        if (dot(n, other) > 0)
-            n = n * -1;
-        const double o = reach(n, wi, hi) + reach(n, wo, ho) + rec.scaled(3);
-        const double tick = rec.scaled(3);
-        const Vec a = centreOf(z) + n * o, b = centreOf(end(outer)) + n * o;
-        {
-            const PenScope grey(rec, {kMeasuringGrey, 1}, rec.scale());
-            const TPoint line[2] = {pixelOf(a), pixelOf(b)};
-            rec.polyline(line);
-            for (const Vec p : {a, b}) {
-                const TPoint mark[2] = {pixelOf(p - n * tick), pixelOf(p + n * tick)};
-                rec.polyline(mark);
-            }
+    // measuring line beside it, on the side away from the other ray; the
+    // lines' pieces on their lines. In the pieces' order.
+    std::vector<LabelPlace> measuringLines() {
+        std::vector<LabelPlace> places;
+        for (int k = 0; k < 2; ++k) {
+            std::vector<std::size_t> on;
+            for (std::size_t i = 0; i < task_.pieces.size(); ++i)
+                if (task_.pieces[i].ray == k)
+                    on.push_back(i);
+            if (on.empty())
+                continue;
+            std::sort(on.begin(), on.end(), [&](std::size_t a, std::size_t b) {
+                return task_.pieces[a].value.value() < task_.pieces[b].value.value();
+            });
+            const auto end = [&](std::size_t i) {
+                return px(task_.pieces[i].name.back() == '\'', k);
+            };
+            const std::size_t inner = on.front();
+            places.push_back({inner, {end(inner), z_}});
+            if (on.size() < 2)
+                continue;
+            const std::size_t outer = on.back();
+            const Vec u = direction(z_, end(outer));
+            Vec n{-u.y, u.x};
+            const Vec other = direction(z_, pixelOf(layout_.at(f_.rayEnd(1 - k))));
+            if (dot(n, other) > 0)
+                n = n * -1;
+            const double o =
+                reach(n, rec_.textWidth(texts_[inner]), rec_.textHeight(texts_[inner])) +
+                reach(n, rec_.textWidth(texts_[outer]), rec_.textHeight(texts_[outer])) +
+                rec_.scaled(3);
+            const Vec a = centreOf(z_) + n * o, b = centreOf(end(outer)) + n * o;
+            measuringLine(a, b, n);
+            places.push_back({outer, {pixelOf(b), pixelOf(a)}});
         }
-        boxes.push_back({outer, {pixelOf(b), pixelOf(a)}});
+        for (std::size_t i = 0; i < task_.pieces.size(); ++i)
+            if (const int j = task_.pieces[i].line; j >= 0)
+                places.push_back({i, {px(j, 0), px(j, 1)}});
+        std::sort(places.begin(), places.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        return places;
     }
-    for (std::size_t i = 0; i < task.pieces.size(); ++i) {
-        const int j = task.pieces[i].line;
-        if (j < 0)
-            continue;
-        boxes.push_back({i, {px(j, 0), px(j, 1)}});
-    }
-    std::sort(boxes.begin(), boxes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    OccupiedSpace space(area);
-    space.add(rec.ops());
-    for (const auto& [i, ends] : boxes) {
-        const PixelRect box = settledLabel(space, ends.first, ends.second, rec.textWidth(texts[i]),
-                                           rec.textHeight(texts[i]));
-        rec.textOut(box.x, box.y, texts[i]);
-        space.place(box);
-        scene.texts.push_back({texts[i], box, static_cast<int>(i)});
+    // A grey line from a to b with a tick across each end.
+    void measuringLine(Vec a, Vec b, Vec across) {
+        const PenScope grey(rec_, {kMeasuringGrey, 1}, rec_.scale());
+        const double tick = rec_.scaled(3);
+        const TPoint line[2] = {pixelOf(a), pixelOf(b)};
+        rec_.polyline(line);
+        for (const Vec p : {a, b}) {
+            const TPoint mark[2] = {pixelOf(p - across * tick), pixelOf(p + across * tick)};
+            rec_.polyline(mark);
+        }
+    }
+
+    void writeLabels(const std::vector<LabelPlace>& places) {
+        for (const auto& [i, ends] : places) {
+            const PixelRect box =
+                settledLabel(space_, ends.first, ends.second, rec_.textWidth(texts_[i]),
+                             rec_.textHeight(texts_[i]));
+            rec_.textOut(box.x, box.y, texts_[i]);
+            space_.place(box);
+            scene_.texts.push_back({texts_[i], box, static_cast<int>(i)});
+        }
     }
 
     // The names: the points' beside them, into the corner between the ray
     // toward Z and the line toward the other ray; Z's behind the centre; the
     // lines' beyond their end past ray 1.
-    const int gap = rec.scaled(3);
-    const auto name = [&](const std::string& text, Vec at, Vec preferred) {
-        const PixelRect box =
-            placeName(space, at, unit(preferred), rec.textWidth(text), rec.textHeight(text), gap);
-        rec.textOut(box.x, box.y, text);
-        space.place(box);
-        scene.texts.push_back({text, box, -1});
-    };
-    const Vec zc = centreOf(z);
-    name("Z", zc, unit(zc - centreOf(px(1, 0))) + unit(zc - centreOf(px(1, 1))));
-    for (int k = 0; k < 2; ++k)
-        for (int j = 0; j < 2; ++j) {
-            const Vec p = centreOf(px(j, k));
-            const Vec toZ = unit(zc - p), along = unit(centreOf(px(j, 1 - k)) - p);
-            name(std::string(1, static_cast<char>('A' + k)) + (j == 1 ? "'" : ""), p, toZ + along);
-        }
-    if (parallelTask)
-        for (int j = 0; j < 2; ++j) {
-            const auto& e = lineEnds[static_cast<std::size_t>(j)];
-            name(j == 0 ? "g" : "h", e[1], unit(e[1] - e[0]));
-        }
-    scene.calls = rec.take();
-    return scene;
+    void writeNames() {
+        const Vec zc = centreOf(z_);
+        name("Z", zc, unit(zc - centreOf(px(1, 0))) + unit(zc - centreOf(px(1, 1))));
+        for (int k = 0; k < 2; ++k)
+            for (int j = 0; j < 2; ++j) {
+                const Vec p = centreOf(px(j, k));
+                const Vec toZ = unit(zc - p), along = unit(centreOf(px(j, 1 - k)) - p);
+                name(std::string(1, static_cast<char>('A' + k)) + (j == 1 ? "'" : ""), p,
+                     toZ + along);
+            }
+        if (parallel_)
+            for (int j = 0; j < 2; ++j) {
+                const auto& e = lineEnds_[static_cast<std::size_t>(j)];
+                name(j == 0 ? "g" : "h", e[1], unit(e[1] - e[0]));
+            }
+    }
+
+    void name(const std::string& text, Vec at, Vec preferred) {
+        const PixelRect box = placeName(space_, at, unit(preferred), rec_.textWidth(text),
+                                        rec_.textHeight(text), rec_.scaled(3));
+        rec_.textOut(box.x, box.y, text);
+        space_.place(box);
+        scene_.texts.push_back({text, box, -1});
+    }
+
+    const ConverseTask& task_;
+    const LineFigure& f_;
+    const bool parallel_;
+    RecordingSurface rec_;
+    OccupiedSpace space_;
+    std::vector<std::string> texts_;
+    int largest_ = 0;
+    std::array<std::array<Vec, 2>, 2> points_{}; // [line][ray]
+    Layout layout_;
+    TPoint z_;
+    std::array<std::array<Vec, 2>, 2> lineEnds_{};
+    ConverseScene scene_;
+};
+
+} // namespace
+
+ConverseScene drawConverseTask(const ConverseTask& task, const PixelRect& area,
+                               DrawingSurface& measuring, const std::string& separator) {
+    return ConverseDrawer(task, area, measuring, separator).draw();
 }
 
 std::string presentConverse(const ConverseTask& task, const PixelRect& area,

@@ -2,10 +2,11 @@
 
 // The converse tasks as kinds of the kind table: "parallel" and
 // "streckfaktor". They stand on the line figure, not the figure model, so
-// their rules build no TTriangle (build gives nullptr); the front ends go by
-// converseKindOf and draw, judge and solve through converse_task.h.
+// their rules build no TTriangle (build gives nullptr); their Task
+// (makeConverseTask) draws, judges and solves through converse_task.h.
 
 #include "converse_task.h"
+#include "task.h"
 #include "task_kinds.h"
 
 #include <optional>
@@ -15,7 +16,10 @@ namespace strahlen {
 extern const KindRules kParallelRules;
 extern const KindRules kStreckfaktorRules;
 
-// The converse kind of a type number; none for every other type.
+// The task of a recipe of those kinds, for the table.
+std::unique_ptr<Task> makeConverseTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> built);
+
+// Which converse task a type number holds; none for every other type.
 std::optional<ConverseKind> converseKindOf(std::int32_t type);
 
 // The task of a recipe of those kinds. The recipe's variant holds the

@@ -2,7 +2,6 @@
 
 #include "converse_drawing.h"
 #include "figure/number_text.h"
-#include "practice.h"
 
 namespace strahlen {
 
@@ -64,10 +63,10 @@ std::string conversePictureSvg(const ConverseTask& t, const std::string& separat
     return svg.document(title);
 }
 
-std::vector<QuizQuestion::Blank> converseQuizBlanks(const ConverseTask& t) {
-    std::vector<QuizQuestion::Blank> blanks;
+std::vector<QuizBlank> converseQuizBlanks(const ConverseTask& t) {
+    std::vector<QuizBlank> blanks;
     for (const ConverseUnknown& u : t.unknowns) {
-        QuizQuestion::Blank b;
+        QuizBlank b;
         b.letter = u.letter;
         if (t.recipe.kind == ConverseKind::Parallel) {
             b.choices = {"ja", "nein"};

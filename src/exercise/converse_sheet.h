@@ -4,9 +4,9 @@
 // instruction and the quiz's blanks.
 
 #include "converse_task.h"
-#include "moodle_xml.h"
 #include "platform/svg_surface.h"
 #include "presentation.h"
+#include "quiz_answers.h"
 #include "sheet_figure.h"
 
 #include <string>
@@ -40,6 +40,6 @@ std::string conversePictureSvg(const ConverseTask& task, const std::string& sepa
 // number, exact where k is a decimal of at most two places and otherwise
 // anything that rounds to k's two places, half marks for k rounded to one
 // place; the length graded as every length (quizAnswers).
-std::vector<QuizQuestion::Blank> converseQuizBlanks(const ConverseTask& task);
+std::vector<QuizBlank> converseQuizBlanks(const ConverseTask& task);
 
 } // namespace strahlen

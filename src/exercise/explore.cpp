@@ -1,4 +1,5 @@
 #include "explore.h"
+#include "explore_angles.h"
 
 #include "figure/number_text.h"
 #include "solver.h"
@@ -14,7 +15,10 @@ namespace strahlen {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+using explore_angles::degreesOf;
+using explore_angles::kDegree;
+using explore_angles::normalised;
+
 // How close two rays, a ray and a line, or two lines may come.
 constexpr double kMinAngle = 5;   // degrees between neighbouring rays
 constexpr double kMaxSpan = 175;  // degrees from the first ray to the last
@@ -26,20 +30,6 @@ constexpr double kGrip = 24;      // pixels from a line's last point to its hand
 constexpr std::uint32_t kHandleColour = 0xff1f6fd0;
 constexpr std::uint32_t kSelectedColour = 0xffd05a00;
 constexpr std::uint32_t kLooseColour = 0xffc0282d;
-
-// Into (-180, 180].
-double normalised(double degrees) {
-    double d = std::fmod(degrees, 360);
-    if (d > 180)
-        d -= 360;
-    if (d <= -180)
-        d += 360;
-    return d;
-}
-
-double degreesOf(Vec v) {
-    return std::atan2(v.y, v.x) / kDegree;
-}
 
 double cross(Vec a, Vec b) {
     return a.x * b.y - a.y * b.x;
@@ -97,15 +87,6 @@ void textAt(DrawingSurface& s, Vec centre, const std::string& text, int w, int h
 }
 void textAt(DrawingSurface& s, Vec centre, const std::string& text) {
     textAt(s, centre, text, s.textWidth(text), s.textHeight(text));
-}
-
-std::int32_t whole(double v) {
-    return static_cast<std::int32_t>(std::max(1.0, std::nearbyint(v)));
-}
-
-// The third side of a triangle with sides a and b, nearest to c.
-std::int32_t thirdSide(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return std::clamp(c, std::abs(a - b) + 1, std::max(std::abs(a - b) + 1, a + b - 1));
 }
 
 } // namespace
@@ -447,13 +428,26 @@ std::vector<RatioGroup> Explorer::ratios(const std::string& separator) const {
 }
 
 void Explorer::draw(DrawingSurface& surface, const std::string& separator, int selected) const {
-    const LineFigure& f = figure_;
-    const int rays = static_cast<int>(f.rays.size());
-    const int lines = static_cast<int>(f.lines.size());
     {
         const PenScope plain(surface, Pen{}, 100);
         surface.rectangle(-1, -1, width_ + 1, height_ + 1);
     }
+    const Pen figurePen = surface.pen();
+    const std::vector<ExploreHandle> handleList = handles();
+    drawLines(surface, handleList);
+    drawLengths(surface, separator);
+    drawNames(surface);
+    drawHandles(surface, handleList, selected);
+    surface.setPen(figurePen);
+}
+
+// The rays, the lines on to their handles (a loosened one in its colour) and
+// the points' markers.
+void Explorer::drawLines(DrawingSurface& surface,
+                         const std::vector<ExploreHandle>& handleList) const {
+    const LineFigure& f = figure_;
+    const int rays = static_cast<int>(f.rays.size());
+    const int lines = static_cast<int>(f.lines.size());
     const Pen figurePen = surface.pen();
     // Each ray from the farthest line beyond Z (a fifth further) to its end
     // or to the farthest line, whichever lies farther.
@@ -468,7 +462,6 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
                                 pixel(toPixels(along(f, k, far)))};
         surface.polyline(line);
     }
-    const auto handleList = handles();
     for (int j = 0; j < lines; ++j) {
         std::vector<TPoint> pts;
         for (int k = 0; k < rays; ++k)
@@ -489,6 +482,12 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k < rays; ++k)
             mark(*f.point(j, k));
+}
+
+void Explorer::drawLengths(DrawingSurface& surface, const std::string& separator) const {
+    const LineFigure& f = figure_;
+    const int rays = static_cast<int>(f.rays.size());
+    const int lines = static_cast<int>(f.lines.size());
     // The lengths at their pieces: along each ray from Z outwards on either
     // side, and on each line between neighbouring rays.
     const auto label = [&](Vec a, Vec b, double length) {
@@ -514,6 +513,12 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k + 1 < rays; ++k)
             label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1));
+}
+
+void Explorer::drawNames(DrawingSurface& surface) const {
+    const LineFigure& f = figure_;
+    const int rays = static_cast<int>(f.rays.size());
+    const int lines = static_cast<int>(f.lines.size());
     // The point names beside their points: away from the other rays, and Z
     // behind the centre.
     Vec mean;
@@ -534,129 +539,16 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
         for (int j = 0; j < lines; ++j)
             name(toPixels(*f.point(j, k)), side, pointName(j, k));
     }
+}
+
+void Explorer::drawHandles(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
+                           int selected) const {
     // The handles last, so that no text covers one.
     for (int h = 0; h < static_cast<int>(handleList.size()); ++h) {
         surface.setPen(h == selected ? Pen{kSelectedColour, 2} : Pen{kHandleColour, 1});
         square(surface, handleList[static_cast<std::size_t>(h)].at,
                surface.scaled(h == selected ? 8 : 6));
     }
-    surface.setPen(figurePen);
-}
-
-std::optional<TaskRecipe> Explorer::practice() const {
-    const LineFigure& f = figure_;
-    const int rays = static_cast<int>(f.rays.size());
-    const int lines = static_cast<int>(f.lines.size());
-    if (!allParallel() || (rays == 3 && lines == 3))
-        return std::nullopt;
-    TaskRecipe r;
-    if (rays == 3)
-        r.type = kDreiStrahlenZweiPar;
-    else if (lines == 3)
-        r.type = kZweiStrahlenDreiPar;
-    else
-        r.type =
-            source_ && source_->type <= kZweiStrahlenZweiPar ? source_->type : kZweiStrahlenZweiPar;
-    if (source_ && source_->type == r.type)
-        r.cells = source_->cells;
-    else
-        for (std::int32_t t = 0; t < placementOf(r.type).count; ++t)
-            r.cells[static_cast<std::size_t>(t)] = {1, 1}; // placed below
-    // The outermost line goes through the rays' ends; the others are a
-    // factor of it, p/q and (three lines) p2/q2, the one beyond Z first.
-    const int outer = looseLine();
-    const double ZA = *f.cut(outer, 0), ZB = *f.cut(outer, 1), AB = *f.piece(outer, 0, 1);
-    std::vector<double> factors;
-    for (int j = 0; j < lines; ++j)
-        if (j != outer)
-            factors.push_back((*f.cut(j, 0) / ZA + *f.cut(j, 1) / ZB) / 2);
-    std::vector<std::vector<double>> orders{factors};
-    if (factors.size() == 2 && factors[0] > 0)
-        orders.push_back({factors[1], factors[0]});
-    else if (factors.size() == 2 && factors[1] < 0)
-        return std::nullopt; // the generator's second ratio lies on the rays' side
-    const auto nearest = [](double factor, std::int32_t q) {
-        const auto a = std::clamp<std::int32_t>(
-            static_cast<std::int32_t>(std::nearbyint(std::fabs(factor) * q)), 1, q - 1);
-        return factor < 0 ? -a : a;
-    };
-    // By the ratios' error, then the lengths' rounding, then whether a task
-    // number holds it, then the source's own ratios.
-    std::optional<TaskRecipe> best;
-    std::tuple<long long, long long, int, int> bestKey{};
-    for (const auto& order : orders)
-        for (std::int32_t q = 2; q <= 6; ++q)
-            for (std::int32_t q2 = 2; q2 <= (order.size() == 2 ? 6 : 2); ++q2) {
-                TaskRecipe s = r;
-                s.q = q;
-                s.p = nearest(order[0], q);
-                double error = std::fabs(static_cast<double>(s.p) / q - order[0]);
-                if (order.size() == 2) {
-                    s.q2 = q2;
-                    s.p2 = nearest(order[1], q2);
-                    // Two lines rounded onto one would be a single line.
-                    if (static_cast<long long>(s.p2) * q == static_cast<long long>(s.p) * q2)
-                        continue;
-                    error += std::fabs(static_cast<double>(s.p2) / q2 - order[1]);
-                }
-                s.L1 = whole(ZA / q);
-                s.L2 = whole(ZB / q);
-                s.D1 = thirdSide(s.L1, s.L2, whole(AB / q));
-                double lengthError =
-                    std::fabs(s.L1 * q - ZA) + std::fabs(s.L2 * q - ZB) + std::fabs(s.D1 * q - AB);
-                if (rays == 3) {
-                    const double ZC = *f.cut(outer, 2), BC = *f.piece(outer, 1, 2);
-                    s.L3 = whole(ZC / q);
-                    s.D2 = thirdSide(s.L2, s.L3, whole(BC / q));
-                    lengthError += std::fabs(s.L3 * q - ZC) + std::fabs(s.D2 * q - BC);
-                }
-                // Ratios as near as the model can tell are equally near.
-                const std::tuple<long long, long long, int, int> key{
-                    std::llround(error * 1e7), std::llround(lengthError * 1e6),
-                    s.L1 >= 10 && s.L1 < 30 && s.L2 >= 10 && s.L2 < 30 && s.D1 >= 10 && s.D1 < 30
-                        ? 0
-                        : 1,
-                    (source_ && source_->q == q && source_->p == s.p ? 0 : 1) +
-                        (source_ && order.size() == 2 && source_->q2 == q2 && source_->p2 == s.p2
-                             ? 0
-                             : 1)};
-                if (!best || key < bestKey) {
-                    best = s;
-                    bestKey = key;
-                }
-            }
-    if (!best)
-        return std::nullopt;
-    r = *best;
-    // The turn whose built figure's first ray lies nearest to the figure's.
-    const double first = f.rays[0].angle;
-    const auto firstRay = [&](std::int32_t angle) {
-        TaskRecipe s = r;
-        s.angle = angle;
-        const auto t = buildTask(s);
-        return degreesOf({t->pt[1].x - t->pt[0].x * 1.0, t->pt[1].y - t->pt[0].y * 1.0});
-    };
-    // A turn by a degree turns the screen's angles back by one.
-    const auto rounded = static_cast<std::int32_t>(std::nearbyint(firstRay(0) - first));
-    double nearestTurn = 1e9;
-    for (std::int32_t a = rounded - 1; a <= rounded + 1; ++a) {
-        const std::int32_t angle = ((a % 360) + 360) % 360;
-        if (const double e = std::fabs(normalised(firstRay(angle) - first)); e < nearestTurn) {
-            nearestTurn = e;
-            r.angle = angle;
-        }
-    }
-    // The source's unknowns where they still fix every length; otherwise a
-    // placement drawn from a stream seeded by the figure, the same each time.
-    if (source_ && source_->type == r.type && allDetermined(*buildTask(r, false)))
-        return r;
-    ProgramRandom random(static_cast<std::uint64_t>(r.L1) * 1000003u +
-                         static_cast<std::uint64_t>(r.L2) * 10007u +
-                         static_cast<std::uint64_t>(r.D1) * 101u +
-                         static_cast<std::uint64_t>(r.q * 13 + r.p + 7 + r.angle));
-    auto figure = buildTask(r, false);
-    placeUnknowns(r, *figure, random);
-    return r;
 }
 
 } // namespace strahlen

@@ -102,6 +102,12 @@ public:
     std::optional<TaskRecipe> practice() const;
 
 private:
+    // The drawing's parts, in the order they are drawn.
+    void drawLines(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList) const;
+    void drawLengths(DrawingSurface& surface, const std::string& separator) const;
+    void drawNames(DrawingSurface& surface) const;
+    void drawHandles(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
+                     int selected) const;
     bool accept(const LineFigure& f) const;
     bool apply(const LineFigure& f);
     LineFigure moved(const ExploreHandle& h, Vec toUnits) const;

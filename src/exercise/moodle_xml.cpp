@@ -1,10 +1,7 @@
 #include "moodle_xml.h"
 
-#include "converse_sheet.h"
 #include "practice.h"
 #include "sheet_figure.h"
-#include "task_kinds.h"
-#include "task_words.h"
 
 #include "platform/svg_surface.h"
 #include "platform/xml_writer.h"
@@ -128,30 +125,10 @@ quizQuestions(const std::vector<SheetExercise>& exercises, const std::string& se
         q.imageWidth = kPictureWidth;
         q.imageHeight = kPictureHeight;
         q.steps = ex.steps(separator);
-        if (ex.converse) {
-            q.altText = converseInWords(*ex.converse);
-            q.instruction = converseInstruction(*ex.converse, true);
-            q.blanks = converseQuizBlanks(*ex.converse);
-            questions.push_back(std::move(q));
-            continue;
-        }
-        q.altText = taskInWords(*ex.solution, separator);
-        q.instruction = instructionText(ex.solution->unknowns().size() == 1, true);
-        if (const TaskStory story = storyOf(ex.recipe, separator); !story.story.empty()) {
-            // A word problem: its story, and the number in the unit it asks in.
-            q.altText = story.story;
-            const std::string unit(unitName(story.sought.front().unit));
-            q.instruction = story.story.substr(0, story.story.size() - story.ask.size()) +
-                            "Gib a in " + unit + " als Dezimalzahl ohne Einheit ein, " +
-                            kPrecisionWords + " (z. B. " + kPrecisionExamples + ").";
-            for (const Solution::Unknown& u : ex.solution->unknowns())
-                q.blanks.push_back(
-                    {u.letter, quizAnswers(ex.solution->expected(u.letter)), {}, 0, unit});
-            questions.push_back(std::move(q));
-            continue;
-        }
-        for (const Solution::Unknown& u : ex.solution->unknowns())
-            q.blanks.push_back({u.letter, quizAnswers(ex.solution->expected(u.letter))});
+        QuizPart part = ex.task->quiz(separator);
+        q.altText = std::move(part.altText);
+        q.instruction = std::move(part.instruction);
+        q.blanks = std::move(part.blanks);
         questions.push_back(std::move(q));
     }
     return questions;

@@ -20,15 +20,7 @@ struct QuizQuestion {
     int imageWidth = 0, imageHeight = 0;
     std::string altText; // the task in words
     std::string instruction;
-    struct Blank {
-        char letter = 'a';
-        std::vector<QuizAnswer> answers;
-        // A multiple choice in place of a number where not empty, in this
-        // order; the one at `right` earns the marks.
-        std::vector<std::string> choices = {};
-        std::size_t right = 0;
-        std::string unit = {}; // written after the blank: "a = [ ] m"
-    };
+    using Blank = QuizBlank;
     std::vector<Blank> blanks;
     std::vector<std::string> steps; // the general feedback, one line per step
 };

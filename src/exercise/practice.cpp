@@ -1,8 +1,5 @@
 #include "practice.h"
 
-#include "story_answer.h"
-
-#include "converse_kinds.h"
 #include "figure/segments.h"
 
 #include <utility>
@@ -16,41 +13,12 @@ bool AnswerField::filled() const {
     return false;
 }
 
-namespace {
-
-// The figure-model figure of a recipe; for a task on the line figure one
-// without unknowns, whose Solution has nothing to solve.
-TTriangle solvedFigure(const TaskRecipe& recipe) {
-    if (!converseKindOf(recipe.type))
-        return *buildTask(recipe);
-    TaskRecipe plain;
-    plain.L1 = plain.L2 = plain.D1 = 10;
-    plain.cells[0] = {1, 1}; // a cell of the grid, overwritten below
-    TTriangle figure = *buildTask(plain);
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 5; ++c)
-            figure.lbl[r][c] = 'M';
-    return figure;
-}
-
-std::optional<ConverseTask> converseOf(const TaskRecipe& recipe) {
-    if (!converseKindOf(recipe.type))
-        return std::nullopt;
-    return converseTaskOf(recipe);
-}
-
-} // namespace
-
 PracticeTask::PracticeTask(const TaskRecipe& recipe, Statistics* stats, int stufe)
-    : recipe_(recipe), converse_(converseOf(recipe)), solution_(solvedFigure(recipe)),
-      stats_(stats), stufe_(stufe) {
-    if (converse_)
-        for (const ConverseUnknown& u : converse_->unknowns)
-            fields_.push_back(AnswerField{u.letter, {}, std::nullopt, {}, std::nullopt});
-    for (const Solution::Unknown& u : solution_.unknowns())
-        fields_.push_back(AnswerField{
-            u.letter, {}, std::nullopt, {}, std::nullopt, unitOf(solution_.figure(), u.segment)});
-    shownRung_.assign(solution_.steps().size(), 0);
+    : task_(makeTask(recipe)), stats_(stats), stufe_(stufe) {
+    for (const AnswerSlot& a : task_->answers())
+        fields_.push_back(
+            AnswerField{a.letter, {}, std::nullopt, {}, std::nullopt, a.unit, a.words});
+    shownRung_.assign(solution().steps().size(), 0);
 }
 
 AnswerField* PracticeTask::find(char letter) {
@@ -84,7 +52,7 @@ void PracticeTask::setAnsatz(char letter, std::string_view text) {
 
 std::optional<AnsatzCheck> PracticeTask::checkAnsatz(char letter) {
     AnswerField* f = find(letter);
-    if (f == nullptr || converse_)
+    if (f == nullptr || !task_->takesAnsatz())
         return std::nullopt;
     touched_ = true;
     if (f->ansatz.find_first_not_of(" \t") == std::string::npos) {
@@ -95,7 +63,7 @@ std::optional<AnsatzCheck> PracticeTask::checkAnsatz(char letter) {
     for (const AnswerField& other : fields_)
         if (other.right())
             found += other.letter;
-    f->ansatzCheck = ::strahlen::checkAnsatz(solution_, letter, f->ansatz, found);
+    f->ansatzCheck = task_->judgeAnsatz(letter, f->ansatz, found);
     ansatzMissed_ = ansatzMissed_ || f->ansatzCheck->verdict == AnsatzVerdict::Falsch;
     return f->ansatzCheck;
 }
@@ -129,8 +97,7 @@ bool PracticeTask::check() {
             f.check.reset();
             continue;
         }
-        f.check = converse_ ? judgeConverse(*converse_, f.letter, f.text)
-                            : checkAnswer(f.text, solution_.expected(f.letter));
+        f.check = task_->judge(f.letter, f.text);
         missed = missed || f.check->verdict != Verdict::Richtig;
     }
     if (allRight())
@@ -142,14 +109,15 @@ bool PracticeTask::check() {
 }
 
 std::vector<bool> PracticeTask::neededSteps() const {
-    const auto& steps = solution_.steps();
+    const Solution& sol = solution();
+    const auto& steps = sol.steps();
     std::vector<bool> needed(steps.size(), false);
     // Backwards: a step is needed for an open unknown, or for a later needed
     // step that uses what it finds. An unknown answered right needs no step,
     // whatever uses it: the pupil has it.
     for (std::size_t i = steps.size(); i-- > 0;) {
         const Segment& finds = steps[i].finds;
-        if (const char letter = solution_.letterOf(finds); letter != 0) {
+        if (const char letter = sol.letterOf(finds); letter != 0) {
             const AnswerField* f = field(letter);
             if (f != nullptr && f->right())
                 continue;
@@ -215,7 +183,7 @@ void PracticeTask::settle(Outcome outcome) {
         return;
     outcome_ = outcome;
     if (stats_ != nullptr)
-        stats_->record(recipe_.type, outcome, stufe_);
+        stats_->record(type(), outcome, stufe_);
 }
 
 std::string verdictText(const Check& check) {
@@ -239,10 +207,14 @@ std::vector<std::string> workedSolution(const Solution& sol, const std::string& 
 }
 
 std::vector<std::string> workedSolution(const PracticeTask& task, const std::string& separator) {
-    if (const ConverseTask* t = task.converse())
-        return converseSteps(*t, separator);
-    return withStory(workedSolution(task.solution(), separator), task.recipe(), task.solution(),
-                     separator);
+    return task.task().workedSteps(separator);
+}
+
+PracticeView hintViewOf(const PracticeTask& task) {
+    const std::optional<Hint>& hint = task.hint();
+    if (!hint || task.allRight())
+        return {};
+    return hintView(task.solution().steps()[hint->step]);
 }
 
 std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,

@@ -6,14 +6,15 @@
 
 #include "ansatz_check.h"
 #include "answer_check.h"
-#include "converse_task.h"
 #include "practice_statistics.h"
 #include "solution_text.h"
 #include "solver.h"
+#include "task.h"
 #include "task_generator.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct AnswerField {
     // The unit the answer is asked in, which the field shows after it ("m");
     // None for a figure task's plain number.
     LengthUnit unit = LengthUnit::None;
+    // Whether it is written in words or as a ratio ("ja", "4:3").
+    bool words = false;
 
     bool filled() const;
     bool right() const { return check && check->verdict == Verdict::Richtig; }
@@ -57,13 +60,12 @@ public:
     explicit PracticeTask(const TaskRecipe& recipe, Statistics* stats = nullptr,
                           int stufe = kCountedStufen + 1);
 
-    const TaskRecipe& recipe() const { return recipe_; }
-    std::int32_t type() const { return recipe_.type; }
-    // A task on the line figure (converse_kinds.h) is judged by its converse
-    // task; its Solution is that of a figure without unknowns: no steps, no
-    // hints, no Ansatz.
-    const Solution& solution() const { return solution_; }
-    const ConverseTask* converse() const { return converse_ ? &*converse_ : nullptr; }
+    const TaskRecipe& recipe() const { return task_->recipe(); }
+    std::int32_t type() const { return recipe().type; }
+    // The task itself: what is shown, judged and solved. Its Solution is the
+    // plan the hints climb; a task without steps has no hints.
+    const Task& task() const { return *task_; }
+    const Solution& solution() const { return task_->solution(); }
 
     // One field per unknown, in the order a, b, c, d.
     const std::vector<AnswerField>& fields() const { return fields_; }
@@ -114,9 +116,7 @@ private:
     AnswerField* find(char letter);
     void settle(Outcome outcome);
 
-    TaskRecipe recipe_;
-    std::optional<ConverseTask> converse_;
-    Solution solution_;
+    std::shared_ptr<const Task> task_;
     Statistics* stats_;
     int stufe_;
     std::vector<AnswerField> fields_;
@@ -128,12 +128,6 @@ private:
     bool touched_ = false;
     Outcome outcome_ = Outcome::Open;
 };
-
-// The precision that answers are judged at, in every front end's words:
-// significant digits, since "Stellen" reads as decimal places. The examples
-// are German texts and keep their commas.
-inline constexpr const char* kPrecisionWords = "auf drei geltende Ziffern genau";
-inline constexpr const char* kPrecisionExamples = "21,7 · 8,67 · 162";
 
 // A field's verdict in words: "richtig", "zu ungenau", "falsch",
 // "nicht lesbar: keine Zahl".
@@ -147,8 +141,12 @@ std::string ansatzVerdictText(const AnsatzCheck& check);
 // "Schritt 1 (1. Strahlensatz): ZA : ZA' = ZB : ZB' ⇒ a : 24 = 15 : 10 ⇒
 // a = 24 · 15 : 10 ⇒ a = 36".
 std::vector<std::string> workedSolution(const Solution& sol, const std::string& separator);
-// The same for a task being practised, a converse task's steps too.
+// The same for a task being practised, whatever its task.
 std::vector<std::string> workedSolution(const PracticeTask& task, const std::string& separator);
+
+// What the figure shows of the task's hint: the last rung's step highlighted
+// until every answer is right; nothing highlighted otherwise.
+PracticeView hintViewOf(const PracticeTask& task);
 
 // The lines that a rung shows, the earlier rungs of its step included:
 // "Schritt 1: Die markierten Strecken ZA, AA' und ZB führen zu a.",

@@ -1,7 +1,5 @@
 #include "presentation.h"
 
-#include "task_kinds.h"
-
 namespace strahlen {
 
 namespace {
@@ -20,8 +18,8 @@ Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layou
     if (layout.window)
         clearDrawing(target.surface, *layout.window);
     figure->show();
-    if (const TaskKind* kind = kindOfType(figure->kind))
-        kind->rules->sketch(*figure, target.surface);
+    if (target.sketch != nullptr)
+        target.sketch(*figure, target.surface);
 
     std::vector<SceneLabel> labels;
     labels.reserve(static_cast<std::size_t>((2 * figure->nbeam - 1) * figure->nfactor));
@@ -70,7 +68,7 @@ Scene recordTask(const TTriangle& figure, const PassLayout& layout, const Drawin
                  std::string& loesung) {
     RecordingSurface recording(target.surface);
     Scene scene = fitDrawAndLabel(std::make_unique<TTriangle>(figure), layout,
-                                  {recording, target.separator}, loesung);
+                                  {recording, target.separator, target.sketch}, loesung);
     scene.calls = recording.take();
     return scene;
 }

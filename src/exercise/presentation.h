@@ -48,11 +48,17 @@ FitBox windowBox(const WindowSizes& window);
 // so its black frame lies outside the visible area.
 void clearDrawing(DrawingSurface& canvas, const WindowSizes& window);
 
+// What a word problem draws of its context onto the fitted figure, after its
+// lines and before its labels.
+using FigureSketch = void (*)(const TTriangle& fitted, DrawingSurface& surface);
+
 // Where the pass draws: the surface, which it hands to the figure as its
-// canvas, and the decimal separator that the labels write numbers with.
+// canvas, the decimal separator that the labels write numbers with, and the
+// task's sketch, where it has one.
 struct DrawingTarget {
     DrawingSurface& surface;
     std::string separator = ".";
+    FigureSketch sketch = nullptr;
 };
 
 // One label that the pass wrote: the segment it belongs to, its text (a

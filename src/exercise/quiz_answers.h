@@ -2,6 +2,8 @@
 
 #include "answer_check.h"
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace strahlen {
@@ -12,6 +14,17 @@ struct QuizAnswer {
     int percent = 100;
     Extended value = 0, tolerance = 0;
     Verdict verdict = Verdict::Richtig;
+};
+
+// One blank of a quiz question: a number graded by its answers, or a
+// multiple choice in place of a number where choices is not empty, in this
+// order; the one at `right` earns the marks.
+struct QuizBlank {
+    char letter = 'a';
+    std::vector<QuizAnswer> answers;
+    std::vector<std::string> choices = {};
+    std::size_t right = 0;
+    std::string unit = {}; // written after the blank: "a = [ ] m"
 };
 
 // The answers that grade an unknown as the answer checking judges it, for a

@@ -115,10 +115,9 @@ std::optional<ScormAnswer> scormAnswer(const PracticeTask& task, char letter) {
     ScormAnswer a;
     a.result = f->check->verdict == Verdict::Richtig ? "correct" : "wrong";
     const std::string_view text = trimmed(f->text);
-    if (task.converse() && task.converse()->recipe.kind == ConverseKind::Parallel) {
-        const std::string word = lowered(text);
-        if (word != "ja" && word != "nein")
-            return std::nullopt;
+    // A yes/no question's answer is a truth value; a factor in words ("3 : 2")
+    // is read as a number below.
+    if (const std::string word = lowered(text); f->words && (word == "ja" || word == "nein")) {
         a.type = "true-false";
         a.response.push_back(word == "ja" ? 't' : 'f');
         return a;

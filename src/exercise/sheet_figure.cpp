@@ -107,6 +107,86 @@ PixelRect sheetFitBox(const PixelRect& visible) {
             visible.w - 2 * (visible.w / 10), visible.h - 2 * (visible.h / 10)};
 }
 
+namespace {
+
+// The middle of the named points, to tell inside from outside.
+Vec middleOfPoints(const TTriangle& fig) {
+    const int zero = fig.zeroIndex();
+    const double share = 1.0 / (1 + fig.nbeam * fig.nfactor);
+    Vec middle = centreOf(fig.pt[0]) * share;
+    for (int j = 0; j <= fig.nfactor; ++j)
+        for (int k = 1; k <= fig.nbeam && j != zero; ++k)
+            middle = middle + centreOf(fig.rayPoint(k, fig.placeOf(j))) * share;
+    return middle;
+}
+
+// A label whose place was taken: along its segment, beside it, or further
+// away with a leader (added to leaders); its text's box moves there.
+void moveLabel(OccupiedSpace& space, const Label& label, Vec middle, PlacedText& t,
+               std::vector<Line>& leaders) {
+    const Line own{label.a, label.b};
+    const auto leaderOf = [&](const Candidate& c) {
+        return Line{*c.leaderFrom, exitPoint(c.box, *c.leaderFrom)};
+    };
+    const auto cost = [&](const Candidate& c) -> std::optional<int> {
+        int k = space.hidden(c.box, &own);
+        if (c.leaderFrom) {
+            const std::optional<int> l = space.leaderCost(leaderOf(c), own);
+            if (!l)
+                return std::nullopt;
+            k += *l;
+        }
+        return k;
+    };
+    std::optional<Candidate> chosen = choose(space, labelCandidates(label, middle), cost);
+    if (!chosen) {
+        const Vec mid = label.a + (label.b - label.a) * 0.5;
+        if (const std::optional<PixelRect> b = space.nearestFree(mid, t.box.w, t.box.h))
+            chosen = Candidate{*b, mid};
+    }
+    if (chosen) {
+        t.box = chosen->box;
+        t.moved = true;
+        if (chosen->leaderFrom) {
+            t.leader = true;
+            leaders.push_back(leaderOf(*chosen));
+        }
+    }
+}
+
+// Drawn in the window's order, the marks after the lines and every text
+// last, each on its white box, all moved by shift.
+void drawPlaced(DrawingSurface& surface, const Scene& scene, TPoint shift,
+                const std::vector<Arrow>& arrows, const std::vector<Line>& leaders,
+                std::vector<PlacedText>& texts) {
+    drawCalls(figureCalls(scene), surface, shift);
+    const auto moved = [&](TPoint p) { return TPoint{p.x + shift.x, p.y + shift.y}; };
+    for (Arrow chevron : arrows) {
+        for (TPoint& p : chevron)
+            p = moved(p);
+        surface.polyline(chevron);
+    }
+    // Leaders dotted, so that they do not read as lines of the figure.
+    for (const Line& l : leaders) {
+        const double length = norm(l.b - l.a);
+        const Vec d = unit(l.b - l.a);
+        for (double s = 0; s < length; s += 4) {
+            const TPoint dash[2] = {moved(pixelOf(l.a + d * s)),
+                                    moved(pixelOf(l.a + d * std::min(s + 2, length)))};
+            surface.polyline(dash);
+        }
+    }
+    for (PlacedText& t : texts) {
+        t.box.x += shift.x;
+        t.box.y += shift.y;
+        t.from = moved(t.from);
+        t.to = moved(t.to);
+        surface.textOut(t.box.x, t.box.y, t.text);
+    }
+}
+
+} // namespace
+
 SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
                             const DrawingTarget& target) {
     // The window's drawing step, recorded: lines, markers and labels at their
@@ -138,13 +218,8 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
         out.texts.push_back(t);
     }
 
-    // The middle of the named points, to tell inside from outside.
+    const Vec middle = middleOfPoints(fig);
     const int zero = fig.zeroIndex();
-    const double share = 1.0 / (1 + fig.nbeam * fig.nfactor);
-    Vec middle = centreOf(fig.pt[0]) * share;
-    for (int j = 0; j <= fig.nfactor; ++j)
-        for (int k = 1; k <= fig.nbeam && j != zero; ++k)
-            middle = middle + centreOf(fig.rayPoint(k, fig.placeOf(j))) * share;
 
     // Arrows on every piece of every parallel, beside the piece's label; a
     // label that they would cover moves.
@@ -182,63 +257,11 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
     std::vector<Line> leaders;
     for (const Label* label : pending) {
         PlacedText& t = out.texts[label->text];
-        const Line own{label->a, label->b};
-        const auto leaderOf = [&](const Candidate& c) {
-            return Line{*c.leaderFrom, exitPoint(c.box, *c.leaderFrom)};
-        };
-        const auto cost = [&](const Candidate& c) -> std::optional<int> {
-            int k = space.hidden(c.box, &own);
-            if (c.leaderFrom) {
-                const std::optional<int> l = space.leaderCost(leaderOf(c), own);
-                if (!l)
-                    return std::nullopt;
-                k += *l;
-            }
-            return k;
-        };
-        std::optional<Candidate> chosen = choose(space, labelCandidates(*label, middle), cost);
-        if (!chosen) {
-            const Vec mid = label->a + (label->b - label->a) * 0.5;
-            if (const std::optional<PixelRect> b = space.nearestFree(mid, t.box.w, t.box.h))
-                chosen = Candidate{*b, mid};
-        }
-        if (chosen) {
-            t.box = chosen->box;
-            t.moved = true;
-            if (chosen->leaderFrom) {
-                t.leader = true;
-                leaders.push_back(leaderOf(*chosen));
-            }
-        }
+        moveLabel(space, *label, middle, t, leaders);
         space.place(t.box);
     }
 
-    // Drawn in the window's order, the marks after the lines and every text
-    // last, each on its white box.
-    drawCalls(figureCalls(scene), surface, shift);
-    const auto moved = [&](TPoint p) { return TPoint{p.x + shift.x, p.y + shift.y}; };
-    for (Arrow chevron : arrows) {
-        for (TPoint& p : chevron)
-            p = moved(p);
-        surface.polyline(chevron);
-    }
-    // Leaders dotted, so that they do not read as lines of the figure.
-    for (const Line& l : leaders) {
-        const double length = norm(l.b - l.a);
-        const Vec d = unit(l.b - l.a);
-        for (double s = 0; s < length; s += 4) {
-            const TPoint dash[2] = {moved(pixelOf(l.a + d * s)),
-                                    moved(pixelOf(l.a + d * std::min(s + 2, length)))};
-            surface.polyline(dash);
-        }
-    }
-    for (PlacedText& t : out.texts) {
-        t.box.x += shift.x;
-        t.box.y += shift.y;
-        t.from = moved(t.from);
-        t.to = moved(t.to);
-        surface.textOut(t.box.x, t.box.y, t.text);
-    }
+    drawPlaced(surface, scene, shift, arrows, leaders, out.texts);
     return out;
 }
 

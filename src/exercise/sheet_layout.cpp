@@ -1,12 +1,6 @@
 #include "sheet_layout.h"
 
-#include "story_answer.h"
-
-#include "converse_drawing.h"
-#include "converse_kinds.h"
-#include "converse_sheet.h"
 #include "practice.h"
-#include "sheet_figure.h"
 #include "story_text.h"
 #include "task_kinds.h"
 #include "task_shares.h"
@@ -226,41 +220,7 @@ public:
         // The figure in the upper part, the room for the working below it.
         const int figureH = CellLayout::figureHeight(perPage, cellH);
         const PageRect area{cell.x + 6, cell.y + 28, cell.w - 12, figureH};
-        if (ex.converse) {
-            // The question above its figure: a figure of its own has no
-            // instruction at the sheet's top.
-            page_.setFont({11, false});
-            page_.textIn({area.x + 4, area.y, area.w - 8, 2 * page_.lineSpacing()}, PageAlign::Left,
-                         true, converseQuestionLines(*ex.converse));
-            const int below = 2 * page_.lineSpacing() + 2;
-            const PageRect figure{area.x, area.y + below, area.w, area.h - below};
-            DrawingSurface& surface = page_.beginFigure(figure);
-            drawCalls(drawConverseTask(*ex.converse, {figure.x, figure.y, figure.w, figure.h},
-                                       surface, choices_.separator)
-                          .calls,
-                      surface);
-        } else {
-            // A word problem's story above its figure, as in practice.
-            PageRect figure = area;
-            if (const TaskStory story = storyOf(ex.recipe, choices_.separator);
-                !story.story.empty()) {
-                page_.setFont({11, false});
-                std::string lines;
-                for (const std::string& line :
-                     wrapWords(story.story, area.w - 8,
-                               [&](const std::string& t) { return page_.advance(t); }))
-                    lines += (lines.empty() ? "" : "\n") + line;
-                const int h = (1 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n'))) *
-                                  page_.lineSpacing() +
-                              4;
-                page_.textIn({area.x + 4, area.y, area.w - 8, h}, PageAlign::Left, true, lines);
-                figure = {area.x, area.y + h + 2, area.w, area.h - h - 2};
-            }
-            DrawingSurface& surface = page_.beginFigure(figure);
-            drawSheetFigure(*ex.solution, PixelRect{figure.x, figure.y, figure.w, figure.h},
-                            {surface, choices_.separator});
-        }
-        page_.endFigure();
+        ex.task->drawSheetCell(page_, area, choices_.separator);
 
         page_.setPen(kWorkingGrey, true);
         for (const int y : CellLayout::writingLines(perPage, cellH))
@@ -320,57 +280,29 @@ private:
 
 } // namespace
 
-SheetExercise::SheetExercise(const TaskRecipe& s) : recipe(s), number(taskNumber(s)) {
-    if (converseKindOf(s.type))
-        converse = converseTaskOf(s);
-    else
-        solution = std::make_unique<Solution>(*buildTask(s));
-}
+SheetExercise::SheetExercise(const TaskRecipe& s)
+    : recipe(s), number(taskNumber(s)), task(makeTask(s)) {}
 
 std::vector<std::string> SheetExercise::steps(const std::string& separator) const {
-    if (converse)
-        return converseSteps(*converse, separator);
-    return withStory(textbookLines(*solution, StepLine::Head::Rule, separator), recipe, *solution,
-                     separator);
+    return task->sheetSteps(separator);
 }
 
 std::string SheetExercise::solutionLine(const std::string& separator) const {
-    return converse ? converseSolutionLine(*converse, separator)
-                    : writtenSolutionLine(*solution, separator);
+    return task->solutionLine(separator);
 }
 
 std::size_t SheetExercise::unknownCount() const {
-    return converse ? converse->unknowns.size() : solution->unknowns().size();
+    return task->answers().size();
 }
 
-namespace {
-
-// A word problem asks for an answer sentence beside its steps.
-bool asksSentence(const SheetExercise& ex) {
-    return ex.solution && ex.solution->figure().calcUnit != LengthUnit::None;
-}
-
-} // namespace
-
-int SheetExercise::points() const {
-    if (converse)
-        return 1 + static_cast<int>(converse->unknowns.size());
-    return static_cast<int>(solution->steps().size()) + (asksSentence(*this) ? 1 : 0);
-}
+int SheetExercise::points() const { return static_cast<int>(task->pointItems().size()); }
 
 std::string SheetExercise::pointsLine() const {
     std::string s = "Punkte: ";
-    if (converse) {
-        s += "Verhältnisse: 1 P.";
-        for (std::size_t i = 0; i < converse->unknowns.size(); ++i)
-            s += ", Ergebnis " + std::to_string(i + 1) + ": 1 P.";
-    } else {
-        for (std::size_t i = 0; i < solution->steps().size(); ++i)
-            s += (i > 0 ? ", Schritt " : "Schritt ") + std::to_string(i + 1) + ": 1 P.";
-        if (asksSentence(*this))
-            s += ", Antwortsatz: 1 P.";
-    }
-    return s + "; zusammen " + std::to_string(points()) + " P.";
+    const std::vector<std::string> items = task->pointItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        s += (i > 0 ? ", " : "") + items[i] + ": 1 P.";
+    return s + "; zusammen " + std::to_string(items.size()) + " P.";
 }
 
 std::array<int, 5> parseGradeKey(const std::string& text) {
@@ -449,23 +381,6 @@ void checkSheetChoices(const SheetChoices& c) {
     if (c.groups < 1 || c.groups > kMaxGroups)
         throw std::invalid_argument("Gruppen außerhalb 1.." + std::to_string(kMaxGroups));
     checkEveryTypeOffered(c.selection, c.stufe);
-}
-
-std::string instructionText(bool single, bool quiz, bool units, bool parallel) {
-    std::string s = single ? "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. "
-                           : "Berechne die mit Buchstaben bezeichneten Streckenlängen. ";
-    if (parallel)
-        s += "Begründe „ja“ oder „nein“ mit den Verhältnissen. ";
-    if (quiz)
-        // What Moodle reads: it takes "65/3" for 65 with the unit "/3".
-        s += "Gib jede Länge als Dezimalzahl ohne Einheit ein, ";
-    else
-        s += single ? "Gib das Ergebnis " : "Gib die Ergebnisse ";
-    if (units && !quiz)
-        s += single ? "mit seiner Einheit " : "mit ihrer Einheit ";
-    s += std::string(kPrecisionWords) + (quiz ? " " : " an ") + "(z. B. " + kPrecisionExamples +
-         ").";
-    return s;
 }
 
 std::string againCommand(const SheetChoices& o, bool pages) {
@@ -570,8 +485,9 @@ int drawSheet(PageSurface& surface, const SheetChoices& choices,
     bool parallel = false;
     for (const SheetExercise& ex : groups[0]) {
         single = single && ex.unknownCount() == 1;
-        units = units || (ex.solution && ex.solution->figure().calcUnit != LengthUnit::None);
-        parallel = parallel || (ex.converse && ex.converse->recipe.kind == ConverseKind::Parallel);
+        for (const AnswerSlot& a : ex.task->answers())
+            units = units || a.unit != LengthUnit::None;
+        parallel = parallel || ex.task->asksReason();
     }
     const std::string instruction = instructionText(single, false, units, parallel);
 

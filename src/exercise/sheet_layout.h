@@ -1,14 +1,15 @@
 #pragma once
 
-#include "converse_task.h"
 #include "levels.h"
 #include "platform/page_surface.h"
 #include "platform/random_source.h"
 #include "solution_text.h"
 #include "solver.h"
+#include "task.h"
 #include "task_generator.h"
 #include "task_number.h"
 #include "task_selection.h"
+#include "task_words.h"
 
 #include <array>
 #include <cstddef>
@@ -78,14 +79,12 @@ inline constexpr int kMaxGroups = 4;
 // and where the level offers a chosen type or kind not.
 void checkSheetChoices(const SheetChoices& choices);
 
-// One exercise of a sheet with what every output needs of it: the task, its
-// number and its solution; a task on the line figure (converse_kinds.h) has
-// no Solution but its converse task.
+// One exercise of a sheet with what every output needs of it: the recipe, its
+// number and its task, which draws its cell, its picture and its quiz part.
 struct SheetExercise {
     TaskRecipe recipe;
     std::string number;
-    std::unique_ptr<Solution> solution;
-    std::optional<ConverseTask> converse;
+    std::unique_ptr<const Task> task;
 
     explicit SheetExercise(const TaskRecipe& s);
 
@@ -118,15 +117,6 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetChoices& choices, Ran
 // The same, built: every group's exercises with their solutions.
 std::vector<std::vector<SheetExercise>> sheetExercises(const SheetChoices& choices,
                                                        RandomSource& random);
-
-// The instruction that stands once on a sheet, in the singular when every
-// exercise has a single unknown: "… Gib die Ergebnisse auf drei geltende
-// Ziffern genau an (z. B. 21,7 · 8,67 · 162)." For a quiz question (single:
-// the question has one unknown) it asks for decimal numbers without a unit.
-// Where word problems stand (units) the results are asked with their unit;
-// where a question "Sind g und h parallel?" does (parallel), with the ratios'
-// reason. A sheet of figure tasks reads as it always has.
-std::string instructionText(bool single, bool quiz, bool units = false, bool parallel = false);
 
 // The command that makes the same sheet again, as the solution pages print it:
 // "strahlen-blatt --seed 5 --count 6 --types 0,1 --both-sides --pro-seite 4";

@@ -11,6 +11,125 @@ namespace strahlen::planning {
 
 namespace {
 
+// The table of every step a figure of one arrangement allows, built kind
+// of step by kind of step.
+class StepTable {
+public:
+    explicit StepTable(Layout& layout) : L(layout) {}
+
+    // Sums and differences along one ray.
+    void sums() {
+        for (int k = 1; k <= L.nbeam; ++k)
+            for (int i = 0; i <= L.nfactor; ++i)
+                for (int j = i + 1; j <= L.nfactor; ++j)
+                    for (int l = j + 1; l <= L.nfactor; ++l) {
+                        const int ij = L.rayId[k][i][j], jl = L.rayId[k][j][l],
+                                  il = L.rayId[k][i][l];
+                        add(StepKind::Sum, Rule::Summe, il, {ij, jl});
+                        add(StepKind::Sum, Rule::Differenz, ij, {il, jl});
+                        add(StepKind::Sum, Rule::Differenz, jl, {il, ij});
+                    }
+    }
+
+    // Two rays: any two pieces on one against the same two on the other.
+    void firstTheorem() {
+        std::vector<std::pair<int, int>> intervals;
+        for (int i = 0; i <= L.nfactor; ++i)
+            for (int j = i + 1; j <= L.nfactor; ++j)
+                intervals.emplace_back(i, j);
+        for (int k = 1; k <= L.nbeam; ++k)
+            for (int l = k + 1; l <= L.nbeam; ++l)
+                for (std::size_t a = 0; a < intervals.size(); ++a)
+                    for (std::size_t b = a + 1; b < intervals.size(); ++b) {
+                        const auto [i1, j1] = intervals[a];
+                        const auto [i2, j2] = intervals[b];
+                        proportion(Rule::Strahlensatz1, L.rayId[k][i1][j1], L.rayId[k][i2][j2],
+                                   L.rayId[l][i1][j1], L.rayId[l][i2][j2]);
+                    }
+    }
+
+    // A parallel's pieces against the pieces from Z of a ray that bounds them,
+    // and the pieces of two gaps between the same two parallels.
+    void secondTheorem() {
+        for (int i = 0; i <= L.nfactor; ++i)
+            for (int j = i + 1; j <= L.nfactor; ++j) {
+                if (i == L.zero || j == L.zero)
+                    continue;
+                for (int m = 1; m < L.nbeam; ++m) {
+                    for (int k = m; k <= m + 1; ++k)
+                        proportion(Rule::Strahlensatz2, L.parId[i][m], L.parId[j][m], L.fromZ(k, i),
+                                   L.fromZ(k, j));
+                    for (int m2 = m + 1; m2 < L.nbeam; ++m2)
+                        proportion(Rule::Strahlensatz2, L.parId[i][m], L.parId[j][m],
+                                   L.parId[i][m2], L.parId[j][m2]);
+                }
+            }
+    }
+
+    // x : (x + s) = p : q, where only the piece s between two parallels on the
+    // same side of Z is known on ray k, and p : q comes from another ray or from
+    // a parallel that the ray bounds.
+    void partsOfWholes() {
+        for (int k = 1; k <= L.nbeam; ++k)
+            for (int n = 0; n <= L.nfactor; ++n)
+                for (int f = 0; f <= L.nfactor; ++f) {
+                    if (n == L.zero || f == L.zero || n == f)
+                        continue;
+                    const bool sameSide = (n > L.zero) == (f > L.zero);
+                    const bool nearer = n > L.zero ? n < f : n > f;
+                    if (!sameSide || !nearer)
+                        continue;
+                    const int s = L.rayId[k][std::min(n, f)][std::max(n, f)];
+                    const int x = L.fromZ(k, n);
+                    for (int l = 1; l <= L.nbeam; ++l)
+                        if (l != k)
+                            add(StepKind::PartOfWhole, Rule::Strahlensatz1, x,
+                                {s, L.fromZ(l, n), L.fromZ(l, f)});
+                    for (int m = std::max(1, k - 1); m <= std::min(k, L.nbeam - 1); ++m)
+                        add(StepKind::PartOfWhole, Rule::Strahlensatz2, x,
+                            {s, L.parId[n][m], L.parId[f][m]});
+                }
+    }
+
+    // In a fixed order, whatever order the kinds were added in.
+    void sort() {
+        auto& out = L.instances;
+        const auto key = [&](const Instance& in) {
+            std::array<int, 5> k{static_cast<int>(in.kind), in.target, -1, -1, -1};
+            for (int u = 0; u < in.nuses; ++u)
+                k[static_cast<std::size_t>(2 + u)] = in.uses[u];
+            return k;
+        };
+        std::stable_sort(out.begin(), out.end(),
+                         [&](const Instance& a, const Instance& b) { return key(a) < key(b); });
+    }
+
+private:
+    void add(StepKind kind, Rule rule, int target, std::initializer_list<int> uses) {
+        Instance in{kind, rule, static_cast<std::uint8_t>(target), {0, 0, 0}, 0, 0, false};
+        const auto betweenParallels = [&](int q) {
+            const Segment& s = L.segments[static_cast<std::size_t>(q)];
+            return s.kind == Segment::Kind::Ray && s.from != L.zero && s.to != L.zero;
+        };
+        in.unusual = kind == StepKind::Proportion && betweenParallels(target);
+        for (int u : uses) {
+            in.uses[in.nuses++] = static_cast<std::uint8_t>(u);
+            in.needs |= Mask{1} << u;
+            in.unusual |= kind == StepKind::Proportion && betweenParallels(u);
+        }
+        L.instances.push_back(in);
+    }
+    // q1 : q2 = q3 : q4, each of the four as the sought length.
+    void proportion(Rule rule, int q1, int q2, int q3, int q4) {
+        add(StepKind::Proportion, rule, q1, {q2, q3, q4});
+        add(StepKind::Proportion, rule, q2, {q1, q4, q3});
+        add(StepKind::Proportion, rule, q3, {q4, q1, q2});
+        add(StepKind::Proportion, rule, q4, {q3, q2, q1});
+    }
+
+    Layout& L;
+};
+
 std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
     auto L = std::make_unique<Layout>();
     L->nbeam = nbeam;
@@ -33,103 +152,12 @@ std::unique_ptr<Layout> makeLayout(int nbeam, int nfactor, int zero) {
     if (L->segments.size() > kMaxQuantities)
         throw std::invalid_argument("Figur zu groß für den Lösungsweg");
 
-    auto& out = L->instances;
-    const auto add = [&](StepKind kind, Rule rule, int target, std::initializer_list<int> uses) {
-        Instance in{kind, rule, static_cast<std::uint8_t>(target), {0, 0, 0}, 0, 0, false};
-        const auto betweenParallels = [&](int q) {
-            const Segment& s = L->segments[static_cast<std::size_t>(q)];
-            return s.kind == Segment::Kind::Ray && s.from != zero && s.to != zero;
-        };
-        in.unusual = kind == StepKind::Proportion && betweenParallels(target);
-        for (int u : uses) {
-            in.uses[in.nuses++] = static_cast<std::uint8_t>(u);
-            in.needs |= Mask{1} << u;
-            in.unusual |= kind == StepKind::Proportion && betweenParallels(u);
-        }
-        out.push_back(in);
-    };
-    // q1 : q2 = q3 : q4, each of the four as the sought length.
-    const auto proportion = [&](Rule rule, int q1, int q2, int q3, int q4) {
-        add(StepKind::Proportion, rule, q1, {q2, q3, q4});
-        add(StepKind::Proportion, rule, q2, {q1, q4, q3});
-        add(StepKind::Proportion, rule, q3, {q4, q1, q2});
-        add(StepKind::Proportion, rule, q4, {q3, q2, q1});
-    };
-
-    // Sums and differences along one ray.
-    for (int k = 1; k <= nbeam; ++k)
-        for (int i = 0; i <= nfactor; ++i)
-            for (int j = i + 1; j <= nfactor; ++j)
-                for (int l = j + 1; l <= nfactor; ++l) {
-                    const int ij = L->rayId[k][i][j], jl = L->rayId[k][j][l],
-                              il = L->rayId[k][i][l];
-                    add(StepKind::Sum, Rule::Summe, il, {ij, jl});
-                    add(StepKind::Sum, Rule::Differenz, ij, {il, jl});
-                    add(StepKind::Sum, Rule::Differenz, jl, {il, ij});
-                }
-
-    // Two rays: any two pieces on one against the same two on the other.
-    std::vector<std::pair<int, int>> intervals;
-    for (int i = 0; i <= nfactor; ++i)
-        for (int j = i + 1; j <= nfactor; ++j)
-            intervals.emplace_back(i, j);
-    for (int k = 1; k <= nbeam; ++k)
-        for (int l = k + 1; l <= nbeam; ++l)
-            for (std::size_t a = 0; a < intervals.size(); ++a)
-                for (std::size_t b = a + 1; b < intervals.size(); ++b) {
-                    const auto [i1, j1] = intervals[a];
-                    const auto [i2, j2] = intervals[b];
-                    proportion(Rule::Strahlensatz1, L->rayId[k][i1][j1], L->rayId[k][i2][j2],
-                               L->rayId[l][i1][j1], L->rayId[l][i2][j2]);
-                }
-
-    // A parallel's pieces against the pieces from Z of a ray that bounds them,
-    // and the pieces of two gaps between the same two parallels.
-    for (int i = 0; i <= nfactor; ++i)
-        for (int j = i + 1; j <= nfactor; ++j) {
-            if (i == zero || j == zero)
-                continue;
-            for (int m = 1; m < nbeam; ++m) {
-                for (int k = m; k <= m + 1; ++k)
-                    proportion(Rule::Strahlensatz2, L->parId[i][m], L->parId[j][m], L->fromZ(k, i),
-                               L->fromZ(k, j));
-                for (int m2 = m + 1; m2 < nbeam; ++m2)
-                    proportion(Rule::Strahlensatz2, L->parId[i][m], L->parId[j][m], L->parId[i][m2],
-                               L->parId[j][m2]);
-            }
-        }
-
-    // x : (x + s) = p : q, where only the piece s between two parallels on the
-    // same side of Z is known on ray k, and p : q comes from another ray or from
-    // a parallel that the ray bounds.
-    for (int k = 1; k <= nbeam; ++k)
-        for (int n = 0; n <= nfactor; ++n)
-            for (int f = 0; f <= nfactor; ++f) {
-                if (n == zero || f == zero || n == f)
-                    continue;
-                const bool sameSide = (n > zero) == (f > zero);
-                const bool nearer = n > zero ? n < f : n > f;
-                if (!sameSide || !nearer)
-                    continue;
-                const int s = L->rayId[k][std::min(n, f)][std::max(n, f)];
-                const int x = L->fromZ(k, n);
-                for (int l = 1; l <= nbeam; ++l)
-                    if (l != k)
-                        add(StepKind::PartOfWhole, Rule::Strahlensatz1, x,
-                            {s, L->fromZ(l, n), L->fromZ(l, f)});
-                for (int m = std::max(1, k - 1); m <= std::min(k, nbeam - 1); ++m)
-                    add(StepKind::PartOfWhole, Rule::Strahlensatz2, x,
-                        {s, L->parId[n][m], L->parId[f][m]});
-            }
-
-    const auto key = [&](const Instance& in) {
-        std::array<int, 5> k{static_cast<int>(in.kind), in.target, -1, -1, -1};
-        for (int u = 0; u < in.nuses; ++u)
-            k[static_cast<std::size_t>(2 + u)] = in.uses[u];
-        return k;
-    };
-    std::stable_sort(out.begin(), out.end(),
-                     [&](const Instance& a, const Instance& b) { return key(a) < key(b); });
+    StepTable table(*L);
+    table.sums();
+    table.firstTheorem();
+    table.secondTheorem();
+    table.partsOfWholes();
+    table.sort();
     return L;
 }
 

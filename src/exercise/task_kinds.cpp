@@ -1,46 +1,7 @@
 #include "task_kinds.h"
-
-#include "converse_kinds.h"
-#include "word_problems.h"
-
 #include <stdexcept>
 
 namespace strahlen {
-
-namespace {
-
-// The kinds by type number; a number, once given, stays with its kind (task
-// numbers and strahlen-trace's lines hold it).
-constexpr TaskKind kKinds[] = {
-    {5, "baum", "Baum und Schatten", &kBaumRules},
-    {6, "fluss", "Breite eines Flusses", &kFlussRules},
-    {7, "foerster", "Försterdreieck", &kFoersterRules},
-    {8, "daumen", "Daumensprung", &kDaumenRules},
-    {9, "lochkamera", "Lochkamera", &kLochkameraRules},
-    {10, "laterne", "Schatten unter der Laterne", &kLaterneRules},
-    {11, "parallel", "Sind g und h parallel?", &kParallelRules},
-    {12, "streckfaktor", "Streckfaktor k", &kStreckfaktorRules},
-};
-
-} // namespace
-
-std::span<const TaskKind> taskKinds() {
-    return kKinds;
-}
-
-const TaskKind* kindOfType(std::int32_t type) {
-    for (const TaskKind& k : kKinds)
-        if (k.type == type)
-            return &k;
-    return nullptr;
-}
-
-const TaskKind* kindNamed(std::string_view name) {
-    for (const TaskKind& k : kKinds)
-        if (name == k.name)
-            return &k;
-    return nullptr;
-}
 
 std::unique_ptr<TTriangle> generateKindTask(TaskRecipe& recipe, RandomSource& random) {
     const TaskKind* kind = kindOfType(recipe.type);
@@ -54,6 +15,8 @@ TaskRecipe kindVariantOf(const TaskRecipe& recipe, RandomSource& random) {
     const TaskKind* kind = kindOfType(recipe.type);
     if (kind == nullptr)
         throw std::invalid_argument("unbekannte Aufgabenart " + std::to_string(recipe.type));
+    if (kind->rules->variantOf != nullptr)
+        return kind->rules->variantOf(recipe, random);
     // Half the draws keep the question; a context of few numbers may give the
     // same task again, which then stands.
     TaskRecipe s = recipe;

@@ -56,15 +56,22 @@ struct KindRules {
     // after its lines and before its labels.
     void (*sketch)(const TTriangle& fitted, DrawingSurface& surface);
     std::array<std::int32_t, 5> radices; // variant, values[0..3]
+    // Another group's task of the same question with other numbers, where the
+    // kind says itself what "the same question" is; none: the same variant.
+    TaskRecipe (*variantOf)(const TaskRecipe& recipe, RandomSource& random) = nullptr;
 };
 
+class Task;
+
 // One kind: its fixed type number, its name for --types, its German title for
-// menus and lists, and its rules.
+// menus and lists, its rules, and how its task is made (task.h): from the
+// recipe and the figure its rules built (none where they build none).
 struct TaskKind {
     std::int32_t type;
     const char* name;
     const char* title;
     const KindRules* rules;
+    std::unique_ptr<Task> (*make)(const TaskRecipe& recipe, std::unique_ptr<TTriangle> built);
 };
 
 // Every kind, by type number, without gaps from kFirstKind on.
@@ -78,7 +85,7 @@ inline bool isKind(std::int32_t type) {
 }
 // Whether a kind's task stands on the figure model (its build gives a figure,
 // which it sketches on); the kinds on the line figure have drawings of their
-// own.
+// own. The one test of it: the core's own code asks its Task (task.h).
 inline bool onFigureModel(const TaskKind& kind) {
     return kind.rules->sketch != nullptr;
 }

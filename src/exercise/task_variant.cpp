@@ -1,6 +1,5 @@
 #include "task_variant.h"
 
-#include "converse_kinds.h"
 #include "levels.h"
 #include "needs_theorem.h"
 #include "solution_text.h"
@@ -25,8 +24,8 @@ int lookDistance(const TaskLook& a, const TaskLook& b) {
 }
 
 TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe) {
-    if (converseKindOf(recipe.type))
-        return converseVariantOf(recipe, random);
+    // The line figure's kinds keep their own rule; word problems go on as
+    // figure tasks, so that a group's variant works as group A's.
     const TaskKind* kind = kindOfType(recipe.type);
     if (kind != nullptr && !onFigureModel(*kind))
         return kindVariantOf(recipe, random);

@@ -1,5 +1,6 @@
 #include "task_words.h"
 
+#include "answer_check.h"
 #include "figure/number_text.h"
 #include "solution_text.h"
 #include "task_kinds.h"
@@ -43,6 +44,23 @@ std::string taskInWords(const TaskRecipe& recipe, const Solution& solution,
                         const std::string& separator) {
     std::string story = storyOf(recipe, separator).story;
     return story.empty() ? taskInWords(solution, separator) : story;
+}
+
+std::string instructionText(bool single, bool quiz, bool units, bool parallel) {
+    std::string s = single ? "Berechne die mit einem Buchstaben bezeichnete Streckenlänge. "
+                           : "Berechne die mit Buchstaben bezeichneten Streckenlängen. ";
+    if (parallel)
+        s += "Begründe „ja“ oder „nein“ mit den Verhältnissen. ";
+    if (quiz)
+        // What Moodle reads: it takes "65/3" for 65 with the unit "/3".
+        s += "Gib jede Länge als Dezimalzahl ohne Einheit ein, ";
+    else
+        s += single ? "Gib das Ergebnis " : "Gib die Ergebnisse ";
+    if (units && !quiz)
+        s += single ? "mit seiner Einheit " : "mit ihrer Einheit ";
+    s += std::string(kPrecisionWords) + (quiz ? " " : " an ") + "(z. B. " + kPrecisionExamples +
+         ").";
+    return s;
 }
 
 } // namespace strahlen

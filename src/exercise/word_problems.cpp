@@ -143,7 +143,7 @@ std::int32_t turnFor(Setup::Upright upright, std::int32_t degrees) {
     return ((d % 360) + 360) % 360;
 }
 
-std::unique_ptr<TTriangle> figureOf(const Setup& s, std::int32_t kind, bool turned) {
+std::unique_ptr<TTriangle> figureOf(const Setup& s, bool turned) {
     const Extended scale = Extended(1000) / s.shape1;
     const std::int32_t d1 = 1000;
     const std::int32_t d2 = roundHalfEven(s.shape2 * scale);
@@ -164,7 +164,6 @@ std::unique_ptr<TTriangle> figureOf(const Setup& s, std::int32_t kind, bool turn
         fig->lbl[c.row][c.col] = q.sought ? 'a' : 'M';
         fig->unit[c.row][c.col] = q.unit; // the sought asked in its own unit
     }
-    fig->kind = kind;
     fig->calcUnit = s.calc;
     fig->schematic = true;
     for (int j = 0; j <= fig->nfactor; ++j)
@@ -746,7 +745,7 @@ struct Context {
         return *s;
     }
     static std::unique_ptr<TTriangle> build(const TaskRecipe& r, bool turned) {
-        return figureOf(checked(r), r.type, turned);
+        return figureOf(checked(r), turned);
     }
     static bool valid(const TaskRecipe& r) { return SetupOf(r).has_value(); }
     static TaskStory tell(const TaskRecipe& r, const std::string& sep) {

@@ -63,13 +63,10 @@ public:
     DrawingSurface* cv = nullptr;
     std::string separator = ".";
 
-    // A word problem's figure (kind is its type number, 0 for a figure task):
-    // its lengths are the story's, in the unit calcUnit, and each label cell
-    // (as lbl) writes its number in its own unit, with the unit's name. Where
-    // schematic, the parallels are drawn at drawnAt instead of their factors:
-    // a stick of a fifteenth of a tree, or an arm of a hundredth of the
-    // distance, would be a dot.
-    std::int32_t kind = 0;
+    // A word problem's figure: its lengths are the story's, in the unit calcUnit, and each label
+    // cell (as lbl) writes its number in its own unit, with the unit's name. Where schematic, the
+    // parallels are drawn at drawnAt instead of their factors: a stick of a fifteenth of a tree, or
+    // an arm of a hundredth of the distance, would be a dot.
     LengthUnit calcUnit = LengthUnit::None;
     IndexedArray<IndexedArray<LengthUnit, 1, 5>, 1, 5> unit{};
     bool schematic = false;

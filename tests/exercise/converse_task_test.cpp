@@ -3,6 +3,7 @@
 #include "exercise/converse_sheet.h"
 #include "exercise/converse_task.h"
 #include "exercise/levels.h"
+#include "exercise/moodle_xml.h"
 #include "exercise/practice.h"
 #include "exercise/task_number.h"
 #include "support/draws.h"
@@ -253,7 +254,7 @@ TEST(ConverseTask, PractisedTasksAreJudgedByTheirOwnRules) {
     notParallel.values = {3, 7, 4, 15};
     Statistics stats;
     PracticeTask task(notParallel, &stats);
-    ASSERT_NE(task.converse(), nullptr);
+    ASSERT_FALSE(task.task().takesAnsatz());
     ASSERT_EQ(task.fields().size(), 1u);
     EXPECT_FALSE(task.hintAvailable());
     EXPECT_FALSE(task.nextHint().has_value());
@@ -266,7 +267,7 @@ TEST(ConverseTask, PractisedTasksAreJudgedByTheirOwnRules) {
     task.check();
     EXPECT_TRUE(task.allRight());
     EXPECT_EQ(task.outcome(), Outcome::WithHints);
-    EXPECT_EQ(workedSolution(task, ","), converseSteps(*task.converse(), ","));
+    EXPECT_EQ(workedSolution(task, ","), converseSteps(converseTaskOf(notParallel), ","));
 
     TaskRecipe factor;
     factor.type = 12;

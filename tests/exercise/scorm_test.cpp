@@ -1,3 +1,4 @@
+#include "exercise/converse_kinds.h"
 #include "exercise/converse_task.h"
 #include "exercise/practice.h"
 #include "exercise/scorm_package.h"
@@ -211,8 +212,7 @@ TEST(ScormRun, JaNeinIsTrueFalse) {
     recipe.type = kind->type;
     generateKindTask(recipe, random);
     PracticeTask task(recipe);
-    ASSERT_NE(task.converse(), nullptr);
-    const bool parallel = parallelByNumbers(task.converse()->numbers);
+    const bool parallel = parallelByNumbers(converseTaskOf(recipe).numbers);
     task.setAnswer('a', " Ja");
     task.check();
     const auto a = scormAnswer(task, 'a');

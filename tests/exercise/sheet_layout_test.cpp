@@ -94,7 +94,7 @@ TEST(SvgSheet, GivesA4PagesWithTheSheetsTextsInPrintOrder) {
             const std::string& page = sheet.pages[3U * g + (i < 4 ? 0 : 1)];
             EXPECT_TRUE(has(textsOf(page), "Aufgabe " + std::to_string(i + 1)));
             EXPECT_TRUE(has(textsOf(page), "Nr. " + group[i].number));
-            EXPECT_TRUE(has(solutions, solutionLine(*group[i].solution, ".")));
+            EXPECT_TRUE(has(solutions, solutionLine(group[i].task->solution(), ".")));
             for (const std::string& step : group[i].steps("."))
                 EXPECT_TRUE(has(solutions, step)) << step;
         }
@@ -181,8 +181,8 @@ TEST(SvgSheet, TakesTheConverseKinds) {
                 (page.find(">Lösungen") != std::string::npos ? solutions : texts).push_back(t);
         for (std::size_t i = 0; i < sheet.groups[g].size(); ++i) {
             const SheetExercise& ex = sheet.groups[g][i];
-            ASSERT_TRUE(ex.converse.has_value());
-            const bool isParallel = ex.converse->recipe.kind == ConverseKind::Parallel;
+            ASSERT_FALSE(ex.task->takesAnsatz()); // on the line figure
+            const bool isParallel = ex.task->asksReason();
             parallel += isParallel;
             EXPECT_TRUE(has(texts, isParallel ? "Sind g und h parallel?"
                                               : "Bestimme den Streckfaktor k und die Länge a."));
@@ -191,7 +191,7 @@ TEST(SvgSheet, TakesTheConverseKinds) {
                 EXPECT_TRUE(has(solutions, step)) << step;
             const SheetExercise& a = sheet.groups[0][i];
             EXPECT_EQ(a.recipe.type, ex.recipe.type);
-            EXPECT_EQ(converseSolutionLine(a.converse.value(), ".").substr(0, 4) == "a=ja",
+            EXPECT_EQ(a.task->solutionLine(".").substr(0, 4) == "a=ja",
                       ex.solutionLine(".").substr(0, 4) == "a=ja");
         }
     }

@@ -265,7 +265,7 @@ TEST(Points, AStepAPointAndTheKeyInHalfPoints) {
     const auto groups = sheetExercises(c, random);
     for (const SheetExercise& ex : groups[0]) {
         const bool word = isKind(ex.recipe.type);
-        EXPECT_EQ(ex.points(), static_cast<int>(ex.solution->steps().size()) + (word ? 1 : 0))
+        EXPECT_EQ(ex.points(), static_cast<int>(ex.task->solution().steps().size()) + (word ? 1 : 0))
             << ex.number;
         EXPECT_EQ(ex.pointsLine().find("Antwortsatz: 1 P.") != std::string::npos, word);
         EXPECT_NE(ex.pointsLine().find("zusammen " + std::to_string(ex.points()) + " P."),

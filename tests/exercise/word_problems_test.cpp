@@ -311,7 +311,7 @@ TEST(WordProblems, AnswersCarryUnits) {
 // labels, and the labels write the givens with their units.
 TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
     for (const TaskKind& kind : taskKinds()) {
-        if (converseKindOf(kind.type))
+        if (!onFigureModel(kind))
             continue; // drawn on the line figure, with no sketch
         SCOPED_TRACE(kind.name);
         TaskSelection selection;
@@ -323,7 +323,8 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
         const FixedTextMetric metric;
         RecordingSurface surface(metric);
         std::string loesung;
-        const Scene scene = recordTask(*fig, {{560, 348}, {}, {}}, {surface, ","}, loesung);
+        const Scene scene =
+            recordTask(*fig, {{560, 348}, {}, {}}, {surface, ",", kind.rules->sketch}, loesung);
         int coloured = 0;
         for (const SurfaceOp& op : figureCalls(scene))
             coloured += op.pen.colour != Pen{}.colour;

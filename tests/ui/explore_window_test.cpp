@@ -134,7 +134,7 @@ private slots:
         QVERIFY(form1_->practising());
         QVERIFY(form1_->drawingArea()->isVisible());
         QCOMPARE(*form1_->currentTask(), task); // unchanged, the same task
-        QCOMPARE(form1_->practicePane()->TaskNumber->text(),
+        QCOMPARE(form1_->practicePane()->numberLabel->text(),
                  QString("Aufgabe Nr. %1").arg(QString::fromStdString(taskNumber(task))));
 
         form1_->setExploring(true);

@@ -41,10 +41,10 @@ private slots:
 
     void extrasEndsWithTheManualAndAbout() {
         QCOMPARE(form1_->MainMenu1->actions().size(), 2);
-        QCOMPARE(form1_->MainMenu1->actions()[1]->menu(), form1_->Extras);
-        const QList<QAction*> actions = form1_->Extras->actions();
+        QCOMPARE(form1_->MainMenu1->actions()[1]->menu(), form1_->extrasMenu);
+        const QList<QAction*> actions = form1_->extrasMenu->actions();
         QVERIFY(actions.size() >= 4);
-        QCOMPARE(actions[actions.size() - 4], form1_->BildKopieren1);
+        QCOMPARE(actions[actions.size() - 4], form1_->copyPictureAction);
         QVERIFY(actions[actions.size() - 3]->isSeparator());
         QCOMPARE(actions[actions.size() - 2], form1_->manualAction);
         QCOMPARE(actions.last(), form1_->aboutAction);

@@ -148,10 +148,11 @@ private slots:
 
     void extrasMenuHoldsTheNewCommands() {
         QCOMPARE(form1_->MainMenu1->actions().size(), 2);
-        QCOMPARE(form1_->Extras->title(), QStringLiteral("&Extras"));
-        QVERIFY(form1_->Ueben1->isCheckable());
-        QVERIFY(!form1_->Ueben1->isChecked());
-        QVERIFY(form1_->Ueben1->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis)));
+        QCOMPARE(form1_->extrasMenu->title(), QStringLiteral("&Extras"));
+        QVERIFY(form1_->practiceAction->isCheckable());
+        QVERIFY(!form1_->practiceAction->isChecked());
+        QVERIFY(form1_->practiceAction->shortcuts().contains(
+            QKeySequence(Qt::CTRL | Qt::Key_Udiaeresis)));
         // The default mode does without the pane: it is built when practice
         // mode is first switched on, beside the figure, and only hidden after.
         QCOMPARE(form1_->practicePane(), nullptr);
@@ -176,9 +177,9 @@ private slots:
         for (QCheckBox* box :
              {form2_->cb_S1, form2_->cb_S2, form2_->cb_S2P2, form2_->cb_S2P3, form2_->cb_S3P2})
             box->setChecked(true);
-        QVERIFY(!form1_->Stufe1->isEnabled());
+        QVERIFY(!form1_->levelMenu->isEnabled());
         QCOMPARE(form1_->stufe(), 3);
-        form1_->Stufen[0]->trigger();
+        form1_->levelActions[0]->trigger();
         QCOMPARE(form1_->stufe(), 1);
         ProgramRandom plain(3), random(3);
         form1_->useRandomSource(random);
@@ -193,7 +194,7 @@ private slots:
             }());
         }
         form1_->setPractising(true);
-        QVERIFY(form1_->Stufe1->isEnabled());
+        QVERIFY(form1_->levelMenu->isEnabled());
         for (int i = 0; i < 20; ++i) {
             form1_->Button2->click();
             const PracticeTask* task = form1_->practiceTask();
@@ -205,11 +206,11 @@ private slots:
         form1_->Button1->click(); // Lösung: given up
         QCOMPARE(form1_->statistics().overallAt(1, type), (Tally{0, 0, 1}));
         QCOMPARE(form1_->statistics().overall(type), (Tally{0, 0, 1}));
-        emit form1_->Stufe1->aboutToShow();
-        QCOMPARE(form1_->Stufen[0]->text(),
+        emit form1_->levelMenu->aboutToShow();
+        QCOMPARE(form1_->levelActions[0]->text(),
                  QStringLiteral("Stufe &1: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 "
                                 "Parallelen"));
-        QCOMPARE(form1_->Stufen[2]->text(), QStringLiteral("Stufe &3: alle Aufgabentypen"));
+        QCOMPARE(form1_->levelActions[2]->text(), QStringLiteral("Stufe &3: alle Aufgabentypen"));
         testing::selectOnly(*form2_, form2_->cb_S2P3);
         messages_.clear();
         form1_->Button2->click();
@@ -241,11 +242,11 @@ private slots:
             QVERIFY(r.ansatz->isHidden());
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->Pruefen);
+        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->checkButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->Tipp);
+        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->hintButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->Loesungsweg);
+        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->workedSolutionButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the worked solution is hidden
         QCOMPARE(QApplication::focusWidget(), form1_->Button2);
         form1_->practicePane()->focusFirstField();
@@ -277,15 +278,15 @@ private slots:
         b.ansatzButton->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(b.ansatzButton, Qt::Key_Return);
         QVERIFY(b.ansatz->isVisible());
-        pane->Tipp->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(pane->Tipp, Qt::Key_Return);
-        QVERIFY(pane->HintText->isVisible());
-        pane->Pruefen->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(pane->Pruefen, Qt::Key_Return);
+        pane->hintButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(pane->hintButton, Qt::Key_Return);
+        QVERIFY(pane->hintText->isVisible());
+        pane->checkButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(pane->checkButton, Qt::Key_Return);
         QVERIFY(form1_->practiceTask()->outcome() != Outcome::GivenUp);
-        pane->Loesungsweg->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(pane->Loesungsweg, Qt::Key_Return);
-        QVERIFY(pane->Steps->isVisible());
+        pane->workedSolutionButton->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(pane->workedSolutionButton, Qt::Key_Return);
+        QVERIFY(pane->stepsText->isVisible());
         QCOMPARE(form1_->Panel1->caption(), QString()); // "Lösung" was not pressed
     }
 
@@ -300,7 +301,7 @@ private slots:
         QTest::keyClick(b.ansatzButton, Qt::Key_Space);
         QVERIFY(b.ansatz->isVisible());
         QCOMPARE(QApplication::focusWidget(), b.ansatz);
-        QVERIFY(b.ansatz->geometry().bottom() < pane->Pruefen->geometry().top());
+        QVERIFY(b.ansatz->geometry().bottom() < pane->checkButton->geometry().top());
         QVERIFY(pane->geometry().left() > form1_->drawingArea()->geometry().right());
         const struct {
             const char* ansatz;
@@ -331,7 +332,7 @@ private slots:
         QVERIFY(b.ansatz->isHidden() && b.ansatzVerdict->isHidden());
         type('b', QStringLiteral("45"));
         type('a', QStringLiteral("20"));
-        pane->Pruefen->click();
+        pane->checkButton->click();
         QCOMPARE(form1_->practiceTask()->outcome(), Outcome::WithHints);
     }
 
@@ -348,7 +349,7 @@ private slots:
             letters += QLatin1Char(r.letter);
         QCOMPARE(letters, QStringLiteral("abcd"));
         QVERIFY(
-            pane->Precision->text()
+            pane->instructionLabel->text()
                 .replace(QChar::Nbsp, QLatin1Char(' '))
                 .contains(QStringLiteral("auf drei geltende Ziffern genau (21,7 · 8,67 · 162)")));
 
@@ -372,25 +373,25 @@ private slots:
             QCOMPARE(QFontInfo(verdict('b')->font()).pixelSize(), 11);
             QCOMPARE(verdict('a')->text(), QString()); // empty fields are not judged
         }
-        QVERIFY(!pane->AllRight->isVisible());
+        QVERIFY(!pane->allRightLabel->isVisible());
         // Corrected and checked again, every field right.
         type('a', QStringLiteral("46"));
         type('b', QStringLiteral("65/3"));
         type('c', QStringLiteral("13"));
         type('d', QStringLiteral("18 cm"));
-        pane->Pruefen->click();
+        pane->checkButton->click();
         for (char c : {'a', 'b', 'c', 'd'}) {
             QCOMPARE(verdict(c)->text(), QStringLiteral("richtig"));
             QCOMPARE(verdict(c)->styleSheet(), QString());
             QCOMPARE(QFontInfo(verdict(c)->font()).pixelSize(), 11);
         }
-        QVERIFY(!pane->AllRight->isHidden());
-        QCOMPARE(QFontInfo(pane->AllRight->font()).pixelSize(), 11);
-        QVERIFY(!pane->Tipp->isEnabled());
+        QVERIFY(!pane->allRightLabel->isHidden());
+        QCOMPARE(QFontInfo(pane->allRightLabel->font()).pixelSize(), 11);
+        QVERIFY(!pane->hintButton->isEnabled());
         QCOMPARE(form1_->practiceTask()->outcome(), Outcome::WithHints);
         // Enter now goes on to the next task.
         QTest::keyClick(field('d'), Qt::Key_Return);
-        QVERIFY(pane->AllRight->isHidden());
+        QVERIFY(pane->allRightLabel->isHidden());
         QCOMPARE(verdict('a')->text(), QString());
         QCOMPARE(form1_->statistics().sessionTotal().withHints, 1);
         QVERIFY(messages_.empty());
@@ -402,8 +403,8 @@ private slots:
         QCOMPARE(countColour(image(), kUsedColour), 0);
         const int before = countBlack(image());
 
-        pane->Tipp->click(); // rung 1: ZB and BB' highlighted, ZB' beneath them
-        QCOMPARE(pane->HintText->text(),
+        pane->hintButton->click(); // rung 1: ZB and BB' highlighted, ZB' beneath them
+        QCOMPARE(pane->hintText->text(),
                  QStringLiteral("Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'."));
         const int used = countColour(image(), kUsedColour);
         const int sought = countColour(image(), kSoughtColour);
@@ -411,50 +412,51 @@ private slots:
         QVERIFY2(sought > 50, qPrintable(QString::number(sought))); // its border shows
         QVERIFY(countBlack(image()) < before);
 
-        pane->Tipp->click(); // rung 2: rule and the Ansatz in point names
-        QCOMPARE(pane->HintText->text(),
+        pane->hintButton->click(); // rung 2: rule and the Ansatz in point names
+        QCOMPARE(pane->hintText->text(),
                  QStringLiteral("Schritt 1: Die markierten Strecken ZB und BB' führen zu ZB'.\n"
                                 "Summe: ZB' = ZB + BB'"));
         QCOMPARE(countColour(image(), kUsedColour), used); // the highlight stays
-        pane->Tipp->click();                               // rung 3: the numbers put in
-        QVERIFY(pane->HintText->text().endsWith(QStringLiteral("\nZB' = 18 + 54")));
-        pane->Tipp->click(); // rung 4: the result
-        QVERIFY(pane->HintText->text().endsWith(QStringLiteral("\nZB' = 72")));
-        pane->Tipp->click(); // the next step
-        QVERIFY(pane->HintText->text().startsWith(QStringLiteral("Schritt 2:")));
+        pane->hintButton->click();                         // rung 3: the numbers put in
+        QVERIFY(pane->hintText->text().endsWith(QStringLiteral("\nZB' = 18 + 54")));
+        pane->hintButton->click(); // rung 4: the result
+        QVERIFY(pane->hintText->text().endsWith(QStringLiteral("\nZB' = 72")));
+        pane->hintButton->click(); // the next step
+        QVERIFY(pane->hintText->text().startsWith(QStringLiteral("Schritt 2:")));
         QVERIFY(countColour(image(), kUsedColour) != used);
 
         // b answered right: the ladder skips to a's step.
         type('b', QStringLiteral("45"));
-        pane->Pruefen->click();
-        pane->Tipp->click();
-        QVERIFY2(pane->HintText->text().startsWith(QStringLiteral("Schritt 3:")),
-                 qPrintable(pane->HintText->text()));
-        pane->Tipp->click();
-        pane->Tipp->click();
-        pane->Tipp->click(); // the last rung: given up
+        pane->checkButton->click();
+        pane->hintButton->click();
+        QVERIFY2(pane->hintText->text().startsWith(QStringLiteral("Schritt 3:")),
+                 qPrintable(pane->hintText->text()));
+        pane->hintButton->click();
+        pane->hintButton->click();
+        pane->hintButton->click(); // the last rung: given up
         QCOMPARE(form1_->practiceTask()->outcome(), Outcome::GivenUp);
-        QVERIFY(!pane->Tipp->isEnabled());
+        QVERIFY(!pane->hintButton->isEnabled());
     }
 
     void loesungswegShowsEveryStepInACopyablePane() {
         practiseWorkedExample();
         PracticePane* pane = form1_->practicePane();
-        QVERIFY(pane->Steps->isHidden());
-        pane->Loesungsweg->click();
-        QVERIFY(!pane->Steps->isHidden());
-        QVERIFY(pane->Steps->isReadOnly());
-        QCOMPARE(pane->Steps->toPlainText(),
+        QVERIFY(pane->stepsText->isHidden());
+        pane->workedSolutionButton->click();
+        QVERIFY(!pane->stepsText->isHidden());
+        QVERIFY(pane->stepsText->isReadOnly());
+        QCOMPARE(pane->stepsText->toPlainText(),
                  QStringLiteral("Schritt 1 (Summe): ZB' = ZB + BB' ⇒ ZB' = 18 + 54 ⇒ ZB' = 72\n"
                                 "Schritt 2 (1. Strahlensatz): AA' : ZA = BB' : ZB ⇒ b : 15 = 54 : "
                                 "18 ⇒ b = 15 · 54 : 18 ⇒ b = 45\n"
                                 "Schritt 3 (2. Strahlensatz): AB : A'B' = ZB : ZB' ⇒ a : 80 = 18 : "
                                 "72 ⇒ a = 80 · 18 : 72 ⇒ a = 20"));
         // A narrow pane breaks a step before its "⇒" only, never inside "a = 20".
-        QVERIFY(pane->Steps->document()->toRawText().contains(QStringLiteral(
+        QVERIFY(pane->stepsText->document()->toRawText().contains(QStringLiteral(
             "a\u00a0:\u00a080\u00a0=\u00a018\u00a0:\u00a072 ⇒\u00a0a\u00a0=\u00a080\u00a0·"
             "\u00a018\u00a0:\u00a072 ⇒\u00a0a\u00a0=\u00a020")));
-        QVERIFY(pane->Steps->document()->toRawText().contains(QStringLiteral("Schritt 3 (2. ")));
+        QVERIFY(
+            pane->stepsText->document()->toRawText().contains(QStringLiteral("Schritt 3 (2. ")));
         QCOMPARE(form1_->practiceTask()->outcome(), Outcome::GivenUp);
         // "Lösung" still shows the solution line.
         form1_->Button1->click();
@@ -467,7 +469,7 @@ private slots:
         form2_->cb_S3P2->setChecked(true);
         form1_->setPractising(true);
         form1_->Button2->click();
-        const QString shown = form1_->practicePane()->TaskNumber->text();
+        const QString shown = form1_->practicePane()->numberLabel->text();
         QVERIFY(shown.startsWith(QStringLiteral("Aufgabe Nr. ")));
         const QString number = shown.mid(12);
         QCOMPARE(number.toStdString(), taskNumber(*form1_->currentTask()));
@@ -496,7 +498,7 @@ private slots:
              {QStringLiteral("0010-P2TV-AB"), QStringLiteral("x001 0p2t vaj")}) {
             QVERIFY(form1_->openTaskNumber(typed));
             QCOMPARE(form1_->loesung, std::string("b=45; a=20; "));
-            QCOMPARE(form1_->practicePane()->TaskNumber->text(),
+            QCOMPARE(form1_->practicePane()->numberLabel->text(),
                      QStringLiteral("Aufgabe Nr. X001-0P2T-VAJ"));
         }
     }
@@ -514,17 +516,17 @@ private slots:
         form1_->setPractising(true);
         PracticePane* pane = form1_->practicePane();
         QCOMPARE(pane->rows().size(), std::size_t{1});
-        QVERIFY(!pane->Tipp->isEnabled());
+        QVERIFY(!pane->hintButton->isEnabled());
         QVERIFY(pane->rows()[0].ansatzButton->isHidden()); // no Ansatz to check
         type('a', QStringLiteral("Ja"));
-        pane->Pruefen->click();
+        pane->checkButton->click();
         QCOMPARE(verdict('a')->text(), QStringLiteral("falsch"));
         type('a', QStringLiteral("nein"));
-        pane->Pruefen->click();
+        pane->checkButton->click();
         QCOMPARE(verdict('a')->text(), QStringLiteral("richtig"));
-        QVERIFY(!pane->AllRight->isHidden());
+        QVERIFY(!pane->allRightLabel->isHidden());
         // Start draws them from the menu Sachaufgaben too.
-        const QList<QAction*> boxes = form1_->Sachaufgaben1->boxes();
+        const QList<QAction*> boxes = form1_->kindMenu->boxes();
         for (QAction* box : boxes)
             if (box->text() == QStringLiteral("Streckfaktor k"))
                 box->trigger();
@@ -549,7 +551,7 @@ private slots:
         QVERIFY(QSettings().allKeys().isEmpty()); // switched on for the run only
         type('a', QStringLiteral("20"));
         type('b', QStringLiteral("45"));
-        form1_->practicePane()->Pruefen->click();
+        form1_->practicePane()->checkButton->click();
         QCOMPARE(form1_->statistics().session(kZweiStrahlenZweiPar), (Tally{1, 0, 0}));
         ProgramRandom random(4);
         form1_->useRandomSource(random);
@@ -568,17 +570,17 @@ private slots:
 
         // The statistics dialog shows them and resets them.
         StatisticsDialog dialog(form1_->statistics(), [this] { form1_->resetStatistics(); });
-        QCOMPARE(dialog.Table->item(kZweiStrahlenZweiPar, 3)->text(), QStringLiteral("1"));
-        QCOMPARE(dialog.Table->item(kTaskTypeCount, 5)->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.table->item(kZweiStrahlenZweiPar, 3)->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.table->item(kTaskTypeCount, 5)->text(), QStringLiteral("1"));
         const auto original = StatisticsDialog::confirmReset;
         int asked = 0;
         StatisticsDialog::confirmReset = [&asked](QWidget*) { return ++asked > 1; };
-        dialog.Reset->click(); // "Nein": nothing is lost
-        QCOMPARE(dialog.Table->item(kZweiStrahlenZweiPar, 3)->text(), QStringLiteral("1"));
+        dialog.resetButton->click(); // "Nein": nothing is lost
+        QCOMPARE(dialog.table->item(kZweiStrahlenZweiPar, 3)->text(), QStringLiteral("1"));
         QCOMPARE(form1_->statistics().overall(kZweiStrahlenZweiPar), (Tally{1, 0, 1}));
-        dialog.Reset->click(); // "Ja"
+        dialog.resetButton->click(); // "Ja"
         StatisticsDialog::confirmReset = original;
-        QCOMPARE(dialog.Table->item(kZweiStrahlenZweiPar, 3)->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.table->item(kZweiStrahlenZweiPar, 3)->text(), QStringLiteral("0"));
         makeWindows();
         QCOMPARE(form1_->statistics().overallTotal(), Tally{});
     }
@@ -617,15 +619,15 @@ private slots:
         StatisticsDialog dialog(stats, [] {});
         const auto rowOf = [&](int row) {
             QStringList cells;
-            for (int c = 0; c < dialog.Table->columnCount(); ++c)
-                cells << dialog.Table->item(row, c)->text();
+            for (int c = 0; c < dialog.table->columnCount(); ++c)
+                cells << dialog.table->item(row, c)->text();
             return cells;
         };
-        QCOMPARE(dialog.Table->rowCount(), kTaskTypeCount + 3);
-        QCOMPARE(dialog.Table->verticalHeaderItem(kTaskTypeCount)->text(),
+        QCOMPARE(dialog.table->rowCount(), kTaskTypeCount + 3);
+        QCOMPARE(dialog.table->verticalHeaderItem(kTaskTypeCount)->text(),
                  QStringLiteral("Zusammen"));
         for (int stufe = 1; stufe <= 2; ++stufe)
-            QCOMPARE(dialog.Table->verticalHeaderItem(kTaskTypeCount + stufe)->text(),
+            QCOMPARE(dialog.table->verticalHeaderItem(kTaskTypeCount + stufe)->text(),
                      QStringLiteral("Stufe %1").arg(stufe));
         QCOMPARE(rowOf(kTaskTypeCount + 1), stufe1);
         QCOMPARE(rowOf(kTaskTypeCount + 2), stufe2);
@@ -646,14 +648,14 @@ private slots:
         const auto original = StatisticsDialog::confirmReset;
         StatisticsDialog::confirmReset = [](QWidget*) { return true; };
         StatisticsDialog dialog(stats, [&stats] { stats.reset(); });
-        const auto header = [&](int row) { return dialog.Table->verticalHeaderItem(row)->text(); };
+        const auto header = [&](int row) { return dialog.table->verticalHeaderItem(row)->text(); };
         const auto rowOf = [&](int row) {
             QStringList cells;
-            for (int c = 0; c < dialog.Table->columnCount(); ++c)
-                cells << dialog.Table->item(row, c)->text();
+            for (int c = 0; c < dialog.table->columnCount(); ++c)
+                cells << dialog.table->item(row, c)->text();
             return cells.join(' ');
         };
-        QCOMPARE(dialog.Table->rowCount(), kTaskTypeCount + 2 + 3);
+        QCOMPARE(dialog.table->rowCount(), kTaskTypeCount + 2 + 3);
         QCOMPARE(header(kTaskTypeCount - 1), QString::fromUtf8(kTaskTypeNames[kTaskTypeCount - 1]));
         QCOMPARE(header(kTaskTypeCount), QString::fromUtf8(baum->title));
         QCOMPARE(rowOf(kTaskTypeCount), QStringLiteral("1 0 0 1 0 0"));
@@ -663,9 +665,9 @@ private slots:
         QCOMPARE(rowOf(kTaskTypeCount + 2), QStringLiteral("1 0 0 2 2 1"));
         QCOMPARE(header(kTaskTypeCount + 3), QStringLiteral("Stufe 1"));
 
-        dialog.Reset->click();
+        dialog.resetButton->click();
         StatisticsDialog::confirmReset = original;
-        QCOMPARE(dialog.Table->rowCount(), kTaskTypeCount + 3);
+        QCOMPARE(dialog.table->rowCount(), kTaskTypeCount + 3);
         QCOMPARE(header(kTaskTypeCount), QStringLiteral("Zusammen"));
         QCOMPARE(rowOf(kTaskTypeCount), QStringLiteral("0 0 0 0 0 0"));
     }
@@ -680,7 +682,7 @@ private slots:
             auto* dialog = qobject_cast<StatisticsDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            QTableWidget* table = dialog->Table;
+            QTableWidget* table = dialog->table;
             scrolls = table->horizontalScrollBar()->maximum() > 0 ||
                       table->verticalScrollBar()->maximum() > 0;
             font = dialog->font();
@@ -695,7 +697,7 @@ private slots:
             StatisticsDialog::confirmReset(dialog);
             dialog->accept();
         });
-        form1_->Statistik1->trigger();
+        form1_->statisticsAction->trigger();
         QVERIFY(!scrolls);
         QCOMPARE(font, programFont());
         QCOMPARE(question, QStringLiteral("Statistik wirklich löschen?"));
@@ -715,7 +717,7 @@ private slots:
                 QCOMPARE(dialog->font(), programFont());
                 dialog->reject();
             });
-            form1_->AufgabeNr1->trigger();
+            form1_->openNumberAction->trigger();
             texts.sort();
             return texts;
         };
@@ -727,7 +729,7 @@ private slots:
         QVERIFY2(translator != nullptr, "qtbase_de.qm missing: run scripts/install-deps.sh");
         QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText),
                  QStringLiteral("Strg+G"));
-        QCOMPARE(form1_->Ueben1->shortcut().toString(QKeySequence::NativeText),
+        QCOMPARE(form1_->practiceAction->shortcut().toString(QKeySequence::NativeText),
                  QStringLiteral("Strg+Ü"));
         QCOMPARE(dialogButtons(), german);
         QCoreApplication::removeTranslator(translator);
@@ -758,14 +760,14 @@ private slots:
     void switchingPracticeOffAndOnKeepsTheTasksTries() {
         practiseWorkedExample();
         type('a', QStringLiteral("21"));
-        form1_->practicePane()->Pruefen->click(); // falsch
+        form1_->practicePane()->checkButton->click(); // falsch
         form1_->setPractising(false);
         form1_->setPractising(true);
         QCOMPARE(field('a')->text(), QStringLiteral("21"));
         QCOMPARE(verdict('a')->text(), QStringLiteral("falsch"));
         type('a', QStringLiteral("20"));
         type('b', QStringLiteral("45"));
-        form1_->practicePane()->Pruefen->click();
+        form1_->practicePane()->checkButton->click();
         QVERIFY(form1_->practiceTask()->allRight());
         QCOMPARE(form1_->statistics().sessionTotal(), (Tally{0, 1, 0}));
     }
@@ -774,7 +776,7 @@ private slots:
         practiseWorkedExample();
         type('a', QStringLiteral("20"));
         type('b', QStringLiteral("45"));
-        form1_->practicePane()->Pruefen->click(); // first try
+        form1_->practicePane()->checkButton->click(); // first try
         QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString(),
                  QStringLiteral("2;0=0,0,0;1=0,0,0;2=1,0,0;3=0,0,0;4=0,0,0"));
         // Meanwhile a window of an older version counted two first tries and
@@ -785,7 +787,7 @@ private slots:
         form1_->useRandomSource(random);
         form1_->Button2->click(); // a new task
         const std::int32_t type = form1_->practiceTask()->type();
-        form1_->practicePane()->Tipp->click();
+        form1_->practicePane()->hintButton->click();
         form1_->Button2->click(); // given up
         Statistics expected;
         QCOMPARE(expected.load("1;0,0,1;0,0,0;3,0,0;0,0,0;0,0,0"), StoredText::Readable);
@@ -813,15 +815,15 @@ private slots:
             practiseWorkedExample();
             type('a', QStringLiteral("20"));
             type('b', QStringLiteral("45"));
-            form1_->practicePane()->Pruefen->click();
+            form1_->practicePane()->checkButton->click();
             QCOMPARE(QSettings().value(QStringLiteral("statistik")), stored);
             // Counted in memory, and said once, in the statistics dialog.
             QCOMPARE(form1_->statistics().overallTotal(), (Tally{1, 0, 0}));
             StatisticsDialog dialog(form1_->statistics(), [this] { form1_->resetStatistics(); });
-            QVERIFY(!dialog.Message->isHidden());
-            QVERIFY2(dialog.Message->text().contains(QStringLiteral("wurde nicht verändert")),
-                     qPrintable(dialog.Message->text()));
-            QCOMPARE(dialog.Table->item(kTaskTypeCount, 3)->text(), QStringLiteral("1"));
+            QVERIFY(!dialog.messageLabel->isHidden());
+            QVERIFY2(dialog.messageLabel->text().contains(QStringLiteral("wurde nicht verändert")),
+                     qPrintable(dialog.messageLabel->text()));
+            QCOMPARE(dialog.table->item(kTaskTypeCount, 3)->text(), QStringLiteral("1"));
             QVERIFY(messages_.empty());
         }
         // Where the store is taken, the dialog says nothing of it.
@@ -829,7 +831,7 @@ private slots:
         QSettings().clear();
         makeWindows();
         StatisticsDialog dialog(form1_->statistics(), [] {});
-        QVERIFY(dialog.Message->isHidden());
+        QVERIFY(dialog.messageLabel->isHidden());
     }
 
     // Qt reads an unquoted ";" in the settings file as the start of a comment,
@@ -861,23 +863,23 @@ private slots:
         script_ = std::make_unique<ScriptedRandom>(kWorkedExample);
         form1_->useRandomSource(*script_);
         testing::selectOnly(*form2_, form2_->cb_S2P2);
-        form1_->Ueben1->trigger(); // writes the settings
+        form1_->practiceAction->trigger(); // writes the settings
         QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString(), text);
         type('a', QStringLiteral("20"));
         type('b', QStringLiteral("45"));
-        form1_->practicePane()->Pruefen->click(); // first try
+        form1_->practicePane()->checkButton->click(); // first try
         expected.record(kZweiStrahlenZweiPar, Outcome::FirstTry);
         QCOMPARE(form1_->statistics().overallTotal(), expected.overallTotal());
         QCOMPARE(QSettings().value(QStringLiteral("statistik")).toString().toStdString(),
                  readable ? expected.save() : text.toStdString());
         StatisticsDialog dialog(form1_->statistics(), [] {});
-        QCOMPARE(dialog.Message->isHidden(), readable);
+        QCOMPARE(dialog.messageLabel->isHidden(), readable);
     }
 
     void practiceModeAndZoomAreRemembered() {
-        form1_->Ueben1->trigger();
+        form1_->practiceAction->trigger();
         QVERIFY(form1_->practising());
-        form1_->Groesser1->trigger();
+        form1_->zoomInAction->trigger();
         QCOMPARE(form1_->zoom(), 125);
         makeWindows();
         QVERIFY(form1_->practising());
@@ -921,23 +923,24 @@ private slots:
         practiseWorkedExample();
         PracticePane* pane = form1_->practicePane();
         type('a', QStringLiteral("21"));
-        pane->Pruefen->click(); // a verdict
-        pane->Tipp->click();    // a hint
-        pane->Loesungsweg->click();
+        pane->checkButton->click(); // a verdict
+        pane->hintButton->click();  // a hint
+        pane->workedSolutionButton->click();
         const auto atHundred = layoutOf();
         const int fieldHeight = field('a')->height();
 
         for (int i = 0; i < 5; ++i) // 125, 150, 175, 200, 250
-            form1_->Groesser1->trigger();
+            form1_->zoomInAction->trigger();
         QCOMPARE(form1_->zoom(), 250);
         const int big = scaledLength(11, 250);
         QCOMPARE(big, 28);
         const PracticePane::Row& a = pane->rows().front();
         for (const QWidget* w : std::initializer_list<const QWidget*>{
-                 pane->TaskNumber, pane->Precision, a.name, a.edit, a.verdict, pane->Pruefen,
-                 pane->Tipp, pane->Loesungsweg, pane->HintText, pane->Steps, pane->AllRight})
+                 pane->numberLabel, pane->instructionLabel, a.name, a.edit, a.verdict,
+                 pane->checkButton, pane->hintButton, pane->workedSolutionButton, pane->hintText,
+                 pane->stepsText, pane->allRightLabel})
             QVERIFY2(pixels(w) == big, qPrintable(w->accessibleName()));
-        QCOMPARE(QFontInfo(pane->Steps->document()->defaultFont()).pixelSize(), big);
+        QCOMPARE(QFontInfo(pane->stepsText->document()->defaultFont()).pixelSize(), big);
         QVERIFY(field('a')->height() > fieldHeight * 3 / 2);
         QCOMPARE(a.verdict->minimumWidth(), scaledLength(110, 250));
         QCOMPARE(pane->width(), scaledLength(290, 250));
@@ -945,7 +948,7 @@ private slots:
         QCOMPARE(form1_->drawingArea()->width() + pane->width(), form1_->centralWidget()->width());
         QCOMPARE(image().width(), form1_->drawingArea()->width());
 
-        form1_->Normalgroesse1->trigger();
+        form1_->zoomResetAction->trigger();
         QCOMPARE(layoutOf(), atHundred);
 
         // Zoomed in the default mode, before the pane is built, and a new task's
@@ -956,10 +959,10 @@ private slots:
         pane = form1_->practicePane();
         type('a', QStringLiteral("20"));
         type('b', QStringLiteral("45"));
-        pane->Pruefen->click();
-        QVERIFY(!pane->AllRight->isHidden());
-        QCOMPARE(pixels(pane->AllRight), scaledLength(11, 300));
-        QVERIFY(pane->AllRight->font().bold());
+        pane->checkButton->click();
+        QVERIFY(!pane->allRightLabel->isHidden());
+        QCOMPARE(pixels(pane->allRightLabel), scaledLength(11, 300));
+        QVERIFY(pane->allRightLabel->font().bold());
         ProgramRandom random(4);
         form1_->useRandomSource(random);
         form1_->Button2->click();
@@ -992,11 +995,11 @@ private slots:
             if (word == QLatin1String("aufgabe"))
                 QVERIFY(form1_->openTaskNumber(rest));
             else if (word == QLatin1String("pruefen"))
-                pane->Pruefen->click();
+                pane->checkButton->click();
             else if (word == QLatin1String("tipp"))
-                pane->Tipp->click();
+                pane->hintButton->click();
             else if (word == QLatin1String("loesungsweg"))
-                pane->Loesungsweg->click();
+                pane->workedSolutionButton->click();
             else if (word == QLatin1String("loesung"))
                 form1_->Button1->click();
             else if (word == QLatin1String("weiter"))
@@ -1034,10 +1037,10 @@ private slots:
         const std::function<void(TForm1&)> touches[] = {
             [](TForm1&) {}, // only looked at
             [this](TForm1&) { type('a', QStringLiteral("7")); },
-            [](TForm1& w) { w.practicePane()->Pruefen->click(); },
-            [](TForm1& w) { w.practicePane()->Tipp->click(); },
+            [](TForm1& w) { w.practicePane()->checkButton->click(); },
+            [](TForm1& w) { w.practicePane()->hintButton->click(); },
             [](TForm1& w) { w.Button1->click(); },
-            [](TForm1& w) { w.practicePane()->Loesungsweg->click(); },
+            [](TForm1& w) { w.practicePane()->workedSolutionButton->click(); },
         };
         for (std::size_t l = 0; l < std::size(leaves); ++l)
             for (std::size_t t = 0; t < std::size(touches); ++t) {

@@ -198,33 +198,33 @@ class SheetDialogTest : public QObject {
 
     void choose(const Choices& c) {
         SheetDialog& d = *dialog_;
-        d.Format->setCurrentIndex(c.format);
-        d.Anzahl->setValue(c.count);
+        d.formatBox->setCurrentIndex(c.format);
+        d.countBox->setValue(c.count);
         const auto chosen = [&c](int type) {
             return std::find(c.types.begin(), c.types.end(), type) != c.types.end();
         };
         for (int t = 0; t < kTaskTypeCount; ++t)
-            d.Typen[t]->setChecked(chosen(t));
-        for (QCheckBox* box : d.Sachaufgaben)
+            d.typeBoxes[t]->setChecked(chosen(t));
+        for (QCheckBox* box : d.kindBoxes)
             box->setChecked(chosen(box->property("type").toInt()));
-        d.BeideSeiten->setChecked(c.bothSides);
-        d.Stufe->setCurrentIndex(c.stufe - 1);
-        if (d.ProSeite->isEnabled()) {
-            d.ProSeite->setCurrentIndex(c.perPage / 2 - 1);
-            (c.workedSteps ? d.Loesungsweg : d.NurErgebnisse)->setChecked(true);
-            d.Gruppen->setValue(c.groups);
-            d.Titel->setCurrentText(QString::fromUtf8(c.title));
-            d.Punkte->setChecked(c.points);
-            d.Notenschluessel->setText(QString::fromUtf8(c.key));
+        d.bothSidesBox->setChecked(c.bothSides);
+        d.levelBox->setCurrentIndex(c.stufe - 1);
+        if (d.perPageBox->isEnabled()) {
+            d.perPageBox->setCurrentIndex(c.perPage / 2 - 1);
+            (c.workedSteps ? d.workedStepsBox : d.resultsOnlyBox)->setChecked(true);
+            d.groupsBox->setValue(c.groups);
+            d.titleBox->setCurrentText(QString::fromUtf8(c.title));
+            d.pointsBox->setChecked(c.points);
+            d.gradeKeyBox->setText(QString::fromUtf8(c.key));
         }
-        d.BlattNr->setText(QString::fromUtf8(c.seed));
+        d.seedBox->setText(QString::fromUtf8(c.seed));
     }
 
     // Saves the dialog's sheet under name in the test's folder; its path.
     QString saveAs(const QString& name) {
         const QString path = dir_.filePath(name);
         SheetDialog::askTarget = [path](QWidget*, const SheetOptions&) { return path; };
-        dialog_->Speichern->click();
+        dialog_->saveButton->click();
         return path;
     }
 
@@ -259,7 +259,7 @@ private slots:
             const QString at = QStringLiteral("%1/").arg(++n);
             QVERIFY(QDir(dir_.path()).mkpath(at));
             choose(c);
-            QVERIFY2(dialog_->Speichern->isEnabled(), c.name);
+            QVERIFY2(dialog_->saveButton->isEnabled(), c.name);
             const QString saved = saveAs(at + QString::fromUtf8(c.target));
             const QString expected =
                 blattWrites(c.args, at + QStringLiteral("cli-") + QString::fromUtf8(c.target));
@@ -270,10 +270,10 @@ private slots:
             // Where it went, as strahlen-blatt says it.
             SheetOptions written = *dialog_->options();
             written.output = saved.toStdString();
-            QCOMPARE(dialog_->Meldung->text(), QString::fromStdString(writtenLine(written)));
+            QCOMPARE(dialog_->messageLabel->text(), QString::fromStdString(writtenLine(written)));
 
             // The command names the file; written elsewhere it is the same.
-            const QString command = dialog_->Befehl->text();
+            const QString command = dialog_->commandText->text();
             QVERIFY2(command.contains(QStringLiteral("--output")), qPrintable(command));
             std::vector<std::string> args = argumentsOf(command);
             if (command.contains(QLatin1Char('\''))) { // a name with spaces, quoted
@@ -319,60 +319,60 @@ private slots:
             printer.setOutputFileName(path);
             return true;
         };
-        QVERIFY(dialog_->Drucken->isEnabled());
-        dialog_->Drucken->click();
+        QVERIFY(dialog_->printButton->isEnabled());
+        dialog_->printButton->click();
         QVERIFY(asked);
-        QCOMPARE(dialog_->Meldung->text(),
+        QCOMPARE(dialog_->messageLabel->text(),
                  QStringLiteral("Arbeitsblatt 2026 als PDF gedruckt: ") + path);
         QCOMPARE(pdfText(path), pdfText(blattWrites(c.args, QStringLiteral("druck-cli.pdf"))));
 
         // Cancelled: nothing printed, nothing said.
-        dialog_->Meldung->clear();
+        dialog_->messageLabel->clear();
         SheetDialog::askPrinter = [](QWidget*, QPrinter&) { return false; };
-        dialog_->Drucken->click();
-        QCOMPARE(dialog_->Meldung->text(), QString());
+        dialog_->printButton->click();
+        QCOMPARE(dialog_->messageLabel->text(), QString());
     }
 
     // Each choice changes the command, and where it shows on the first page,
     // the preview.
     void previewAndCommandFollowEachChoice() {
         SheetDialog& d = *dialog_;
-        d.BlattNr->setText(QStringLiteral("12"));
+        d.seedBox->setText(QStringLiteral("12"));
         const struct {
             const char* name;
             std::function<void()> change;
             bool onFirstPage;
         } changes[] = {
-            {"count", [&] { d.Anzahl->setValue(5); }, true},
+            {"count", [&] { d.countBox->setValue(5); }, true},
             // A level refuses a type it lacks: the level before such types.
-            {"the level", [&] { d.Stufe->setCurrentIndex(0); }, true},
-            {"a type", [&] { d.Typen[kZweiStrahlenZweiPar]->setChecked(true); }, true},
-            {"every task", [&] { d.Stufe->setCurrentIndex(2); }, true},
-            {"the sides", [&] { d.BeideSeiten->setChecked(false); }, true},
-            {"a word problem", [&] { d.Sachaufgaben.back()->setChecked(true); }, true},
-            {"per page", [&] { d.ProSeite->setCurrentIndex(0); }, true},
-            {"results only", [&] { d.NurErgebnisse->setChecked(true); }, false},
-            {"groups", [&] { d.Gruppen->setValue(3); }, true},
-            {"the number", [&] { d.BlattNr->setText(QStringLiteral("13")); }, true},
-            {"neu", [&] { d.Neu->click(); }, true},
-            {"the format", [&] { d.Format->setCurrentIndex(1); }, true},
+            {"the level", [&] { d.levelBox->setCurrentIndex(0); }, true},
+            {"a type", [&] { d.typeBoxes[kZweiStrahlenZweiPar]->setChecked(true); }, true},
+            {"every task", [&] { d.levelBox->setCurrentIndex(2); }, true},
+            {"the sides", [&] { d.bothSidesBox->setChecked(false); }, true},
+            {"a word problem", [&] { d.kindBoxes.back()->setChecked(true); }, true},
+            {"per page", [&] { d.perPageBox->setCurrentIndex(0); }, true},
+            {"results only", [&] { d.resultsOnlyBox->setChecked(true); }, false},
+            {"groups", [&] { d.groupsBox->setValue(3); }, true},
+            {"the number", [&] { d.seedBox->setText(QStringLiteral("13")); }, true},
+            {"neu", [&] { d.newSeedButton->click(); }, true},
+            {"the format", [&] { d.formatBox->setCurrentIndex(1); }, true},
         };
         for (const auto& c : changes) {
             const QImage before = d.previewImage();
-            const QString command = d.Befehl->text();
+            const QString command = d.commandText->text();
             QVERIFY2(!before.isNull(), c.name);
             c.change();
-            QVERIFY2(d.Befehl->text() != command, c.name);
+            QVERIFY2(d.commandText->text() != command, c.name);
             QVERIFY2((d.previewImage() != before) == c.onFirstPage, c.name);
-            QVERIFY2(d.Vorschau->pixmap().toImage() == d.previewImage(), c.name);
+            QVERIFY2(d.previewLabel->pixmap().toImage() == d.previewImage(), c.name);
         }
-        QCOMPARE(d.BlattNr->text(), QStringLiteral("31")); // "neu"'s number
+        QCOMPARE(d.seedBox->text(), QStringLiteral("31")); // "neu"'s number
         // A quiz has neither pages nor groups, and is not printed.
-        for (QWidget* w : std::initializer_list<QWidget*>{d.ProSeite, d.Loesungsweg,
-                                                          d.NurErgebnisse, d.Gruppen, d.Drucken})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 d.perPageBox, d.workedStepsBox, d.resultsOnlyBox, d.groupsBox, d.printButton})
             QVERIFY(!w->isEnabled());
-        QVERIFY(!d.Befehl->text().contains(QStringLiteral("--gruppen")));
-        QVERIFY(!d.Befehl->text().contains(QStringLiteral("--pro-seite")));
+        QVERIFY(!d.commandText->text().contains(QStringLiteral("--gruppen")));
+        QVERIFY(!d.commandText->text().contains(QStringLiteral("--pro-seite")));
     }
 
     // Choices that make no sheet say why, and nothing is saved or printed.
@@ -384,40 +384,40 @@ private slots:
         } cases[] = {
             {"no type",
              [](SheetDialog& d) {
-                 for (QCheckBox* box : d.Typen)
+                 for (QCheckBox* box : d.typeBoxes)
                      box->setChecked(false);
              },
              "Kein Aufgabentyp gewählt."},
-            {"no number", [](SheetDialog& d) { d.BlattNr->clear(); }, "Keine Blatt-Nr."},
+            {"no number", [](SheetDialog& d) { d.seedBox->clear(); }, "Keine Blatt-Nr."},
             {"a number past 64 bits",
-             [](SheetDialog& d) { d.BlattNr->setText(QStringLiteral("18446744073709551616")); },
+             [](SheetDialog& d) { d.seedBox->setText(QStringLiteral("18446744073709551616")); },
              "Die Blatt-Nr. ist zu groß."},
             {"a level without the types",
              [](SheetDialog& d) {
                  for (int t = 0; t < kTaskTypeCount; ++t)
-                     d.Typen[t]->setChecked(t == kZweiStrahlenDreiPar);
-                 d.Stufe->setCurrentIndex(0);
+                     d.typeBoxes[t]->setChecked(t == kZweiStrahlenDreiPar);
+                 d.levelBox->setCurrentIndex(0);
              },
              "Stufe 1 bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3."},
             {"a word problem below Stufe 3",
              [](SheetDialog& d) {
-                 for (QCheckBox* box : d.Typen)
+                 for (QCheckBox* box : d.typeBoxes)
                      box->setChecked(false);
-                 d.Sachaufgaben.front()->setChecked(true);
-                 d.Stufe->setCurrentIndex(1);
+                 d.kindBoxes.front()->setChecked(true);
+                 d.levelBox->setCurrentIndex(1);
              },
              "Stufe 2 bietet „Baum und Schatten“ nicht an; es gibt sie in Stufe 3."},
             {"a grading key that does not fall",
              [](SheetDialog& d) {
-                 d.Punkte->setChecked(true);
-                 d.Notenschluessel->setText(QStringLiteral("50,60,40,30,20"));
+                 d.pointsBox->setChecked(true);
+                 d.gradeKeyBox->setText(QStringLiteral("50,60,40,30,20"));
              },
              "Notenschlüssel: die Prozentzahlen fallen von der Note 1 zur Note 5, jede zwischen 1 "
              "und 99."},
             {"a chosen type below its level beside one it offers",
              [](SheetDialog& d) {
-                 d.Typen[kDreiStrahlenZweiPar]->setChecked(true);
-                 d.Stufe->setCurrentIndex(1);
+                 d.typeBoxes[kDreiStrahlenZweiPar]->setChecked(true);
+                 d.levelBox->setCurrentIndex(1);
              },
              "Stufe 2 bietet „3 Strahlen, 2 Parallelen“ nicht an; es gibt sie in Stufe 3."},
         };
@@ -426,9 +426,9 @@ private slots:
             SheetDialog& d = *dialog_;
             c.change(d);
             QVERIFY2(!d.options(), c.name);
-            QCOMPARE(d.Vorschau->text(), QString::fromUtf8(c.why));
-            QVERIFY2(!d.Speichern->isEnabled() && !d.Drucken->isEnabled(), c.name);
-            QVERIFY2(d.Befehl->text().isEmpty(), c.name);
+            QCOMPARE(d.previewLabel->text(), QString::fromUtf8(c.why));
+            QVERIFY2(!d.saveButton->isEnabled() && !d.printButton->isEnabled(), c.name);
+            QVERIFY2(d.commandText->text().isEmpty(), c.name);
         }
     }
 
@@ -448,26 +448,26 @@ private slots:
         SheetDialog::site = [site] { return site.toStdString(); };
         dialog_ = std::make_unique<SheetDialog>([] { return systemDecimalSeparator(); });
         SheetDialog& d = *dialog_;
-        d.Format->setCurrentIndex(4);
-        QVERIFY(d.Gruppe->isEnabled() && !d.Gruppen->isEnabled() && !d.Drucken->isEnabled());
-        d.Anzahl->setValue(5);
-        d.BlattNr->setText(QStringLiteral("2026"));
-        d.Gruppe->setCurrentIndex(1);
-        d.Bestanden->setValue(60);
-        QCOMPARE(d.Befehl->text(),
+        d.formatBox->setCurrentIndex(4);
+        QVERIFY(d.packageGroupBox->isEnabled() && !d.groupsBox->isEnabled() && !d.printButton->isEnabled());
+        d.countBox->setValue(5);
+        d.seedBox->setText(QStringLiteral("2026"));
+        d.packageGroupBox->setCurrentIndex(1);
+        d.passMarkBox->setValue(60);
+        QCOMPARE(d.commandText->text(),
                  QStringLiteral("strahlen-blatt --seed 2026 --count 5 --types 0,1 "
                                 "--both-sides --format scorm --gruppe B "
                                 "--bestanden 60"));
         const QString saved = saveAs(QStringLiteral("klasse.zip"));
-        QVERIFY2(QFile::exists(saved), qPrintable(d.Meldung->text()));
-        std::vector<std::string> args = argumentsOf(d.Befehl->text());
+        QVERIFY2(QFile::exists(saved), qPrintable(d.messageLabel->text()));
+        std::vector<std::string> args = argumentsOf(d.commandText->text());
         args.insert(args.end(), {"--seite", site.toStdString()});
         QCOMPARE(bytesOf(saved), bytesOf(blattWrites(args, QStringLiteral("cli.zip"))));
 
         SheetDialog::site = [this] { return dir_.filePath(QStringLiteral("fehlt")).toStdString(); };
         dialog_ = std::make_unique<SheetDialog>([] { return systemDecimalSeparator(); });
-        dialog_->Format->setCurrentIndex(4);
-        QVERIFY(dialog_->Meldung->text().contains(QStringLiteral("bash scripts/web.sh")));
+        dialog_->formatBox->setCurrentIndex(4);
+        QVERIFY(dialog_->messageLabel->text().contains(QStringLiteral("bash scripts/web.sh")));
         const QString none = saveAs(QStringLiteral("nichts.zip"));
         QVERIFY(!QFile::exists(none));
         SheetDialog::site = [] { return std::string(); };
@@ -478,16 +478,16 @@ private slots:
     void aFailedSaveSaysWhy() {
         const QString missing = dir_.filePath(QStringLiteral("fehlt/blatt.pdf"));
         SheetDialog::askTarget = [&](QWidget*, const SheetOptions&) { return missing; };
-        dialog_->Speichern->click();
+        dialog_->saveButton->click();
         QVERIFY(!QFile::exists(missing));
-        QVERIFY(!dialog_->Meldung->text().isEmpty());
-        QVERIFY(dialog_->Meldung->text().contains(QStringLiteral("fehlt")));
-        QVERIFY(!dialog_->Befehl->text().contains(QStringLiteral("--output")));
+        QVERIFY(!dialog_->messageLabel->text().isEmpty());
+        QVERIFY(dialog_->messageLabel->text().contains(QStringLiteral("fehlt")));
+        QVERIFY(!dialog_->commandText->text().contains(QStringLiteral("--output")));
 
-        dialog_->Meldung->clear();
+        dialog_->messageLabel->clear();
         SheetDialog::askTarget = [](QWidget*, const SheetOptions&) { return QString(); };
-        dialog_->Speichern->click();
-        QCOMPARE(dialog_->Meldung->text(), QString());
+        dialog_->saveButton->click();
+        QCOMPARE(dialog_->messageLabel->text(), QString());
     }
 
     // Extras → "Arbeitsblatt …" opens the dialog, and again the same one,
@@ -497,17 +497,17 @@ private slots:
         Form2 = &form2;
         TForm1 form1;
         Form1 = &form1;
-        QCOMPARE(form1.Arbeitsblatt1->text(), QStringLiteral("&Arbeitsblatt …"));
-        QVERIFY(form1.Extras->actions().contains(form1.Arbeitsblatt1));
-        form1.Arbeitsblatt1->trigger();
+        QCOMPARE(form1.sheetAction->text(), QStringLiteral("&Arbeitsblatt …"));
+        QVERIFY(form1.extrasMenu->actions().contains(form1.sheetAction));
+        form1.sheetAction->trigger();
         auto* dialog = form1.findChild<SheetDialog*>();
         QVERIFY(dialog != nullptr && dialog->isVisible());
-        dialog->Anzahl->setValue(9);
+        dialog->countBox->setValue(9);
         dialog->close();
-        form1.Arbeitsblatt1->trigger();
+        form1.sheetAction->trigger();
         QCOMPARE(form1.findChildren<SheetDialog*>().size(), 1);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->Anzahl->value(), 9);
+        QCOMPARE(dialog->countBox->value(), 9);
         Form1 = nullptr;
         Form2 = nullptr;
     }

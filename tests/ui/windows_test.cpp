@@ -1,5 +1,8 @@
 #include "app/main_window.h"
 #include "app/task_type_dialog.h"
+#include "exercise/task.h"
+#include "exercise/task_kinds.h"
+#include "exercise/task_number.h"
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
@@ -146,7 +149,7 @@ private slots:
         // "Aufgabentypen", then the one further menu "Extras".
         QCOMPARE(form1_->MainMenu1->actions().size(), 2);
         QCOMPARE(form1_->MainMenu1->actions()[0], form1_->Aufgabentypen1);
-        QCOMPARE(form1_->MainMenu1->actions()[1]->menu(), form1_->Extras);
+        QCOMPARE(form1_->MainMenu1->actions()[1]->menu(), form1_->extrasMenu);
         QCOMPARE(form1_->Aufgabentypen1->text(), QStringLiteral("Aufgabentypen"));
         QVERIFY(form1_->Aufgabentypen1->menu() == nullptr);
         QVERIFY(form1_->Aufgabentypen1->shortcut().isEmpty());
@@ -292,16 +295,16 @@ private slots:
     // The picture is drawn again from the task kept since Start: the window's
     // pixels as PNG, three times as large, or SVG whose texts are the labels.
     void picturesOfTheCurrentFigure() {
-        QVERIFY(!form1_->BildSpeichern1->isEnabled());
-        QVERIFY(!form1_->BildKopieren1->isEnabled());
+        QVERIFY(!form1_->savePictureAction->isEnabled());
+        QVERIFY(!form1_->copyPictureAction->isEnabled());
         QVERIFY(form1_->picture(TForm1::Picture::Png).isEmpty());
         ScriptedRandom script(kWorkedExample);
         form1_->useRandomSource(script);
         testing::selectOnly(*form2_, form2_->cb_S2P2);
         form1_->Button2->click();
-        QVERIFY(form1_->BildSpeichern1->isEnabled());
-        QVERIFY(form1_->BildKopieren1->isEnabled());
-        QCOMPARE(form1_->BildKopieren1->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(form1_->savePictureAction->isEnabled());
+        QVERIFY(form1_->copyPictureAction->isEnabled());
+        QCOMPARE(form1_->copyPictureAction->shortcut(), QKeySequence(QKeySequence::Copy));
 
         const QSize area = form1_->drawingArea()->size();
         const QImage shown = form1_->canvas().image().copy(QRect(QPoint(0, 0), area));
@@ -323,7 +326,7 @@ private slots:
         QVERIFY(!svg.hasError());
         QCOMPARE(texts, (QStringList{"15", "b", "18", "54", "a", "80"}));
 
-        form1_->BildKopieren1->trigger();
+        form1_->copyPictureAction->trigger();
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr);
         QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
@@ -331,8 +334,33 @@ private slots:
         QVERIFY(copied->data(QStringLiteral("image/svg+xml")).contains("<text"));
 
         runDialog(true); // "Aufgabentypen" clears the drawing: nothing left to save
-        QVERIFY(!form1_->BildSpeichern1->isEnabled());
-        QVERIFY(!form1_->BildKopieren1->isEnabled());
+        QVERIFY(!form1_->savePictureAction->isEnabled());
+        QVERIFY(!form1_->copyPictureAction->isEnabled());
+        QVERIFY(errors_.empty());
+    }
+
+    // A word problem shows its story in the default mode too, also when it is
+    // opened by its number; its solution line is the pass's.
+    void defaultModeShowsAWordProblemsStory() {
+        TaskRecipe recipe;
+        recipe.type = kindNamed("baum")->type;
+        ProgramRandom random(3);
+        generateKindTask(recipe, random);
+        QVERIFY(form1_->openTaskNumber(QString::fromStdString(taskNumber(recipe))));
+        QXmlStreamReader svg(form1_->picture(TForm1::Picture::Svg));
+        QString texts;
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::StartElement &&
+                svg.name() == QStringLiteral("text"))
+                texts += svg.readElementText() + QLatin1Char(' ');
+        QVERIFY(!svg.hasError());
+        const std::string story = storyOf(recipe, form1_->decimalSeparator()).story;
+        const QString ask = QString::fromStdString(story.substr(story.rfind(' ') + 1));
+        QVERIFY2(texts.contains(ask), qPrintable(texts));
+        QVERIFY(texts.contains(QStringLiteral("Z "))); // the points are named
+        form1_->Button1->click();
+        QCOMPARE(form1_->Panel1->caption(), QString::fromStdString(makeTask(recipe)->solutionLine(
+                                                form1_->decimalSeparator())));
         QVERIFY(errors_.empty());
     }
 
@@ -384,19 +412,19 @@ private slots:
             return answer;
         };
         answer = dir.filePath(QStringLiteral("bild.svg"));
-        form1_->BildSpeichern1->trigger();
+        form1_->savePictureAction->trigger();
         QFile svg(answer);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().startsWith("<?xml"));
 
         kind = TForm1::Picture::Png;
         answer = dir.filePath(QStringLiteral("bild.png"));
-        form1_->BildSpeichern1->trigger();
+        form1_->savePictureAction->trigger();
         QCOMPARE(QImage(answer).size(), form1_->drawingArea()->size());
         QVERIFY(errors_.empty());
 
         answer = dir.filePath(QStringLiteral("fehlt/bild.png"));
-        form1_->BildSpeichern1->trigger();
+        form1_->savePictureAction->trigger();
         QCOMPARE(errors_.size(), std::size_t{1});
         QVERIFY(errors_[0].contains(QStringLiteral("gibt es nicht")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

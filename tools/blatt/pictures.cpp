@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "exercise/converse_sheet.h"
+#include "exercise/sheet_layout.h"
 
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
@@ -37,20 +37,16 @@ std::string pictureSvg(const Solution& task, const std::string& separator, const
 }
 
 QByteArray picturePng(const SheetExercise& ex, const std::string& separator) {
-    if (!ex.converse)
-        return picturePng(*ex.solution, separator);
-    return pngBytes(rasterPicture(QSize(kPictureWidth, kPictureHeight), pictureFont(), 100,
-                                  [&](RasterSurface& surface) {
-                                      drawConversePicture(*ex.converse, {surface, separator});
-                                  }));
+    return pngBytes(rasterPicture(
+        QSize(kPictureWidth, kPictureHeight), pictureFont(), 100, [&](RasterSurface& surface) {
+            ex.task->drawPicture({surface, separator}, kPictureWidth, kPictureHeight);
+        }));
 }
 
 std::string pictureSvg(const SheetExercise& ex, const std::string& separator,
                        const std::string& title) {
-    if (!ex.converse)
-        return pictureSvg(*ex.solution, separator, title);
     const QtTextMetric metric(pictureFont());
-    return conversePictureSvg(*ex.converse, separator, title, metric, svgFontOf(pictureFont()));
+    return ex.task->pictureSvg(separator, title, metric, svgFontOf(pictureFont()));
 }
 
 } // namespace strahlen

@@ -1,15 +1,17 @@
 #include "trace.h"
 #include "trace_json.h"
 
+#include "figure_fields.h"
+
 #include "common/cli.h"
 #include "converse_trace.h"
 #include "exercise/ansatz_check.h"
-#include "exercise/converse_kinds.h"
 #include "exercise/levels.h"
 #include "exercise/needs_theorem.h"
 #include "exercise/presentation.h"
 #include "exercise/solution_text.h"
 #include "exercise/solver.h"
+#include "exercise/task.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
@@ -102,96 +104,103 @@ struct Options {
     bool help = false;
 };
 
-Options parse(const std::vector<std::string>& args) {
-    Options o;
-    o.selection.types = cli::parseTypes("0,1");
-    o.selection.bothSides = true;
-    o.separator = systemDecimalSeparator();
+// "b: ZB : ZB' = ZA : ZA'": the unknown before the colon, the Ansatz after it.
+std::pair<char, std::string> parseAnsatz(const std::string& v) {
+    const std::size_t colon = v.find(':');
+    const std::string head = colon == std::string::npos ? v : v.substr(0, colon);
+    const auto first = head.find_first_not_of(' '), last = head.find_last_not_of(' ');
+    if (colon == std::string::npos || first == std::string::npos || first != last ||
+        head[first] < 'a' || head[first] > 'd')
+        throw cli::UsageError(
+            "--ansatz: erst die Unbekannte, dann ein Doppelpunkt, etwa \"b: ZB : ZB' = "
+            "ZA : ZA'\"");
+    return std::make_pair(head[first], v.substr(colon + 1));
+}
+
+// "a,c": letters a..d, each once, separated by commas.
+std::string parseBekannt(const std::string& v) {
+    std::string letters;
+    for (std::size_t i = 0; i <= v.size(); i += 2) {
+        if (i >= v.size() || v[i] < 'a' || v[i] > 'd' || letters.find(v[i]) != std::string::npos ||
+            (i + 1 < v.size() && v[i + 1] != ','))
+            throw cli::UsageError(
+                "--bekannt: Buchstaben a bis d, je einmal, durch Kommas getrennt");
+        letters += v[i];
+        if (i + 1 == v.size())
+            break;
+    }
+    return letters;
+}
+
+// One option and its value into o; --answers waits for the separator.
+void readOption(Options& o, cli::ArgReader& reader, std::optional<std::string>* answers) {
     constexpr auto i32min = std::numeric_limits<std::int32_t>::min();
     constexpr auto i32max = std::numeric_limits<std::int32_t>::max();
     // Large windows are fine; the bound keeps the box arithmetic inside 32 bits.
     constexpr std::int64_t sizeLimit = 1'000'000;
-
-    std::optional<std::string> answers;
-    cli::ArgReader reader(args);
-    while (reader.next()) {
-        const std::string& opt = reader.option();
-        if (opt == "--help" || opt == "-h") {
-            o.help = true;
-        } else if (opt == "--types") {
-            o.selection.types = cli::parseTypes(reader.value());
-            o.selectionGiven = true;
-        } else if (opt == "--both-sides") {
-            o.selection.bothSides = true;
-            o.selectionGiven = true;
-        } else if (opt == "--one-side") {
-            o.selection.bothSides = false;
-            o.selectionGiven = true;
-        } else if (opt == "--draws") {
-            std::vector<std::int32_t> draws;
-            for (std::int64_t v : cli::parseIntegerList(opt, reader.value(), i32min, i32max))
-                draws.push_back(static_cast<std::int32_t>(v));
-            o.draws = std::move(draws);
-        } else if (opt == "--seed") {
-            o.seed = cli::parseUnsigned(opt, reader.value());
-        } else if (opt == "--count") {
-            o.count = cli::parseInteger(opt, reader.value(), 1, 1'000'000);
-            o.countGiven = true;
-        } else if (opt == "--width") {
-            o.window.width = static_cast<std::int32_t>(
-                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
-        } else if (opt == "--height") {
-            o.window.height = static_cast<std::int32_t>(
-                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
-        } else if (opt == "--panel") {
-            o.window.panelHeight = static_cast<std::int32_t>(
-                cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
-        } else if (opt == "--fixed-metric") {
-            o.fixedMetric = true;
-        } else if (opt == "--ranges") {
-            o.ranges = true;
-        } else if (opt == "--separator") {
-            const std::string v = reader.value();
-            if (const std::string problem = separatorProblem(v); !problem.empty())
-                throw cli::UsageError("--separator: " + problem);
-            o.separator = v;
-        } else if (opt == "--task") {
-            try {
-                o.task = parseTaskNumber(reader.value());
-            } catch (const TaskNumberError& e) {
-                throw cli::UsageError(std::string("--task: ") + e.what());
-            }
-        } else if (opt == "--blatt") {
-            o.blatt = true;
-        } else if (opt == "--stufe") {
-            o.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
-        } else if (opt == "--answers") {
-            answers = reader.value();
-        } else if (opt == "--ansatz") {
-            const std::string v = reader.value();
-            const std::size_t colon = v.find(':');
-            const std::string head = colon == std::string::npos ? v : v.substr(0, colon);
-            const auto first = head.find_first_not_of(' '), last = head.find_last_not_of(' ');
-            if (colon == std::string::npos || first == std::string::npos || first != last ||
-                head[first] < 'a' || head[first] > 'd')
-                throw cli::UsageError(
-                    "--ansatz: erst die Unbekannte, dann ein Doppelpunkt, etwa \"b: ZB : ZB' = "
-                    "ZA : ZA'\"");
-            o.ansatz = std::make_pair(head[first], v.substr(colon + 1));
-        } else if (opt == "--bekannt") {
-            o.bekannt = reader.value();
-        } else {
-            throw cli::unknownOption(opt);
-        }
-    }
-    // Read once the separator is known, wherever it stands.
-    if (answers) {
+    const std::string& opt = reader.option();
+    if (opt == "--help" || opt == "-h") {
+        o.help = true;
+    } else if (opt == "--types") {
+        o.selection.types = cli::parseTypes(reader.value());
+        o.selectionGiven = true;
+    } else if (opt == "--both-sides") {
+        o.selection.bothSides = true;
+        o.selectionGiven = true;
+    } else if (opt == "--one-side") {
+        o.selection.bothSides = false;
+        o.selectionGiven = true;
+    } else if (opt == "--draws") {
+        std::vector<std::int32_t> draws;
+        for (std::int64_t v : cli::parseIntegerList(opt, reader.value(), i32min, i32max))
+            draws.push_back(static_cast<std::int32_t>(v));
+        o.draws = std::move(draws);
+    } else if (opt == "--seed") {
+        o.seed = cli::parseUnsigned(opt, reader.value());
+    } else if (opt == "--count") {
+        o.count = cli::parseInteger(opt, reader.value(), 1, 1'000'000);
+        o.countGiven = true;
+    } else if (opt == "--width") {
+        o.window.width = static_cast<std::int32_t>(
+            cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+    } else if (opt == "--height") {
+        o.window.height = static_cast<std::int32_t>(
+            cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+    } else if (opt == "--panel") {
+        o.window.panelHeight = static_cast<std::int32_t>(
+            cli::parseInteger(opt, reader.value(), -sizeLimit, sizeLimit));
+    } else if (opt == "--fixed-metric") {
+        o.fixedMetric = true;
+    } else if (opt == "--ranges") {
+        o.ranges = true;
+    } else if (opt == "--separator") {
+        const std::string v = reader.value();
+        if (const std::string problem = separatorProblem(v); !problem.empty())
+            throw cli::UsageError("--separator: " + problem);
+        o.separator = v;
+    } else if (opt == "--task") {
         try {
-            o.answers = parseAnswerList(*answers, o.separator);
-        } catch (const std::invalid_argument& e) {
-            throw cli::UsageError(std::string("--answers: ") + e.what());
+            o.task = parseTaskNumber(reader.value());
+        } catch (const TaskNumberError& e) {
+            throw cli::UsageError(std::string("--task: ") + e.what());
         }
+    } else if (opt == "--blatt") {
+        o.blatt = true;
+    } else if (opt == "--stufe") {
+        o.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
+    } else if (opt == "--answers") {
+        *answers = reader.value();
+    } else if (opt == "--ansatz") {
+        o.ansatz = parseAnsatz(reader.value());
+    } else if (opt == "--bekannt") {
+        o.bekannt = reader.value();
+    } else {
+        throw cli::unknownOption(opt);
     }
+}
+
+// The options that go together and those that do not.
+void checkCombinations(const Options& o) {
     if (o.draws && o.seed)
         throw cli::UsageError("--draws und --seed schließen einander aus");
     // The number holds the whole task: a selection would choose nothing.
@@ -222,356 +231,88 @@ Options parse(const std::vector<std::string>& args) {
             "--ansatz braucht genau eine Aufgabe: --task, --draws oder --count 1");
     if (o.bekannt && !o.ansatz)
         throw cli::UsageError("--bekannt gilt nur mit --ansatz");
-    if (o.bekannt) {
-        // Letters a..d, each once, separated by commas.
-        std::string letters;
-        const std::string& v = *o.bekannt;
-        for (std::size_t i = 0; i <= v.size(); i += 2) {
-            if (i >= v.size() || v[i] < 'a' || v[i] > 'd' ||
-                letters.find(v[i]) != std::string::npos || (i + 1 < v.size() && v[i + 1] != ','))
-                throw cli::UsageError(
-                    "--bekannt: Buchstaben a bis d, je einmal, durch Kommas getrennt");
-            letters += v[i];
-            if (i + 1 == v.size())
-                break;
+}
+
+Options parse(const std::vector<std::string>& args) {
+    Options o;
+    o.selection.types = cli::parseTypes("0,1");
+    o.selection.bothSides = true;
+    o.separator = systemDecimalSeparator();
+    std::optional<std::string> answers;
+    cli::ArgReader reader(args);
+    while (reader.next())
+        readOption(o, reader, &answers);
+    // Read once the separator is known, wherever it stands.
+    if (answers) {
+        try {
+            o.answers = parseAnswerList(*answers, o.separator);
+        } catch (const std::invalid_argument& e) {
+            throw cli::UsageError(std::string("--answers: ") + e.what());
         }
-        o.bekannt = letters;
     }
+    checkCombinations(o);
+    if (o.bekannt)
+        o.bekannt = parseBekannt(*o.bekannt);
     return o;
 }
 
-// Shortest text that reads back as the same double.
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::string real(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-#else
-// The same text as std::to_chars gives, for a library without it (Emscripten's):
-// the fewest significant digits that read back, then the shorter of the fixed
-// and the scientific form, the fixed one on a tie.
-std::string real(double v) {
-    if (v == 0)
-        return std::signbit(v) ? "-0" : "0";
-    char buf[40];
-    int precision = 1;
-    for (; precision < 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-        if (std::strtod(buf, nullptr) == v)
-            break;
+// The fields of what the task stands on, after its draws and type: the figure
+// model's built, turned and fitted figure, its pass and solution, or the line
+// figure's own.
+class ModelFields final : public TaskModelReader {
+public:
+    ModelFields(const Options& options, const Task& task, RecordingSurface& surface,
+                std::ostringstream& out)
+        : options_(options), task_(task), surface_(surface), s(out) {}
+
+    void figureModel(const Solution& solution, FigureSketch sketch) override {
+        const TaskRecipe& recipe = task_.recipe();
+        const TTriangle& figure = solution.figure();
+        std::string loesung;
+        const Scene pass = presentTask(std::make_unique<TTriangle>(figure), options_.window,
+                                       {surface_, options_.separator, sketch}, loesung);
+        s << ",\"built\":" << trace::built(*buildTask(recipe, false));
+        s << ",\"turned\":{\"angle\":" << recipe.angle
+          << ",\"pt\":" << trace::points(figure.pt, figure.nbeam) << "}";
+        s << ",\"fitted\":{\"W\":" << pass.box.W << ",\"H\":" << pass.box.H
+          << ",\"pt\":" << trace::points(pass.figure.pt, pass.figure.nbeam) << "}";
+        s << ",\"ops\":[";
+        const auto& ops = surface_.ops();
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            s << (i ? "," : "") << jsonOp(ops[i]);
+        s << "],\"solution\":" << jsonQuoted(loesung);
+        s << ",\"task\":" << jsonQuoted(task_.number());
+        s << ",\"steps\":" << trace::steps(solution, options_.separator);
+        s << ",\"stufe\":" << task_.stufe(options_.selection.bothSides);
+        s << ",\"names\":" << trace::names(solution);
+        s << ",\"solution_written\":" << jsonQuoted(writtenSolutionLine(solution, options_.separator));
+        s << ",\"trivial\":" << (needsTheorem(solution) ? "false" : "true");
+        s << ",\"cramped\":" << (roomBeyondCentre(solution.figure()) ? "false" : "true");
+        if (const TaskKind* kind = task_.kind())
+            s << trace::kindFields(*kind, recipe, solution, options_.separator);
+        if (options_.answers)
+            s << trace::checks(solution, *options_.answers);
+        if (options_.answers || options_.ranges)
+            s << trace::ranges(solution, options_.separator);
+        if (options_.ansatz)
+            s << trace::ansatzCheck(solution, options_.ansatz->first, options_.ansatz->second,
+                                    options_.bekannt.value_or(""));
     }
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-    const std::string text = buf;
-    const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    const bool negative = text[0] == '-';
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (text[i] != '.')
-            digits += text[i];
-    const auto count = static_cast<int>(digits.size());
 
-    std::string scientific = digits.substr(0, 1);
-    if (count > 1)
-        scientific += "." + digits.substr(1);
-    const int absExponent = exponent < 0 ? -exponent : exponent;
-    scientific += std::string("e") + (exponent < 0 ? "-" : "+") + (absExponent < 10 ? "0" : "") +
-                  std::to_string(absExponent);
-
-    std::string fixed;
-    if (exponent < 0) {
-        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (exponent + 1 >= count) {
-        fixed = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
-    } else {
-        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                digits.substr(static_cast<std::size_t>(exponent + 1));
+    void lineFigure(const ConverseTask& t) override {
+        s << converseTraceFields(t, task_.kind()->name, task_.number(), options_.window, surface_,
+                                 options_.separator, options_.answers);
     }
-    return (negative ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
-}
-#endif
 
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
-std::string point(TPoint p) {
-    return std::string("[")
-        .append(std::to_string(p.x))
-        .append(",")
-        .append(std::to_string(p.y))
-        .append("]");
-}
-
-std::string points(const IndexedArray<TPoint, 0, 5>& pt, std::int32_t nbeam) {
-    std::string s = "[";
-    for (std::int32_t k = 0; k <= nbeam; ++k)
-        s.append(k ? "," : "").append(point(pt[k]));
-    return s + "]";
-}
-
-std::string built(const TTriangle& t) {
-    std::ostringstream s;
-    s << "{\"nbeam\":" << t.nbeam << ",\"nfactor\":" << t.nfactor << ",\"beam\":[";
-    for (std::int32_t k = 1; k <= t.nbeam; ++k)
-        s << (k > 1 ? "," : "") << t.beam[k];
-    s << "],\"dist\":[";
-    for (std::int32_t k = 1; k < t.nbeam; ++k)
-        s << (k > 1 ? "," : "") << t.dist[k];
-    s << "],\"factor\":[";
-    for (std::int32_t j = 0; j <= t.nfactor; ++j)
-        s << (j ? "," : "") << real(t.factor[j]);
-    s << "],\"pt\":" << points(t.pt, t.nbeam) << ",\"lbl\":[";
-    for (int r = 1; r <= 5; ++r) {
-        std::string row;
-        for (int c = 1; c <= 5; ++c)
-            row += t.lbl[r][c];
-        s << (r > 1 ? "," : "") << quoted(row);
-    }
-    s << "]}";
-    return s.str();
-}
-
-std::string op(const SurfaceOp& o) {
-    std::ostringstream s;
-    switch (o.kind) {
-    case SurfaceOp::Kind::Rectangle:
-        s << "{\"op\":\"rect\",\"x1\":" << o.x1 << ",\"y1\":" << o.y1 << ",\"x2\":" << o.x2
-          << ",\"y2\":" << o.y2 << "}";
-        break;
-    case SurfaceOp::Kind::Polyline:
-        s << "{\"op\":\"polyline\",\"points\":[";
-        for (std::size_t i = 0; i < o.points.size(); ++i)
-            s << (i ? "," : "") << point(o.points[i]);
-        s << "]}";
-        break;
-    case SurfaceOp::Kind::Text:
-        s << "{\"op\":\"text\",\"x\":" << o.x1 << ",\"y\":" << o.y1
-          << ",\"text\":" << quoted(o.text) << ",\"w\":" << o.w << ",\"h\":" << o.h << "}";
-        break;
-    }
-    return s.str();
-}
-
-std::string segment(const Segment& seg, const Solution& sol) {
-    std::string s = seg.kind == Segment::Kind::Ray
-                        ? "{\"ray\":" + std::to_string(seg.ray) +
-                              ",\"from\":" + std::to_string(seg.from) +
-                              ",\"to\":" + std::to_string(seg.to)
-                        : "{\"parallel\":" + std::to_string(seg.parallel) +
-                              ",\"gap\":" + std::to_string(seg.gap);
-    if (const char letter = sol.letterOf(seg); letter != 0)
-        s += ",\"label\":\"" + std::string(1, letter) + "\"";
-    return s + "}";
-}
-
-std::string steps(const Solution& sol, const std::string& separator) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < sol.steps().size(); ++i) {
-        const Step& st = sol.steps()[i];
-        s += (i ? ",{" : "{") + std::string("\"finds\":") + segment(st.finds, sol) + ",\"uses\":[";
-        for (int u = 0; u < st.nuses; ++u)
-            s.append(u ? "," : "").append(segment(st.uses[u], sol));
-        s += "],\"rule\":" + quoted(ruleName(st.rule)) + ",\"text\":" +
-             quoted(stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Worked}, separator)) +
-             ",\"value\":" + real(static_cast<double>(st.value));
-        const TextbookStep t = textbookStep(sol, i, separator);
-        s += ",\"ansatz\":" + quoted(t.ansatz) + ",\"einsetzen\":" + quoted(t.einsetzen) +
-             ",\"umformen\":[";
-        for (std::size_t l = 0; l < t.umformen.size(); ++l)
-            s.append(l ? "," : "").append(quoted(t.umformen[l]));
-        s += "]}";
-    }
-    return s + "]";
-}
-
-// The point names of each ray by factor index, "Z" at the centre.
-std::string names(const Solution& sol) {
-    const TTriangle& fig = sol.figure();
-    std::string s = "[";
-    for (int k = 1; k <= fig.nbeam; ++k) {
-        s += k > 1 ? ",[" : "[";
-        for (int i = 0; i <= fig.nfactor; ++i)
-            s.append(i ? "," : "").append(quoted(pointName(sol, k, i)));
-        s += "]";
-    }
-    return s + "]";
-}
-
-// A kind's task: its name, its story and what it gives and asks, each length
-// with its segment as the steps write them.
-std::string kindFields(const TaskKind& kind, const TaskRecipe& recipe, const Solution& sol,
-                       const std::string& separator) {
-    const TaskStory t = storyOf(recipe, separator);
-    std::string s =
-        ",\"kind\":" + quoted(kind.name) + ",\"story\":" + quoted(t.story) + ",\"given\":[";
-    for (std::size_t i = 0; i < t.given.size(); ++i) {
-        const GivenLength& g = t.given[i];
-        s += (i ? ",{" : "{") + std::string("\"name\":") + quoted(g.name) +
-             ",\"value\":" + real(g.value) + ",\"unit\":" + quoted(std::string(unitName(g.unit))) +
-             ",\"segment\":" + segment(g.segment, sol) + "}";
-    }
-    s += "],\"sought\":[";
-    for (std::size_t i = 0; i < t.sought.size(); ++i) {
-        const SoughtLength& g = t.sought[i];
-        s += (i ? ",{" : "{") + std::string("\"letter\":") + quoted(std::string(1, g.letter)) +
-             ",\"name\":" + quoted(g.name) + ",\"unit\":" + quoted(std::string(unitName(g.unit))) +
-             ",\"segment\":" + segment(g.segment, sol) + "}";
-    }
-    return s + "]";
-}
-
-// The answers' verdicts, and the reasons of those that cannot be read. A
-// letter that the task does not have is a usage error.
-std::string checks(const Solution& sol, const std::vector<std::pair<char, std::string>>& answers) {
-    std::string verdicts, reasons;
-    for (const auto& [letter, answer] : answers) {
-        bool known = false;
-        for (const auto& u : sol.unknowns())
-            known |= u.letter == letter;
-        if (!known)
-            throw cli::UsageError(std::string("--answers: die Aufgabe hat keine Unbekannte ") +
-                                  letter);
-        const Check c = checkAnswer(answer, sol.expected(letter));
-        const std::string key = quoted(std::string(1, letter)) + ":";
-        verdicts += (verdicts.empty() ? "" : ",") + key + quoted(verdictWord(c.verdict));
-        if (!c.reason.empty()) // "nicht lesbar", or a unit's matter
-            reasons += (reasons.empty() ? "" : ",") + key + quoted(c.reason);
-    }
-    return ",\"check\":{" + verdicts + "},\"reasons\":{" + reasons + "}";
-}
-
-// The verdict on the pupil's Ansatz. A letter that the task does not have is
-// a usage error, as with --answers.
-std::string ansatzCheck(const Solution& sol, char letter, const std::string& ansatz,
-                        const std::string& bekannt) {
-    for (char c : bekannt + letter) {
-        bool known = false;
-        for (const auto& u : sol.unknowns())
-            known |= u.letter == c;
-        if (!known)
-            throw cli::UsageError(std::string(c == letter ? "--ansatz" : "--bekannt") +
-                                  ": die Aufgabe hat keine Unbekannte " + c);
-    }
-    if (bekannt.find(letter) != std::string::npos)
-        throw cli::UsageError(std::string("--bekannt: ") + letter + " ist die gesuchte Unbekannte");
-    const AnsatzCheck c = checkAnsatz(sol, letter, ansatz, bekannt);
-    return ",\"ansatz_check\":{\"verdict\":" + quoted(ansatzVerdictWord(c.verdict)) +
-           ",\"reason\":" + quoted(c.reason) + "}";
-}
-
-// A JSON number with 21 significant digits, enough to tell any two values of
-// the 64-bit significand apart: the range's ends come out exactly as the core
-// holds them, in every build.
-std::string exactReal(const Extended& v) {
-    if (v == 0)
-        return "0";
-    if (v < 0)
-        return std::string("-").append(exactReal(-v));
-    const SignificantDigits d = significantDigits(asLongDouble(v), 21);
-    int point = d.exponent;
-    std::string exponent;
-    if (point < -5 || point > 21) {
-        exponent = std::string("e").append(std::to_string(point - 1));
-        point = 1;
-    }
-    std::string s;
-    if (point <= 0)
-        s.append("0.").append(static_cast<std::size_t>(-point), '0').append(d.digits);
-    else
-        s.append(d.digits, 0, static_cast<std::size_t>(point))
-            .append(".")
-            .append(d.digits, static_cast<std::size_t>(point));
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    return s.append(exponent);
-}
-
-// Each unknown's range from the shown numbers, and the verdicts of the answers
-// at its ends: each end written with three digits, and the three-digit value
-// next beyond it. The answers show the separator; the core reads them with a
-// comma. null for an unknown that cannot be reached.
-std::string ranges(const Solution& sol, const std::string& separator) {
-    std::string s;
-    for (const auto& u : sol.unknowns()) {
-        s.append(s.empty() ? "" : ",").append(quoted(std::string(1, u.letter))).append(":");
-        const Solution::Range r = sol.range(u.letter);
-        if (r.lo > r.hi) {
-            s += "null";
-            continue;
-        }
-        const Expected expected = sol.expected(u.letter);
-        std::string answers;
-        const auto answer = [&](const Extended& v) {
-            const Check c = checkAnswer(numberText(v, ","), expected);
-            answers.append(answers.empty() ? "[[" : ",[")
-                .append(quoted(numberText(v, separator)))
-                .append(",")
-                .append(quoted(verdictWord(c.verdict)))
-                .append("]");
-        };
-        int e = 0;
-        const Extended lo = shownNumber(r.lo, &e);
-        answer(lo);
-        // Below 100 comes 99,9, below 100,3 comes 100.
-        answer(lo - (lo == powerOfTen(e - 1) ? powerOfTen(e - 4) : powerOfTen(e - 3)));
-        const Extended hi = shownNumber(r.hi, &e);
-        answer(hi);
-        answer(hi + powerOfTen(e - 3));
-        s += "{\"lo\":" + exactReal(r.lo) + ",\"hi\":" + exactReal(r.hi) +
-             ",\"answers\":" + answers + "]}";
-    }
-    return ",\"ranges\":{" + s + "}";
-}
-
-// A task on the line figure: its draws and type, then the fields of its own.
-std::string converseLine(const Options& options, const RecordingRandom& random,
-                         const TaskRecipe& recipe, RecordingSurface& measuring) {
-    if (options.ansatz)
-        throw cli::UsageError("--ansatz: nicht bei parallel und streckfaktor");
-    std::string s = "{\"draws\":[";
-    const auto& draws = random.draws();
-    for (std::size_t i = 0; i < draws.size(); ++i)
-        s += (i ? ",[" : "[") + std::to_string(draws[i].first) + "," +
-             std::to_string(draws[i].second) + "]";
-    const TaskKind* kind = kindOfType(recipe.type);
-    return s + "],\"type\":" + std::to_string(recipe.type) +
-           converseTraceFields(converseTaskOf(recipe), kind->name, taskNumber(recipe),
-                               options.window, measuring, options.separator, options.answers) +
-           "}\n";
-}
+private:
+    const Options& options_;
+    const Task& task_;
+    RecordingSurface& surface_;
+    std::ostringstream& s;
+};
 
 std::string traceOne(const Options& options, RecordingRandom& random, const TextMetric& metric) {
     const TaskSelection& selection = options.selection;
-    const WindowSizes& window = options.window;
     random.clear();
     RecordingSurface surface(metric);
     GeneratorTrace gen;
@@ -584,62 +325,23 @@ std::string traceOne(const Options& options, RecordingRandom& random, const Text
     } else {
         figure = generateTask(selection, random, &gen);
     }
-    if (converseKindOf(gen.recipe.type))
-        return converseLine(options, random, gen.recipe, surface);
-    const IndexedArray<TPoint, 0, 5> turned = figure->pt;
-    const std::int32_t nbeam = figure->nbeam;
-    const Solution solution(*figure);
-
-    std::string loesung;
-    const Scene pass =
-        presentTask(std::move(figure), window, {surface, options.separator}, loesung);
+    const std::unique_ptr<Task> task = makeTask(gen.recipe, std::move(figure));
+    if (options.ansatz && !task->takesAnsatz())
+        throw cli::UsageError("--ansatz: nicht bei parallel und streckfaktor");
 
     std::ostringstream s;
     s << "{\"draws\":[";
     const auto& draws = random.draws();
     for (std::size_t i = 0; i < draws.size(); ++i)
         s << (i ? "," : "") << "[" << draws[i].first << "," << draws[i].second << "]";
-    s << "],\"type\":" << gen.recipe.type << ",\"built\":" << built(*buildTask(gen.recipe, false));
-    s << ",\"turned\":{\"angle\":" << gen.recipe.angle << ",\"pt\":" << points(turned, nbeam)
-      << "}";
-    s << ",\"fitted\":{\"W\":" << pass.box.W << ",\"H\":" << pass.box.H
-      << ",\"pt\":" << points(pass.figure.pt, pass.figure.nbeam) << "}";
-    s << ",\"ops\":[";
-    const auto& ops = surface.ops();
-    for (std::size_t i = 0; i < ops.size(); ++i)
-        s << (i ? "," : "") << op(ops[i]);
-    s << "],\"solution\":" << quoted(loesung);
-    s << ",\"task\":" << quoted(taskNumber(gen.recipe));
-    s << ",\"steps\":" << steps(solution, options.separator);
-    s << ",\"stufe\":" << stufeOf(solution, gen.recipe.type, selection.bothSides);
-    s << ",\"names\":" << names(solution);
-    s << ",\"solution_written\":" << quoted(writtenSolutionLine(solution, options.separator));
-    s << ",\"trivial\":" << (needsTheorem(solution) ? "false" : "true");
-    s << ",\"cramped\":" << (roomBeyondCentre(solution.figure()) ? "false" : "true");
-    if (const TaskKind* kind = kindOfType(gen.recipe.type))
-        s << kindFields(*kind, gen.recipe, solution, options.separator);
-    if (options.answers)
-        s << checks(solution, *options.answers);
-    if (options.answers || options.ranges)
-        s << ranges(solution, options.separator);
-    if (options.ansatz)
-        s << ansatzCheck(solution, options.ansatz->first, options.ansatz->second,
-                         options.bekannt.value_or(""));
+    s << "],\"type\":" << gen.recipe.type;
+    ModelFields fields(options, *task, surface, s);
+    task->readModel(fields);
     s << "}\n";
     return s.str();
 }
 
 } // namespace
-
-std::string jsonQuoted(const std::string& s) {
-    return quoted(s);
-}
-std::string jsonReal(double v) {
-    return real(v);
-}
-std::string jsonOp(const SurfaceOp& o) {
-    return op(o);
-}
 
 int runTrace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              const TextMetric& metric) {

@@ -11,6 +11,8 @@ namespace strahlen {
 std::string jsonQuoted(const std::string& s);
 // The shortest text that reads back as the same double.
 std::string jsonReal(double v);
+// A point as [x, y].
+std::string jsonPoint(TPoint p);
 // One drawing call as the "ops" list writes it.
 std::string jsonOp(const SurfaceOp& o);
 

@@ -3,7 +3,6 @@
 // and pointer moves and shows the drawing, the handles and the ratios.
 #include "web_state.h"
 
-#include "exercise/converse_kinds.h"
 #include "exercise/explore.h"
 #include "exercise/task_number.h"
 
@@ -34,10 +33,9 @@ extern "C" {
 // The current task's figure (fromTask and a task shown) or a new one; returns
 // the number of handles.
 EMSCRIPTEN_KEEPALIVE int strahlen_explore_start(int fromTask) {
-    const auto task = strahlen::web::currentRecipe();
-    // A task on the line figure has no figure of the figure model to explore.
-    const bool figure = fromTask && task && !strahlen::converseKindOf(task->type);
-    state().explorer = figure ? Explorer::ofTask(*task) : Explorer::newFigure();
+    const Task* task = strahlen::web::currentTask();
+    state().explorer = fromTask && task && task->explorable() ? Explorer::ofTask(task->recipe())
+                                                              : Explorer::newFigure();
     return static_cast<int>(state().explorer->handles().size());
 }
 

@@ -120,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_scorm_text() {
 // The current task's answer in field letter as an interaction,
 // "numeric\t21.7\tcorrect"; "" where the field holds no answer.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_scorm_answer(int letter) {
-    const PracticeTask* task = web::currentTask();
+    const PracticeTask* task = web::currentPractice();
     const auto a = task ? scormAnswer(*task, static_cast<char>(letter)) : std::nullopt;
     return handOut(a ? a->type + "\t" + a->response + "\t" + a->result : std::string());
 }

@@ -3,7 +3,6 @@
 // (src/exercise/sheet_layout.h). The page measures the texts in its fonts; it
 // makes the quiz's PNG pictures from their SVG, since the core has no PNG
 // encoder, and hands them back before it asks for the quiz.
-#include "exercise/converse_sheet.h"
 #include "exercise/moodle_xml.h"
 #include "exercise/sheet_address.h"
 #include "exercise/sheet_figure.h"
@@ -179,9 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_sheet_picture(int i) {
     const FigureMetric metric;
     const std::string title = "Aufgabe " + std::to_string(i + 1) + " (" + ex.number + ")";
     const std::string& separator = s.address.choices.separator;
-    // A task on the line figure draws its own picture.
-    return handOut(ex.converse ? conversePictureSvg(*ex.converse, separator, title, metric)
-                               : pictureSvg(*ex.solution, separator, title, metric));
+    return handOut(ex.task->pictureSvg(separator, title, metric, {}));
 }
 
 // The PNG of exercise i's picture, made by the page.

@@ -13,15 +13,11 @@
 #include "web_state.h"
 
 #include "exercise/answer_check.h"
-#include "exercise/converse_drawing.h"
-#include "exercise/converse_kinds.h"
 #include "exercise/explore.h"
 #include "exercise/levels.h"
-#include "exercise/practice_drawing.h"
 #include "exercise/practice_session.h"
-#include "exercise/presentation.h"
 #include "exercise/solution_text.h"
-#include "exercise/solver.h"
+#include "exercise/task.h"
 #include "exercise/task_generator.h"
 #include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
@@ -48,7 +44,7 @@ EM_JS(int, strahlen_js_text_width, (const char* text, int length),
 EM_JS(int, strahlen_js_text_height, (const char* text, int length),
       { return Module.measureTextHeight(UTF8ToString(text, length)); });
 
-class PageTextMetric final : public TextMetric {
+class BrowserTextMetric final : public TextMetric {
 public:
     int width(const std::string& text) const override {
         return strahlen_js_text_width(text.data(), static_cast<int>(text.size()));
@@ -60,8 +56,7 @@ public:
 
 struct State {
     std::unique_ptr<ProgramRandom> random = std::make_unique<ProgramRandom>(0);
-    std::optional<TTriangle> task;        // generated and turned, not yet fitted
-    std::optional<ConverseTask> converse; // or a task on the line figure
+    std::unique_ptr<const Task> task; // the task shown
     // The current task's answers, hints and worked solution, solved when
     // first asked for: the page's first figure need not wait for the solver.
     PracticeSession session;
@@ -80,12 +75,7 @@ struct State {
 // left.
 void take(State& s, std::unique_ptr<TTriangle> figure, const TaskRecipe& recipe, int stufe) {
     s.session.open(recipe, stufe);
-    // A task on the line figure has no figure-model figure.
-    if (figure)
-        s.task.emplace(*figure);
-    else
-        s.task.reset();
-    s.converse = converseKindOf(recipe.type) ? std::optional(converseTaskOf(recipe)) : std::nullopt;
+    s.task = makeTask(recipe, std::move(figure));
     s.number = shownTaskNumber(recipe);
     s.type = recipe.type;
 }
@@ -192,13 +182,17 @@ std::optional<TaskRecipe> currentRecipe() {
     return state().session.recipe();
 }
 
-const PracticeTask* currentTask() {
+const PracticeTask* currentPractice() {
     return state().session.task();
+}
+
+const Task* currentTask() {
+    return state().task.get();
 }
 
 void openRecipe(const TaskRecipe& recipe) {
     State& s = state();
-    take(s, buildTask(recipe), recipe, kStufen);
+    take(s, nullptr, recipe, kStufen);
     s.draws.clear();
 }
 
@@ -216,7 +210,7 @@ const std::string& separator() {
 }
 
 const TextMetric& pageMetric() {
-    static const PageTextMetric metric;
+    static const BrowserTextMetric metric;
     return metric;
 }
 
@@ -253,7 +247,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_from_number(const char* number, int stufe) {
     s.error.clear();
     try {
         const TaskRecipe recipe = parseTaskNumber(number);
-        take(s, buildTask(recipe), recipe, stufe);
+        take(s, nullptr, recipe, stufe);
         s.draws.clear();
         return s.type;
     } catch (const std::exception& e) {
@@ -407,10 +401,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
     lines(s, hintLines(p->solution(), *h, s.separator));
     return h->rung;
 }
-// Whether the current task has an Ansatz to check: not a task on the line
-// figure, which is judged by its ratios or its factor.
+// Whether the current task has an Ansatz to check (a task on the line figure
+// is judged by its ratios or its factor and has none).
 EMSCRIPTEN_KEEPALIVE int strahlen_ansatz_offered() {
-    return state().converse ? 0 : 1;
+    const State& s = state();
+    return s.task && s.task->takesAnsatz() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
@@ -483,7 +478,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
     s.texts.clear();
     s.solution.clear();
     s.error.clear();
-    if (!s.task && !s.converse) {
+    if (!s.task) {
         s.error = "keine Aufgabe";
         return -1;
     }
@@ -497,36 +492,18 @@ EMSCRIPTEN_KEEPALIVE int strahlen_present(double width, double height, double ra
     }
     const auto areaWidth = static_cast<std::int32_t>(cssWidth);
     const auto areaHeight = static_cast<std::int32_t>(cssHeight);
-    const PageTextMetric pageMetric;
+    const BrowserTextMetric pageMetric;
     const FixedTextMetric fixed;
     RecordingSurface surface(fixedMetric ? static_cast<const TextMetric&>(fixed) : pageMetric);
     try {
         // A hint's highlight stays until every answer is right, as in the window.
-        // A word problem's story and point names come with its first figure,
-        // whether it came by Start or by its number: it is solved at once.
-        const std::optional<TaskRecipe>& recipe = s.session.recipe();
-        const std::string story = recipe ? storyOf(*recipe, s.separator).story : std::string();
-        const PracticeTask* practice = story.empty() ? s.session.practised() : s.session.task();
-        const std::optional<Hint> hint =
-            practice != nullptr && !practice->allRight() ? practice->hint() : std::nullopt;
-        if (s.converse) {
-            s.solution = presentConverse(*s.converse, {0, 0, areaWidth, areaHeight},
-                                         WindowSizes{areaWidth, areaHeight, 0},
-                                         DrawingTarget{surface, s.separator});
-        } else if (hint || !story.empty()) {
-            // The practice drawing: the step's segments highlighted and the
-            // points named.
-            const Solution& sol = practice->solution();
-            s.solution = presentPractice(
-                *s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator}, sol,
-                hint ? hintView(sol.steps()[hint->step]) : PracticeView{}, story);
-        } else {
-            // The window's drawing, with the parallels of three rays marked;
-            // the solution line as the class rounds, halves up.
-            presentCentredTask(*s.task, areaWidth, areaHeight, DrawingTarget{surface, s.separator},
-                               s.solution);
-            s.solution = writtenSolutionLine(Solution(*s.task), s.separator);
-        }
+        const PracticeTask* practice = s.session.practised();
+        const ShowRequest request{ShowMode::Page, areaWidth, areaHeight,
+                                  WindowSizes{areaWidth, areaHeight, 0},
+                                  practice != nullptr ? hintViewOf(*practice) : PracticeView{}};
+        s.solution = present(*s.task, request, DrawingTarget{surface, s.separator});
+        // The solution line as the class rounds, halves up.
+        s.solution = s.task->solutionLine(s.separator);
     } catch (const std::exception& e) {
         s.error = e.what();
         return -1;

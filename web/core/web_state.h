@@ -4,6 +4,7 @@
 // current task, the drawing calls handed out, the page's text metric.
 
 #include "exercise/practice.h"
+#include "exercise/task.h"
 #include "exercise/task_generator.h"
 #include "platform/recording_surface.h"
 
@@ -17,7 +18,8 @@ namespace strahlen::web {
 std::optional<TaskRecipe> currentRecipe();
 // The task as it is practised, with its answers and verdicts; none before the
 // first.
-const PracticeTask* currentTask();
+const PracticeTask* currentPractice();
+const Task* currentTask();
 // Makes recipe's task the current one, as a task number does.
 void openRecipe(const TaskRecipe& recipe);
 // Recorded calls in CSS pixels, handed out through ops() and texts() in
