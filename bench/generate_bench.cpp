@@ -1,8 +1,8 @@
 // Time per generated task: a few hundred arithmetic operations, which should
 // stay well under a microsecond.
-#include "exercise/levels.h"
-#include "exercise/task_generator.h"
-#include "exercise/task_shares.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task_generator.h"
+#include "exercise/task/task_shares.h"
 #include "platform/floating_point.h"
 
 #include <benchmark/benchmark.h>

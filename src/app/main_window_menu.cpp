@@ -4,7 +4,7 @@
 #include "main_window.h"
 #include "main_window_settings.h"
 
-#include "exercise/levels.h"
+#include "exercise/task/levels.h"
 #include "kind_menu.h"
 #include "manual_window.h"
 #include "platform/qt/program_font.h"

@@ -2,8 +2,8 @@
 // learning platform, with a small page standing in for the built one.
 #include "blatt_run.h"
 
-#include "exercise/scorm_package.h"
-#include "exercise/sheet_layout.h"
+#include "exercise/sheet/scorm_package.h"
+#include "exercise/sheet/sheet_layout.h"
 #include "platform/random_source.h"
 #include "support/zip_read.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise/scorm_package.h"
-#include "exercise/sheet_layout.h"
+#include "exercise/sheet/scorm_package.h"
+#include "exercise/sheet/sheet_layout.h"
 #include "platform/atomic_file.h"
 #include "platform/random_source.h"
 

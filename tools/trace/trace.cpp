@@ -5,17 +5,17 @@
 
 #include "common/cli.h"
 #include "converse_trace.h"
-#include "exercise/ansatz_check.h"
-#include "exercise/levels.h"
-#include "exercise/needs_theorem.h"
-#include "exercise/presentation.h"
-#include "exercise/solution_text.h"
-#include "exercise/solver.h"
-#include "exercise/task.h"
-#include "exercise/task_generator.h"
-#include "exercise/task_kinds.h"
-#include "exercise/task_number.h"
-#include "exercise/task_shares.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/solve/ansatz_check.h"
+#include "exercise/solve/needs_theorem.h"
+#include "exercise/solve/solution_text.h"
+#include "exercise/solve/solver.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task.h"
+#include "exercise/task/task_generator.h"
+#include "exercise/task/task_kinds.h"
+#include "exercise/task/task_number.h"
+#include "exercise/task/task_shares.h"
 #include "figure/number_text.h"
 #include "platform/decimal_separator.h"
 #include "platform/recording_surface.h"
@@ -285,7 +285,8 @@ public:
         s << ",\"steps\":" << trace::steps(solution, options_.separator);
         s << ",\"stufe\":" << task_.stufe(options_.selection.bothSides);
         s << ",\"names\":" << trace::names(solution);
-        s << ",\"solution_written\":" << jsonQuoted(writtenSolutionLine(solution, options_.separator));
+        s << ",\"solution_written\":"
+          << jsonQuoted(writtenSolutionLine(solution, options_.separator));
         s << ",\"trivial\":" << (needsTheorem(solution) ? "false" : "true");
         s << ",\"cramped\":" << (roomBeyondCentre(solution.figure()) ? "false" : "true");
         if (const TaskKind* kind = task_.kind())

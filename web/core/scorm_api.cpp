@@ -1,9 +1,9 @@
 // The package for the learning platform and what the package's page reports
 // to it (src/exercise/scorm_package.h, scorm_run.h). Outcomes travel as a
 // digit per exercise, as the session's leave returns them: "1203".
-#include "exercise/scorm_package.h"
-#include "exercise/scorm_run.h"
-#include "exercise/sheet_address.h"
+#include "exercise/sheet/scorm_package.h"
+#include "exercise/sheet/scorm_run.h"
+#include "exercise/sheet/sheet_address.h"
 #include "web_state.h"
 
 #include <emscripten/emscripten.h>

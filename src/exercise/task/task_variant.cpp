@@ -1,0 +1,85 @@
+#include "exercise/task/task_variant.h"
+
+#include "exercise/solve/needs_theorem.h"
+#include "exercise/solve/solution_text.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task_kinds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace strahlen {
+
+TaskLook lookOf(const Solution& solution) {
+    const auto& steps = solution.steps();
+    // The steps whose number is written with "≈".
+    const auto rounded =
+        std::count_if(steps.begin(), steps.end(), [](const Step& step) { return step.rounded; });
+    return {solution.decimalLabels(), static_cast<int>(rounded)};
+}
+
+int lookDistance(const TaskLook& a, const TaskLook& b) {
+    return std::abs(a.decimalLabels - b.decimalLabels) +
+           std::abs(a.approximateSteps - b.approximateSteps);
+}
+
+TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe) {
+    // The line figure's kinds keep their own rule; word problems go on as
+    // figure tasks, so that a group's variant works as group A's.
+    const TaskKind* kind = kindOfType(recipe.type);
+    if (kind != nullptr && !onFigureModel(*kind))
+        return kindVariantOf(recipe, random);
+    const auto sameNumbers = [&](const TaskRecipe& s) {
+        return s.L1 == recipe.L1 && s.L2 == recipe.L2 && s.D1 == recipe.D1 && s.q == recipe.q &&
+               s.p == recipe.p && s.L3 == recipe.L3 && s.D2 == recipe.D2 && s.q2 == recipe.q2 &&
+               s.p2 == recipe.p2 && s.values == recipe.values;
+    };
+    // The lengths do not depend on the turn, so the figures are built unturned.
+    const Solution original(*buildTask(recipe, false));
+    const TaskLook wanted = lookOf(original);
+    // The same rules in the same order: a class's groups work alike.
+    const auto sameWay = [&](const Solution& other) {
+        const auto& a = original.steps();
+        const auto& b = other.steps();
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Step& x, const Step& y) {
+            return x.kind == y.kind && x.rule == y.rule;
+        });
+    };
+    // A kind's own draws give few numbers: fewer tries, each a whole draw.
+    const int tries = kind != nullptr ? std::min(draws, kKindVariantDraws) : draws;
+    TaskRecipe closest = recipe;
+    int closestDistance = -1;
+    for (int drawn = 0; drawn < std::max(tries, 1);) {
+        TaskRecipe s = recipe;
+        if (kind != nullptr) {
+            s = kindVariantOf(recipe, random);
+            ++drawn; // a kind may give its task again: every try counts
+        } else {
+            // The generator's ranges and rules, in its order; the side kept.
+            drawNumbers(s, random, recipe.p < 0);
+            s.angle = random.draw(360);
+        }
+        if (sameNumbers(s))
+            continue;
+        const Solution solution(*buildTask(s, false));
+        if (!solution.complete())
+            continue;
+        if (kind == nullptr)
+            ++drawn;
+        // A draw off the level counts, so that a level that such cells rarely
+        // fit cannot hold the sheet up.
+        if ((stufe < kStufen && fittingStufe(solution) > stufe) || !needsTheorem(solution) ||
+            !roomBeyondCentre(solution.figure()) || !sameWay(solution))
+            continue;
+        const int distance = lookDistance(lookOf(solution), wanted);
+        if (distance == 0)
+            return s;
+        if (closestDistance < 0 || distance < closestDistance) {
+            closest = s;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+} // namespace strahlen
