@@ -1,7 +1,7 @@
 // A drag step of "Entdecken" in the window at full HD: the core's move and the
 // drawing of the figure onto a 1920 x 1080 image, beside a Start onto the same
 // image (startOnRasterSurface). Goal: at most 2 ms.
-#include "exercise/explore.h"
+#include "exercise/explore/explore.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
 

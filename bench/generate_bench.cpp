@@ -1,6 +1,6 @@
 // Time per generated task: a few hundred arithmetic operations, which should
 // stay well under a microsecond.
-#include "exercise/task_generator.h"
+#include "exercise/task/task_generator.h"
 #include "platform/floating_point.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The window's PNG picture at 1920 x 1047 (Ctrl+C, "Bild speichern"): drawn
 // again from the task onto a raster surface and written as PNG, beside its
 // floor, the PNG encoding of the same 1-bit image. Goal: within twice that.
-#include "exercise/presentation.h"
-#include "exercise/task_generator.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/task/task_generator.h"
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"

@@ -2,9 +2,9 @@
 // 1920 x 1080 raster (startOnRasterSurface): "Prüfen" of every field of a
 // fresh task, and one rung of the hint ladder drawn into the picture. Goal:
 // each well under a frame (16 ms).
-#include "exercise/practice.h"
-#include "exercise/practice_drawing.h"
-#include "exercise/task_generator.h"
+#include "exercise/draw/practice_drawing.h"
+#include "exercise/practice/practice.h"
+#include "exercise/task/task_generator.h"
 #include "platform/qt/program_font.h"
 #include "platform/qt/raster_surface.h"
 

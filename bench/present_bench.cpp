@@ -5,13 +5,13 @@
 // as practice mode draws it (points named), all onto 1920 x 1080; and so a
 // word problem of every context, its story above and its sketch on the
 // figure. Goal: each at most twice the figure task.
-#include "exercise/converse_drawing.h"
-#include "exercise/levels.h"
-#include "exercise/practice_drawing.h"
-#include "exercise/presentation.h"
-#include "exercise/task.h"
-#include "exercise/task_generator.h"
-#include "exercise/task_kinds.h"
+#include "exercise/draw/practice_drawing.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/kinds/converse_drawing.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task.h"
+#include "exercise/task/task_generator.h"
+#include "exercise/task/task_kinds.h"
 #include "platform/recording_surface.h"
 
 #include <benchmark/benchmark.h>

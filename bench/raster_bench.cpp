@@ -1,7 +1,7 @@
 // A whole Start onto the window's raster surface at 1920 x 1080, beside a plain
 // memset of the image's bytes: the floor for clearing it. Goal: within twice that.
-#include "exercise/presentation.h"
-#include "exercise/task_generator.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/task/task_generator.h"
 #include "platform/floating_point.h"
 #include "platform/qt/headless_gui.h"
 #include "platform/qt/program_font.h"

@@ -2,12 +2,12 @@
 // lookup and the steps' values) should add at most twice the cost of
 // generating a task. The step
 // texts are timed apart, as they are made only when shown.
-#include "exercise/ansatz_check.h"
-#include "exercise/answer_check.h"
-#include "exercise/solution_text.h"
-#include "exercise/solver.h"
-#include "exercise/task_generator.h"
-#include "exercise/task_number.h"
+#include "exercise/answers/answer_check.h"
+#include "exercise/solve/ansatz_check.h"
+#include "exercise/solve/solution_text.h"
+#include "exercise/solve/solver.h"
+#include "exercise/task/task_generator.h"
+#include "exercise/task/task_number.h"
 
 #include <benchmark/benchmark.h>
 

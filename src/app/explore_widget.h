@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/explore.h"
+#include "exercise/explore/explore.h"
 #include "platform/qt/raster_surface.h"
 
 #include <QCheckBox>

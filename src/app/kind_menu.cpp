@@ -1,6 +1,6 @@
 #include "kind_menu.h"
 
-#include "exercise/task_kinds.h"
+#include "exercise/task/task_kinds.h"
 
 #include <QSettings>
 #include <QStringList>

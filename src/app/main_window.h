@@ -1,10 +1,10 @@
 #pragma once
 
 #include "caption_panel.h"
-#include "exercise/practice_drawing.h"
-#include "exercise/practice_session.h"
-#include "exercise/presentation.h"
-#include "exercise/task.h"
+#include "exercise/draw/practice_drawing.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/practice/practice_session.h"
+#include "exercise/task/task.h"
 #include "figure_picture.h"
 #include "platform/qt/raster_surface.h"
 #include "platform/random_source.h"

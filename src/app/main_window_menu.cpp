@@ -4,7 +4,7 @@
 #include "main_window.h"
 #include "main_window_settings.h"
 
-#include "exercise/levels.h"
+#include "exercise/task/levels.h"
 #include "kind_menu.h"
 #include "platform/qt/program_font.h"
 #include "sheet_dialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/practice.h"
+#include "exercise/practice/practice.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "sheet_dialog.h"
 
 #include "blatt_cli.h"
-#include "exercise/levels.h"
-#include "exercise/task_kinds.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task_kinds.h"
 #include "pictures.h"
 #include "platform/qt/pdf_page_surface.h"
 #include "platform/qt/program_font.h"

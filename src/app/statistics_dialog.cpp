@@ -1,6 +1,6 @@
 #include "statistics_dialog.h"
 
-#include "exercise/task_kinds.h"
+#include "exercise/task/task_kinds.h"
 #include "platform/qt/program_font.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/practice_statistics.h"
+#include "exercise/practice/practice_statistics.h"
 
 #include <ostream>
 

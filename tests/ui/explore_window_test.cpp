@@ -2,7 +2,7 @@
 #include "app/main_window.h"
 #include "app/practice_pane.h"
 #include "app/task_type_dialog.h"
-#include "exercise/task_number.h"
+#include "exercise/task/task_number.h"
 
 #include "support/draws.h"
 #include "support/window_test.h"

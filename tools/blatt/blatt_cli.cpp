@@ -1,9 +1,9 @@
 #include "blatt_cli.h"
 
-#include "exercise/task_kinds.h"
+#include "exercise/task/task_kinds.h"
 
 #include "common/cli.h"
-#include "exercise/levels.h"
+#include "exercise/task/levels.h"
 #include "platform/decimal_separator.h"
 #include "platform/path_check.h"
 

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "exercise/sheet_layout.h"
+#include "exercise/sheet/sheet_layout.h"
 
 #include "platform/qt/picture_output.h"
 #include "platform/qt/program_font.h"

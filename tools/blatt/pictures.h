@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise/sheet_figure.h"
-#include "exercise/sheet_layout.h"
+#include "exercise/draw/sheet_figure.h"
+#include "exercise/sheet/sheet_layout.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "sheet.h"
 
-#include "exercise/moodle_xml.h"
+#include "exercise/sheet/moodle_xml.h"
 #include "pictures.h"
 #include "platform/atomic_folder.h"
 #include "platform/qt/atomic_file_device.h"

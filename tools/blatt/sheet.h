@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/sheet_layout.h"
+#include "exercise/sheet/sheet_layout.h"
 #include "platform/atomic_file.h"
 #include "platform/random_source.h"
 

@@ -1,6 +1,6 @@
 #include "cli.h"
 
-#include "exercise/task_kinds.h"
+#include "exercise/task/task_kinds.h"
 
 #include "platform/error_text.h"
 #include "platform/fd_output.h"

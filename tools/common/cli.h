@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/task_selection.h"
+#include "exercise/task/task_selection.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,7 +1,7 @@
 #include "converse_trace.h"
 
 #include "common/cli.h"
-#include "exercise/converse_drawing.h"
+#include "exercise/kinds/converse_drawing.h"
 #include "trace_json.h"
 
 namespace strahlen {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise/converse_task.h"
-#include "exercise/presentation.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/kinds/converse_task.h"
 
 #include <optional>
 #include <string>

@@ -4,9 +4,9 @@
 #include "figure_fields.h"
 
 #include "common/cli.h"
-#include "exercise/ansatz_check.h"
-#include "exercise/answer_check.h"
-#include "exercise/solution_text.h"
+#include "exercise/answers/answer_check.h"
+#include "exercise/solve/ansatz_check.h"
+#include "exercise/solve/solution_text.h"
 #include "figure/number_text.h"
 #include "trace_json.h"
 

@@ -3,8 +3,8 @@
 // The fields of a trace line of a task on the figure model, each written as
 // ",\"name\":value" where it is a field of its own.
 
-#include "exercise/solver.h"
-#include "exercise/task_kinds.h"
+#include "exercise/solve/solver.h"
+#include "exercise/task/task_kinds.h"
 
 #include <string>
 #include <utility>

@@ -3,8 +3,8 @@
 // and pointer moves and shows the drawing, the handles and the ratios.
 #include "web_state.h"
 
-#include "exercise/explore.h"
-#include "exercise/task_number.h"
+#include "exercise/explore/explore.h"
+#include "exercise/task/task_number.h"
 
 #include <emscripten/emscripten.h>
 

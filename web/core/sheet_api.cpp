@@ -3,11 +3,11 @@
 // (src/exercise/sheet_layout.h). The page measures the texts in its fonts; it
 // makes the quiz's PNG pictures from their SVG, since the core has no PNG
 // encoder, and hands them back before it asks for the quiz.
-#include "exercise/moodle_xml.h"
-#include "exercise/sheet_address.h"
-#include "exercise/sheet_figure.h"
-#include "exercise/sheet_layout.h"
-#include "exercise/task_kinds.h"
+#include "exercise/draw/sheet_figure.h"
+#include "exercise/sheet/moodle_xml.h"
+#include "exercise/sheet/sheet_address.h"
+#include "exercise/sheet/sheet_layout.h"
+#include "exercise/task/task_kinds.h"
 #include "platform/svg_page_surface.h"
 
 #include <emscripten/emscripten.h>

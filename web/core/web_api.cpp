@@ -12,14 +12,14 @@
 //                             bytes are texts()[offset .. offset + length)
 #include "web_state.h"
 
-#include "exercise/answer_check.h"
-#include "exercise/explore.h"
-#include "exercise/levels.h"
-#include "exercise/practice_session.h"
-#include "exercise/task.h"
-#include "exercise/task_generator.h"
-#include "exercise/task_kinds.h"
-#include "exercise/task_number.h"
+#include "exercise/answers/answer_check.h"
+#include "exercise/explore/explore.h"
+#include "exercise/practice/practice_session.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task.h"
+#include "exercise/task/task_generator.h"
+#include "exercise/task/task_kinds.h"
+#include "exercise/task/task_number.h"
 #include "platform/recording_surface.h"
 
 #include <emscripten/emscripten.h>

@@ -3,8 +3,8 @@
 // What the page's other calls into the core share with the task's: the
 // current task, the drawing calls handed out, the page's text metric.
 
-#include "exercise/task.h"
-#include "exercise/task_generator.h"
+#include "exercise/task/task.h"
+#include "exercise/task/task_generator.h"
 #include "platform/recording_surface.h"
 
 #include <optional>

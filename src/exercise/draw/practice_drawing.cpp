@@ -1,0 +1,118 @@
+#include "exercise/draw/practice_drawing.h"
+
+#include "exercise/draw/occupied_space.h"
+#include "exercise/draw/point_names.h"
+#include "exercise/draw/story_text.h"
+#include "figure/segments.h"
+#include "platform/recording_surface.h"
+
+#include <algorithm>
+
+namespace strahlen {
+
+PracticeView hintView(const Step& step) {
+    return {{step.uses, step.uses + step.nuses}, {step.finds}, true};
+}
+
+void drawHighlight(TTriangle& fitted, const std::vector<Segment>& segments, std::uint32_t colour,
+                   int times) {
+    DrawingSurface& cv = *fitted.cv;
+    {
+        // A multiple of the width that lines have at this scale, in whole pixels.
+        const PenScope pen(cv, Pen{colour, times * cv.lineWidth()}, 100);
+        for (const Segment& s : segments) {
+            const auto [a, b] = segmentEnds(fitted, s);
+            const TPoint line[2] = {a, b};
+            cv.polyline(line);
+        }
+    }
+    for (const Segment& s : segments) {
+        const auto [a, b] = segmentEnds(fitted, s);
+        fitted.punkt(a);
+        fitted.punkt(b);
+    }
+}
+
+std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
+    // Only three rays bend the lines through the crossing points, so that the
+    // parallel pieces need telling apart.
+    if (scene.figure.nbeam < 3)
+        return {};
+    // Half as large again as on a sheet: a screen's pixels are finer than a
+    // sheet's, where two arrows would run into one.
+    return parallelArrows(scene, scale * 3 / 2, ArrowRoom::LabelsStay);
+}
+
+std::string presentPractice(const TTriangle& figure, std::int32_t width, std::int32_t height,
+                            const DrawingTarget& target, const Solution& sol,
+                            const PracticeView& view, const std::string& story) {
+    DrawingSurface& cv = target.surface;
+    // The margin grows with the scale, so that the grown labels and point
+    // names find room beside the figure.
+    const std::int32_t margin = std::max(20, cv.scaled(20));
+    // The story's lines, measured as they will be drawn, take the top.
+    const std::vector<std::string> lines = storyLines(cv, story, width - 2 * margin);
+    std::int32_t top = 0;
+    for (const std::string& line : lines)
+        top += cv.textHeight(line) + cv.scaled(2);
+    const FitBox box{width - 2 * margin, height - 2 * margin - top};
+    std::string loesung;
+    const Scene scene =
+        recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
+    clearDrawing(cv, WindowSizes{width, height, 0});
+    for (std::int32_t y = margin / 2; const std::string& line : lines) {
+        cv.textOut(margin, y, line);
+        y += cv.textHeight(line) + cv.scaled(2);
+    }
+    // The lines and markers, then what practice adds beneath the labels.
+    drawCalls(figureCalls(scene), cv);
+    TTriangle fitted = scene.figure;
+    fitted.cv = &cv;
+    // The sought length wider and beneath: where the used ones lie on it (a sum,
+    // a difference) it still shows as a border around them.
+    drawHighlight(fitted, view.sought, kSoughtColour, 3);
+    drawHighlight(fitted, view.used, kUsedColour, 2);
+    const std::vector<Arrow> arrows = practiceArrows(scene, cv.scale());
+    for (const Arrow& a : arrows)
+        cv.polyline(a);
+    drawCalls(labelCalls(scene), cv);
+    if (!view.pointNames)
+        return loesung;
+
+    OccupiedSpace space(PixelRect{0, 0, width, height});
+    space.add(scene.calls);
+    if (top > 0)
+        space.fix(PixelRect{0, 0, width, margin / 2 + top});
+    for (const SceneLabel& l : scene.labels)
+        space.place(l.box); // the lengths stay where the pass wrote them
+    for (const Arrow& a : arrows) {
+        space.fix(arrowBox(a));
+        for (std::size_t i = 1; i < a.size(); ++i)
+            space.line({centreOf(a[i - 1]), centreOf(a[i])});
+    }
+    for (const PlacedName& n : placePointNames(scene.figure, sol, cv, space))
+        cv.textOut(n.box.x, n.box.y, n.name);
+    return loesung;
+}
+
+void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
+                        const DrawingTarget& target, std::string& loesung) {
+    // The window whose drawing area this is: 40 pixels higher for its title
+    // and menu bar, without a panel, so that its box is the area less 20 on
+    // every side.
+    const WindowSizes window{width, height + 40, 0};
+    Scene scene = recordTask(figure, {windowBox(window), {}, window}, target, loesung);
+    RecordingSurface arrows(target.surface);
+    for (const Arrow& a : practiceArrows(scene, arrows.scale()))
+        arrows.polyline(a);
+    for (SurfaceOp& op : arrows.take())
+        scene.calls.push_back(std::move(op));
+    const std::span<const SurfaceOp> calls(scene.calls);
+    if (calls.empty())
+        return;
+    drawCalls(calls.first(1), target.surface); // the clearing reaches past every edge
+    drawCalls(calls.subspan(1), target.surface,
+              centringOffset(scene.bounds, PixelRect{0, 0, width, height}));
+}
+
+} // namespace strahlen

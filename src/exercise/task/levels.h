@@ -1,0 +1,56 @@
+#pragma once
+
+#include "exercise/solve/solver.h"
+#include "exercise/task/task_generator.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace strahlen {
+
+// The three levels, "Stufe 1" to "Stufe 3". A level keeps the generator's own
+// tasks that fit it and draws whole tasks again for the others, so that the
+// tasks of a level are a subsequence of the unfiltered stream.
+//   Stufe 1: every unknown by one proportion from shown lengths alone; every
+//            shown number and every answer whole.
+//   Stufe 2: no x : (x + s), at most three steps; every shown number whole.
+//   Stufe 3: every task.
+inline constexpr int kStufen = 3;
+
+// Whether a level offers a task type, with parallels on both sides of the
+// centre or on one: where a level would need more than about 50 tasks of a
+// type on average to find one that fits, it leaves the type out (measured;
+// levels_test measures it again).
+bool stufeOffers(int stufe, std::int32_t type, bool bothSides = true);
+
+// The lowest level whose rules the task meets, the table aside.
+int fittingStufe(const Solution& solution);
+
+// The lowest level that offers the task's type and that the task fits.
+int stufeOf(const Solution& solution, std::int32_t type, bool bothSides = true);
+
+// The selection's types that the level offers; none means the level has no
+// task for the selection.
+TaskTypes offeredTypes(const TaskSelection& selection, int stufe);
+
+// What a level offers, for a menu or a selector: "Stufe 1: 1. Strahlensatz,
+// 2. Strahlensatz, 2 Strahlen, 2 Parallelen"; "Stufe 3: alle Aufgabentypen".
+std::string stufeText(int stufe, bool bothSides);
+
+// Throws std::invalid_argument, with the German reason, where stufe is no
+// level or offers none of the selection's types: before anything is drawn.
+void checkStufe(const TaskSelection& selection, int stufe);
+
+// The first task of the generator's stream, from random, that fits the level.
+// beforeEach runs before each task is drawn (the trace tool keeps only the
+// kept task's draws); drawn, if given, receives the number of tasks drawn.
+// Throws std::invalid_argument where the level offers none of the selected
+// types.
+std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int stufe,
+                                          RandomSource& random, GeneratorTrace* trace = nullptr,
+                                          const std::function<void()>& beforeEach = {},
+                                          std::int64_t* drawn = nullptr);
+
+} // namespace strahlen

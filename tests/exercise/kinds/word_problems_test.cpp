@@ -1,0 +1,384 @@
+#include "exercise/answers/answer_check.h"
+#include "exercise/draw/presentation.h"
+#include "exercise/kinds/converse_kinds.h"
+#include "exercise/sheet/moodle_xml.h"
+#include "exercise/sheet/sheet_layout.h"
+#include "exercise/solve/solution_text.h"
+#include "exercise/solve/solver.h"
+#include "exercise/task/task_kinds.h"
+#include "exercise/task/task_number.h"
+#include "exercise/task/task_variant.h"
+#include "figure/number_text.h"
+#include "platform/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace strahlen {
+namespace {
+
+TaskRecipe recipe(const char* kind, std::int32_t variant, std::array<std::int32_t, 4> values) {
+    TaskRecipe r;
+    r.type = kindNamed(kind)->type;
+    r.variant = variant;
+    r.values = values;
+    return r;
+}
+
+std::string lastLine(const Solution& sol) {
+    const auto lines = stepLines(sol, {StepLine::Head::None, StepLine::Body::Worked}, ",");
+    return lines.empty() ? "" : lines.back();
+}
+
+// Each context's mapping against a hand-worked example: the story's numbers,
+// what it gives, the exact answer and the step that finds it.
+TEST(WordProblems, EachContextMapsItsQuantitiesOntoTheFigure) {
+    const struct {
+        TaskRecipe r;
+        std::vector<std::string> inStory;
+        std::vector<std::pair<std::string, double>> given; // unit, value
+        Fraction answer;
+        const char* unit;
+        const char* step;
+    } cases[] = {
+        // H = 20 m, stick 15 dm: shadows in steps of 4 m from 12 m, 20 m left out
+        // (the tree as high as its shadow is long), the fourth is 28 m, the
+        // stick's 28 * 15/200 = 2,1 m, the rest 25,9 m.
+        {recipe("baum", 0, {12, 5, 3, 0}),
+         {"1,5 m langen Stab", "ist 2,1 m lang", "25,9 m vom Baum", "Gib a in m an."},
+         {{"m", 1.5}, {"m", 2.1}, {"m", 25.9}},
+         Fraction::of(20, 1),
+         "m",
+         "a : 1,5 = 28 : 2,1 ⇒ a = 20"},
+        {recipe("baum", 1, {12, 5, 3, 0}),
+         {"20 m hoher Baum"},
+         {{"m", 1.5}, {"m", 2.1}, {"m", 20}},
+         Fraction::of(259, 10),
+         "m",
+         "a = 28 − 2,1 = 25,9"},
+        // L = 6 m, Max 1,80 m: shadow 0,3 G, G = 5 m the fourth of 2..14.
+        {recipe("laterne", 0, {2, 6, 3, 0}),
+         {"1,8 m groß", "3,5 m von einer", "1,5 m lang"},
+         {{"m", 1.8}, {"m", 1.5}, {"m", 3.5}},
+         Fraction::of(6, 1),
+         "m",
+         "a : 1,8 = 5 : 1,5 ⇒ a = 6"},
+        {recipe("laterne", 1, {2, 6, 3, 0}),
+         {"6 m hoch"},
+         {{"m", 1.8}, {"m", 3.5}, {"m", 6}},
+         Fraction::of(3, 2),
+         "m",
+         "a : (a + 3,5) = 1,8 : 6 ⇒ a = 1,5"},
+        // Legs 40 cm and 20 cm, eye to tree 20 m: 10 m above the eye.
+        {recipe("foerster", 0, {3, 4, 0, 0}),
+         {"40 cm lange Kathete", "20 cm lange", "19,6 m"},
+         {{"cm", 40}, {"cm", 20}, {"m", 19.6}},
+         Fraction::of(10, 1),
+         "m",
+         "a : 0,2 = 20 : 0,4 ⇒ a = 10"},
+        {recipe("foerster", 1, {3, 4, 0, 0}),
+         {"10 m über"},
+         {{"cm", 40}, {"cm", 20}, {"m", 10}},
+         Fraction::of(196, 10),
+         "m",
+         "a = 20 − 0,4 = 19,6"},
+        // Across: factor 1/4, ZA = 32 m, ZA* = 8 m, A*B* = 15 m: 60 m wide.
+        {recipe("fluss", 0, {1, 0, 3, 11}),
+         {"32 m am Ufer", "8 m weiter", "15 m lang"},
+         {{"m", 32}, {"m", 8}, {"m", 15}},
+         Fraction::of(60, 1),
+         "m",
+         "a : 15 = 32 : 8 ⇒ a = 60"},
+        {recipe("fluss", 2, {1, 0, 3, 11}),
+         {"Fluss 60 m breit"},
+         {{"m", 32}, {"m", 8}, {"m", 60}},
+         Fraction::of(15, 1),
+         "m",
+         "a : 60 = 8 : 32 ⇒ a = 15"},
+        // Along: AA' = 10 m, AB = 30 m, A'B' = 40 m: a : (a + 10) = 30 : 40.
+        {recipe("fluss", 1, {5, 8, 20, 0}),
+         {"10 m dahinter", "AB ist 30 m lang, A'B' 40 m"},
+         {{"m", 10}, {"m", 30}, {"m", 40}},
+         Fraction::of(30, 1),
+         "m",
+         "a : (a + 10) = 30 : 40 ⇒ a = 30"},
+        // Eyes 65 mm, arm 65 cm: 10 m away for every metre of jump; 300 m, 30 m.
+        {recipe("daumen", 0, {5, 10, 28, 0}),
+         {"30 m lange Scheune", "65 cm", "6,5 cm"},
+         {{"cm", 65}, {"cm", 6.5}, {"m", 30}},
+         Fraction::of(300, 1),
+         "m",
+         "a : 0,65 = 30 : 0,065 ⇒ a = 300"},
+        {recipe("daumen", 1, {5, 10, 28, 0}),
+         {"300 m von Mias Daumen"},
+         {{"cm", 65}, {"cm", 6.5}, {"m", 300}},
+         Fraction::of(30, 1),
+         "m",
+         "a : 0,065 = 300 : 0,65 ⇒ a = 30"},
+        // A person of 1,80 m, 5 m before a 20 cm deep camera: an image of 7,2 cm.
+        {recipe("lochkamera", 0, {3, 6, 10, 0}),
+         {"20 cm tief", "1,8 m große Person", "5 m vor dem Loch", "Gib a in cm an."},
+         {{"m", 1.8}, {"m", 5}, {"cm", 20}},
+         Fraction::of(72, 10),
+         "cm",
+         "a : 180 = 20 : 500 ⇒ a = 7,2"},
+        {recipe("lochkamera", 1, {3, 6, 10, 0}),
+         {"7,2 cm hoch"},
+         {{"m", 5}, {"cm", 20}, {"cm", 7.2}},
+         Fraction::of(180, 1),
+         "cm",
+         "a : 7,2 = 500 : 20 ⇒ a = 180"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(taskNumber(c.r));
+        const TaskStory story = storyOf(c.r, ",");
+        for (const std::string& piece : c.inStory)
+            EXPECT_NE(story.story.find(piece), std::string::npos) << piece << "\n" << story.story;
+        ASSERT_EQ(story.given.size(), c.given.size());
+        for (std::size_t i = 0; i < c.given.size(); ++i) {
+            EXPECT_EQ(unitName(story.given[i].unit), c.given[i].first);
+            EXPECT_DOUBLE_EQ(story.given[i].value, c.given[i].second);
+        }
+        ASSERT_EQ(story.sought.size(), 1u);
+        EXPECT_EQ(unitName(story.sought[0].unit), c.unit);
+
+        const auto fig = buildTask(c.r);
+        const Solution sol(*fig);
+        ASSERT_TRUE(sol.complete());
+        ASSERT_EQ(sol.unknowns().size(), 1u);
+        EXPECT_EQ(sol.unknowns()[0].segment, story.sought[0].segment);
+        const Expected e = sol.expected('a');
+        EXPECT_EQ(e.exact, c.answer) << e.exact.num << "/" << e.exact.den;
+        EXPECT_EQ(unitName(e.asked), c.unit);
+        EXPECT_EQ(lastLine(sol), c.step);
+        // Every given lies on its segment: the figure's length is the story's.
+        for (const GivenLength& g : story.given) {
+            EXPECT_TRUE(sol.shown(g.segment));
+            const Extended inCalc = sol.exactLength(g.segment);
+            const Extended inUnit =
+                inCalc * powerOfTen(unitExponent(fig->calcUnit) - unitExponent(g.unit));
+            EXPECT_EQ(numberText(inUnit, ","), numberText(Extended(g.value), ","));
+        }
+    }
+}
+
+// Every kind, over many draws: realistic numbers, a story that holds every
+// given, steps that reach the answer, and a number that opens the same task.
+TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
+    struct Range {
+        const char* name; // of a given or the sought
+        double lo, hi;    // in the unit the story writes it in
+    };
+    const std::map<std::string, std::vector<Range>> ranges = {
+        {"baum", {{"Stab", 1, 2}, {"Höhe des Baums", 8, 35}, {"Schatten des Stabs", 0.5, 4}}},
+        {"laterne",
+         {{"Größe von Max", 1.5, 1.95}, {"Höhe der Lampe", 4, 8}, {"Abstand zur Laterne", 1, 10}}},
+        {"foerster",
+         {{"waagrechte Kathete", 20, 60},
+          {"senkrechte Kathete", 20, 60},
+          {"Höhe des Baums über der Augenhöhe", 6, 60}}},
+        {"fluss", {{"Breite des Flusses", 15, 200}}},
+        {"daumen",
+         {{"Abstand zwischen Auge und Daumen", 55, 75},
+          {"Augenabstand", 6, 7},
+          {"Entfernung der Scheune vom Daumen", 20, 999}}},
+        {"lochkamera",
+         {{"Tiefe der Kamera", 10, 40},
+          {"Höhe des Bildes", 0.5, 15},
+          {"Abstand zum Loch", 2, 9.5}}},
+    };
+    ProgramRandom random(11);
+    for (const TaskKind& kind : taskKinds()) {
+        if (!ranges.count(kind.name))
+            continue; // a kind of another family, tested with it
+        SCOPED_TRACE(kind.name);
+        TaskSelection selection;
+        selection.types.typen[1] = kind.type;
+        selection.types.anzahl = 1;
+        std::set<std::int32_t> variants;
+        for (int n = 0; n < 400; ++n) {
+            GeneratorTrace trace;
+            const auto fig = generateTask(selection, random, &trace);
+            const TaskRecipe& r = trace.recipe;
+            variants.insert(r.variant);
+            const std::string number = taskNumber(r);
+            ASSERT_EQ(number[0], 'Y');
+            ASSERT_EQ(parseTaskNumber(number), r) << number;
+
+            const TaskStory story = storyOf(r, ",");
+            const Solution sol(*fig);
+            ASSERT_TRUE(sol.complete()) << number;
+            ASSERT_FALSE(sol.steps().empty());
+            for (const GivenLength& g : story.given) {
+                const std::string written =
+                    numberText(Extended(g.value), ",") + " " + std::string(unitName(g.unit));
+                EXPECT_NE(story.story.find(written), std::string::npos)
+                    << number << ": " << written << "\n"
+                    << story.story;
+            }
+            const Expected e = sol.expected('a');
+            const LengthUnit asked = story.sought[0].unit;
+            // A sun or lamp at 45° makes the small triangle's legs equal, and
+            // the task then needs no theorem: the draws leave it out.
+            static const std::map<std::string, std::pair<std::string, std::string>> legs = {
+                {"baum", {"Stab", "Schatten des Stabs"}},
+                {"laterne", {"Größe von Max", "Länge des Schattens"}}};
+            if (const auto l = legs.find(kind.name); l != legs.end()) {
+                const auto valueOf = [&](const std::string& name) {
+                    for (const GivenLength& g : story.given)
+                        if (g.name == name)
+                            return g.value;
+                    return static_cast<double>(e.exact.value());
+                };
+                EXPECT_NE(valueOf(l->second.first), valueOf(l->second.second)) << number;
+            }
+            for (const Range& range : ranges.at(kind.name)) {
+                double v = -1;
+                for (const GivenLength& g : story.given)
+                    if (g.name == range.name)
+                        v = g.value;
+                if (story.sought[0].name == range.name)
+                    v = static_cast<double>(e.exact.value());
+                if (v >= 0) {
+                    EXPECT_GE(v, range.lo) << number << " " << range.name;
+                    EXPECT_LE(v, range.hi) << number << " " << range.name;
+                }
+            }
+            // The answer as the last step writes it, with its unit, is right.
+            const std::string answer =
+                numberText(sol.unknowns()[0].worked, ",") + " " + std::string(unitName(asked));
+            EXPECT_EQ(checkAnswer(answer, e).verdict, Verdict::Richtig) << number << " " << answer;
+        }
+        EXPECT_GE(variants.size(), 2u);
+    }
+}
+
+Expected twelveMetres() {
+    Expected e;
+    e.exact = Fraction::of(12, 1);
+    e.lo = 12;
+    e.hi = 12;
+    e.unit = LengthUnit::M;
+    e.asked = LengthUnit::M;
+    return e;
+}
+
+TEST(WordProblems, AnswersCarryUnits) {
+    const struct {
+        const char* answer;
+        Verdict verdict;
+        const char* reason;
+    } cases[] = {
+        {"12 m", Verdict::Richtig, ""},
+        {"12,0m", Verdict::Richtig, ""},
+        {"1200 cm", Verdict::Richtig, ""},
+        {"0,012 km", Verdict::Richtig, ""},
+        {"120 dm", Verdict::Richtig, ""},
+        {"12", Verdict::Richtig, "Einheit ergänzt: m"},
+        {"13", Verdict::Falsch, "Einheit ergänzt: m"},
+        {"12 cm", Verdict::Falsch, "die Zahl stimmt in m, nicht in cm"},
+        {"1200 mm", Verdict::Falsch, "1200 mm sind 1,2 m"},
+        {"12 m.", Verdict::Richtig, ""},
+        {"12 Meter", Verdict::Richtig, ""},
+        {"1200 Zentimeter.", Verdict::Richtig, ""},
+        {"12000 millimeter", Verdict::Richtig, ""},
+        {"12 Zentimeter", Verdict::Falsch, "die Zahl stimmt in m, nicht in cm"},
+        {"12 m²", Verdict::NichtLesbar, "„m²“ ist keine Längeneinheit (mm, cm, dm, m oder km)"},
+        {"12 m^2", Verdict::NichtLesbar, "„m^2“ ist keine Längeneinheit (mm, cm, dm, m oder km)"},
+        {"12 kg", Verdict::NichtLesbar, "unbekannte Einheit „kg“ (mm, cm, dm, m oder km)"},
+        {"12 Meterr", Verdict::NichtLesbar, "unbekannte Einheit „Meterr“ (mm, cm, dm, m oder km)"},
+        {"m", Verdict::NichtLesbar, "keine Zahl"},
+        {"-12 m", Verdict::NichtLesbar, "eine Länge ist nicht negativ"},
+        {"999999999999999999 km", Verdict::NichtLesbar, "zu viele Ziffern"},
+    };
+    for (const auto& c : cases) {
+        const Check got = checkAnswer(c.answer, twelveMetres());
+        EXPECT_EQ(got.verdict, c.verdict) << c.answer;
+        EXPECT_EQ(got.reason, c.reason) << c.answer;
+    }
+    // A figure task's plain numbers read as before: a trailing cm only.
+    Expected plain = twelveMetres();
+    plain.unit = plain.asked = LengthUnit::None;
+    EXPECT_EQ(checkAnswer("12 cm", plain).verdict, Verdict::Richtig);
+    EXPECT_EQ(checkAnswer("12 m", plain).reason, "Längen in cm, ohne andere Einheit");
+    EXPECT_EQ(checkAnswer("12", plain).reason, "");
+}
+
+// The sketch is drawn through the surface between the figure's lines and its
+// labels, and the labels write the givens with their units.
+TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue; // drawn on the line figure, with no sketch
+        SCOPED_TRACE(kind.name);
+        TaskSelection selection;
+        selection.types.typen[1] = kind.type;
+        selection.types.anzahl = 1;
+        ProgramRandom random(3);
+        GeneratorTrace trace;
+        const auto fig = generateTask(selection, random, &trace);
+        const FixedTextMetric metric;
+        RecordingSurface surface(metric);
+        std::string loesung;
+        const Scene scene =
+            recordTask(*fig, {{560, 348}, {}, {}}, {surface, ",", kind.rules->sketch}, loesung);
+        int coloured = 0;
+        for (const SurfaceOp& op : figureCalls(scene))
+            coloured += op.pen.colour != Pen{}.colour;
+        EXPECT_GT(coloured, 0);
+        for (const SurfaceOp& op : labelCalls(scene))
+            EXPECT_EQ(op.kind, SurfaceOp::Kind::Text);
+        const TaskStory story = storyOf(trace.recipe, ",");
+        for (const GivenLength& g : story.given) {
+            const std::string written =
+                numberText(Extended(g.value), ",") + " " + std::string(unitName(g.unit));
+            bool found = false;
+            for (const SceneLabel& l : scene.labels)
+                found |= l.segment == g.segment && l.text == written;
+            EXPECT_TRUE(found) << written;
+        }
+        std::string unitThenNext(1, ' ');
+        unitThenNext.append(unitName(story.sought[0].unit)).append("; ");
+        EXPECT_NE(loesung.find(unitThenNext), std::string::npos) << loesung;
+    }
+}
+
+// On a sheet and in the quiz a word problem keeps its story and its unit; a
+// group's variant asks the same of other numbers.
+TEST(WordProblems, QuizAsksForTheNumberInTheStatedUnitAndGroupsKeepTheQuestion) {
+    std::vector<SheetExercise> exercises;
+    exercises.emplace_back(recipe("baum", 0, {12, 5, 4, 0}));
+    exercises.emplace_back(recipe("lochkamera", 0, {3, 6, 10, 0}));
+    const auto questions =
+        quizQuestions(exercises, ",", [](std::size_t, const SheetExercise&) { return ""; });
+    ASSERT_EQ(questions.size(), 2u);
+    const struct {
+        const char* opens;
+        const char* asks;
+        const char* unit;
+    } want[] = {{"Lena will wissen", "Gib a in m als Dezimalzahl ohne Einheit ein", "m"},
+                {"Eine Lochkamera", "Gib a in cm als Dezimalzahl ohne Einheit ein", "cm"}};
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const QuizQuestion& q = questions[i];
+        EXPECT_EQ(q.instruction.rfind(want[i].opens, 0), 0u) << q.instruction;
+        EXPECT_NE(q.instruction.find(want[i].asks), std::string::npos) << q.instruction;
+        EXPECT_EQ(q.instruction.find("Gib a in m an."), std::string::npos);
+        ASSERT_EQ(q.blanks.size(), 1u);
+        EXPECT_EQ(q.blanks[0].unit, want[i].unit);
+    }
+    ProgramRandom random(5);
+    for (const TaskRecipe& r :
+         {recipe("baum", 1, {12, 5, 3, 0}), recipe("fluss", 1, {5, 8, 20, 0})}) {
+        const TaskRecipe v = variantOf(r, random);
+        EXPECT_EQ(v.type, r.type);
+        EXPECT_EQ(v.variant, r.variant);
+        EXPECT_NE(v.values, r.values);
+        EXPECT_TRUE(kindOfType(v.type)->rules->valid(v));
+    }
+}
+
+} // namespace
+} // namespace strahlen
