@@ -400,7 +400,7 @@ EMSCRIPTEN_KEEPALIVE int strahlen_next_hint() {
 // is judged by its ratios or its factor and has none).
 EMSCRIPTEN_KEEPALIVE int strahlen_ansatz_offered() {
     const State& s = state();
-    return s.task && s.task->takesAnsatz() ? 1 : 0;
+    return s.task && !s.task->takesAnsatz() ? 0 : 1;
 }
 
 EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
