@@ -42,26 +42,26 @@ public:
     // have it at the time.
     explicit SheetDialog(std::function<std::string()> separator, QWidget* parent = nullptr);
 
-    QSpinBox* countBox;                     // exercises, 1..120
-    QCheckBox* typeBoxes[kTaskTypeCount];     // the task types, by type
-    std::vector<QCheckBox*> kindBoxes; // the other kinds, by type number
-    QCheckBox* bothSidesBox;               // parallels beyond the centre too
-    QComboBox* levelBox;                     // "Stufe 1" .. "Stufe 3", the last all
-    QComboBox* perPageBox;                  // 2, 4 or 6 to a page
-    QRadioButton* workedStepsBox;            // the solutions with their steps
-    QRadioButton* resultsOnlyBox;          // or the solution lines alone
-    QSpinBox* groupsBox;                    // 1..4
-    QComboBox* titleBox;                     // Arbeitsblatt, Test, … or the teacher's own words
-    QCheckBox* pointsBox;                    // points, their total and the grading key
-    QLineEdit* gradeKeyBox;           // "87,73,59,45,18"
-    QComboBox* formatBox;                    // PDF, Moodle quiz, SVG or PNG pictures, SCORM
-    QComboBox* packageGroupBox;                    // the package's group, A..D
-    QSpinBox* passMarkBox;                  // the package's per cent to pass
+    QSpinBox* countBox;                   // exercises, 1..120
+    QCheckBox* typeBoxes[kTaskTypeCount]; // the task types, by type
+    std::vector<QCheckBox*> kindBoxes;    // the other kinds, by type number
+    QCheckBox* bothSidesBox;              // parallels beyond the centre too
+    QComboBox* levelBox;                  // "Stufe 1" .. "Stufe 3", the last all
+    QComboBox* perPageBox;                // 2, 4 or 6 to a page
+    QRadioButton* workedStepsBox;         // the solutions with their steps
+    QRadioButton* resultsOnlyBox;         // or the solution lines alone
+    QSpinBox* groupsBox;                  // 1..4
+    QComboBox* titleBox;                  // Arbeitsblatt, Test, … or the teacher's own words
+    QCheckBox* pointsBox;                 // points, their total and the grading key
+    QLineEdit* gradeKeyBox;               // "87,73,59,45,18"
+    QComboBox* formatBox;                 // PDF, Moodle quiz, SVG or PNG pictures, SCORM
+    QComboBox* packageGroupBox;           // the package's group, A..D
+    QSpinBox* passMarkBox;                // the package's per cent to pass
     QLineEdit* seedBox;                   // the sheet's number, the seed
-    QPushButton* newSeedButton;                     // a new number
-    QLabel* previewLabel;                     // the first page
-    QLineEdit* commandText;                    // the command that writes the same again
-    QLabel* messageLabel;                      // where the sheet went, or what is amiss
+    QPushButton* newSeedButton;           // a new number
+    QLabel* previewLabel;                 // the first page
+    QLineEdit* commandText;               // the command that writes the same again
+    QLabel* messageLabel;                 // where the sheet went, or what is amiss
     QPushButton* saveButton;
     QPushButton* printButton;
     QPushButton* closeButton;

@@ -449,7 +449,8 @@ private slots:
         dialog_ = std::make_unique<SheetDialog>([] { return systemDecimalSeparator(); });
         SheetDialog& d = *dialog_;
         d.formatBox->setCurrentIndex(4);
-        QVERIFY(d.packageGroupBox->isEnabled() && !d.groupsBox->isEnabled() && !d.printButton->isEnabled());
+        QVERIFY(d.packageGroupBox->isEnabled() && !d.groupsBox->isEnabled() &&
+                !d.printButton->isEnabled());
         d.countBox->setValue(5);
         d.seedBox->setText(QStringLiteral("2026"));
         d.packageGroupBox->setCurrentIndex(1);
