@@ -158,7 +158,7 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::buildExtras() {
     Extras = MainMenu1->addMenu(QStringLiteral("&Extras"));
-    Sachaufgaben1 = new KindMenu(MainMenu1);
+    Sachaufgaben1 = new KindMenu(MainMenu1, [this](const QString& why) { noteStoreProblem(why); });
     Ueben1 = Extras->addAction(QStringLiteral("&Üben"));
     Ueben1->setCheckable(true);
     // Ü has its own key on German keyboards.
@@ -179,7 +179,7 @@ void TForm1::buildExtras() {
         Stufen[n - 1]->setActionGroup(levels);
         Stufen[n - 1]->setChecked(n == (stored >= 1 && stored <= kStufen ? stored : kStufen));
         connect(Stufen[n - 1], &QAction::triggered, this,
-                [n] { QSettings().setValue(kStufeKey, n); });
+                [this, n] { noteStoreProblem(storeSetting(kStufeKey, n)); });
     }
     connect(Stufe1, &QMenu::aboutToShow, this, [this] {
         for (int n = 1; n <= kStufen; ++n)
@@ -212,7 +212,7 @@ void TForm1::buildExtras() {
         a->setShortcutContext(Qt::WindowShortcut);
 
     connect(Ueben1, &QAction::triggered, this, [this](bool on) {
-        QSettings().setValue(kUebenKey, on);
+        noteStoreProblem(storeSetting(kUebenKey, on));
         setPractising(on);
     });
     connect(AufgabeNr1, &QAction::triggered, this, [this] {
@@ -238,6 +238,8 @@ void TForm1::buildExtras() {
     connect(Statistik1, &QAction::triggered, this, [this] {
         StatisticsDialog dialog(
             session_.statistics(), [this] { resetStatistics(); }, this);
+        dialog.setStoreProblem(storeProblem_.isEmpty() ? QString()
+                                                       : unstoredCountsText(storeProblem_));
         dialog.exec();
     });
 
@@ -370,6 +372,8 @@ void TForm1::setExploring(bool on) {
 void TForm1::practiseExplored(const TaskRecipe& recipe) {
     setExploring(false);
     Button2->setText(QStringLiteral("weiter"));
+    drawnStufe_ = 0;
+    choiceChange_.clear();
     loesung.clear();
     Panel1->setCaption(QString());
     if (practising()) {
@@ -383,7 +387,8 @@ void TForm1::practiseExplored(const TaskRecipe& recipe) {
 }
 
 void TForm1::beginPractice() {
-    session_.open(*recipe_, stufe()); // the task set aside goes on where it stood
+    // The task set aside goes on where it stood.
+    session_.open(*recipe_, drawnStufe_ != 0 ? drawnStufe_ : stufe());
     storeStatistics();
     view_ = {};
     const PracticeTask& task = *session_.task();
@@ -395,6 +400,7 @@ void TForm1::beginPractice() {
             r.edit->setText(QString::fromStdString(f->text));
     pane_->showVerdicts(task);
     pane_->setHintAvailable(task.hintAvailable());
+    showNotes();
     area_->setAccessibleDescription(QString::fromStdString(
         converse_ ? converseInWords(*converse_)
                   : taskInWords(task.recipe(), task.solution(), separator_)));
@@ -511,6 +517,8 @@ bool TForm1::openTaskNumber(const QString& number) {
     Button2->setText(QStringLiteral("weiter"));
     loesung.clear();
     Panel1->setCaption(QString());
+    drawnStufe_ = 0;
+    choiceChange_.clear();
     // Before the window is shown its size is not yet known: fit again as it
     // settles, until the user does something.
     refitOnResize_ = !activated_;
@@ -581,10 +589,29 @@ void TForm1::storeStatistics() {
     // windows' counts add up.
     // A text of a later version, or one that cannot be read, stays as it is
     // (the statistics dialog says so).
+    // A write that fails keeps the counts in memory; the next one tries again.
     QSettings settings;
     if (const std::optional<std::string> text = stats.saveOver(storedStatistics(settings)))
-        storeStatisticsText(settings, *text);
+        noteStoreProblem(storeStatisticsText(settings, *text));
     storedRevision_ = stats.revision();
+}
+
+void TForm1::noteStoreProblem(const QString& why) {
+    if (why.isEmpty() || !storeProblem_.isEmpty())
+        return;
+    storeProblem_ = why;
+    showNotes();
+}
+
+void TForm1::showNotes() {
+    if (pane_ == nullptr)
+        return;
+    QStringList lines;
+    if (!choiceChange_.isEmpty())
+        lines << choiceChange_;
+    if (!storeProblem_.isEmpty())
+        lines << unstoredCountsText(storeProblem_);
+    pane_->setNotes(lines);
 }
 
 void TForm1::resetStatistics() {
@@ -601,7 +628,7 @@ void TForm1::setZoom(int percent) {
         // The area takes the width the pane leaves it before it is drawn.
         centralWidget()->layout()->activate();
     }
-    QSettings().setValue(kZoomKey, percent);
+    noteStoreProblem(storeSetting(kZoomKey, percent));
     if (explore_ != nullptr)
         explore_->setScale(percent);
     redraw();
@@ -648,13 +675,24 @@ void TForm1::Button2Click() {
     TaskSelection selection;
     selection.types.typen = Form2->typen;
     selection.types.anzahl = Form2->anzahl;
-    if (practising())
-        selection.types = Sachaufgaben1->selection(selection.types);
     selection.bothSides = Form2->cb_bs->isChecked();
     GeneratorTrace trace;
-    // The level is practice mode's; the default mode draws every task.
-    auto figure = practising() ? generateTaskAt(selection, stufe(), *random_, &trace)
-                               : generateTask(selection, *random_, &trace);
+    drawnStufe_ = 0;
+    choiceChange_.clear();
+    if (!practising()) { // the default mode draws every task
+        present(generateTask(selection, *random_, &trace), trace.recipe);
+        return;
+    }
+    // The level is practice mode's. A remembered choice that offers no task
+    // at it is widened, then raised, so that the window never stays empty.
+    std::optional<TaskSelection> wider;
+    if (const std::optional<TaskTypes> types = Sachaufgaben1->widerSelection(selection.types))
+        wider = TaskSelection{*types, selection.bothSides};
+    selection.types = Sachaufgaben1->selection(selection.types);
+    const OfferingChoice choice = offeringChoice(selection, stufe(), wider);
+    drawnStufe_ = choice.stufe;
+    choiceChange_ = QString::fromStdString(choice.change);
+    auto figure = generateTaskAt(choice.selection, choice.stufe, *random_, &trace);
     present(std::move(figure), trace.recipe);
 }
 

@@ -104,7 +104,13 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
         this);
     Precision->setWordWrap(true);
     Precision->setAccessibleName(QStringLiteral("Genauigkeit"));
+    Notes = new QLabel(this);
+    Notes->setWordWrap(true);
+    Notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Notes->setAccessibleName(QStringLiteral("Hinweis"));
+    Notes->hide();
     layout->addWidget(TaskNumber);
+    layout->addWidget(Notes);
     layout->addWidget(Precision);
 
     fields_ = new QWidget(this);
@@ -197,7 +203,6 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     }
     rows_.clear();
     int line = 0;
-    QWidget* previous = nullptr;
     // A task on the line figure takes "ja", "nein" or k, and has no Ansatz.
     const bool converse = task.converse() != nullptr;
     for (const AnswerField& f : task.fields()) {
@@ -265,22 +270,24 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
                 [this, c](const QString& text) { emit ansatzEdited(c, text); });
         connect(r.ansatz, &AnswerEdit::enterPressed, this,
                 [this, c] { emit ansatzCheckRequested(c); });
-        for (QWidget* w : {static_cast<QWidget*>(r.edit), static_cast<QWidget*>(r.ansatzButton),
-                           static_cast<QWidget*>(r.ansatz)}) {
-            if (previous != nullptr)
-                setTabOrder(previous, w);
-            previous = w;
-        }
         rows_.push_back(r);
     }
-    // Fields, then the buttons, then the worked solution; the bar's Start and
-    // "Lösung" follow.
-    for (QWidget* next : {static_cast<QWidget*>(Pruefen), static_cast<QWidget*>(Tipp),
-                          static_cast<QWidget*>(Loesungsweg), static_cast<QWidget*>(Steps)}) {
-        if (previous != nullptr)
-            setTabOrder(previous, next);
-        previous = next;
+    // The answer fields first, so that a, Tab, b, Enter checks both; then
+    // Prüfen, then each Ansatz button with its field, then the other
+    // buttons and the worked solution; the bar's Start and "Lösung" follow.
+    std::vector<QWidget*> order;
+    for (const Row& r : rows_)
+        order.push_back(r.edit);
+    order.push_back(Pruefen);
+    for (const Row& r : rows_) {
+        order.push_back(r.ansatzButton);
+        order.push_back(r.ansatz);
     }
+    for (QWidget* w : {static_cast<QWidget*>(Tipp), static_cast<QWidget*>(Loesungsweg),
+                       static_cast<QWidget*>(Steps)})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     AllRight->hide();
     HintText->clear();
     HintText->hide();
@@ -326,6 +333,12 @@ void PracticePane::showWorkedSolution(const QStringList& lines) {
         kept << keepEquationTogether(line);
     Steps->setPlainText(kept.join(QLatin1Char('\n')));
     Steps->show();
+}
+
+void PracticePane::setNotes(const QStringList& lines) {
+    Notes->setText(lines.join(QLatin1Char('\n')));
+    Notes->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    Notes->setVisible(!lines.isEmpty());
 }
 
 void PracticePane::focusFirstField() {
