@@ -79,10 +79,20 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     if (!view.pointNames)
         return loesung;
 
-    OccupiedSpace space(PixelRect{0, 0, width, height});
-    space.add(scene.calls);
-    if (top > 0)
-        space.fix(PixelRect{0, 0, width, margin / 2 + top});
+    drawPointNames(scene, scene.calls, sol, arrows, PixelRect{0, 0, width, height},
+                   top > 0 ? PixelRect{0, 0, width, margin / 2 + top} : PixelRect{}, {0, 0}, cv);
+    return loesung;
+}
+
+void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const Solution& sol,
+                    std::span<const Arrow> arrows,
+                    const PixelRect& area, const PixelRect& taken, TPoint shift,
+                    DrawingSurface& cv) {
+    // The area in the scene's own pixels, where the names are placed.
+    OccupiedSpace space(PixelRect{area.x - shift.x, area.y - shift.y, area.w, area.h});
+    space.add(drawn);
+    if (taken.w > 0 && taken.h > 0)
+        space.fix(PixelRect{taken.x - shift.x, taken.y - shift.y, taken.w, taken.h});
     for (const SceneLabel& l : scene.labels)
         space.place(l.box); // the lengths stay where the pass wrote them
     for (const Arrow& a : arrows) {
@@ -91,28 +101,32 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
             space.line({centreOf(a[i - 1]), centreOf(a[i])});
     }
     for (const PlacedName& n : placePointNames(scene.figure, sol, cv, space))
-        cv.textOut(n.box.x, n.box.y, n.name);
-    return loesung;
+        cv.textOut(n.box.x + shift.x, n.box.y + shift.y, n.name);
 }
 
 void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
-                        const DrawingTarget& target, std::string& loesung) {
+                        const DrawingTarget& target, std::string& loesung, const Solution* names) {
     // The window whose drawing area this is: 40 pixels higher for its title
     // and menu bar, without a panel, so that its box is the area less 20 on
     // every side.
     const WindowSizes window{width, height + 40, 0};
     Scene scene = recordTask(figure, {windowBox(window), {}, window}, target, loesung);
-    RecordingSurface arrows(target.surface);
-    for (const Arrow& a : practiceArrows(scene, arrows.scale()))
-        arrows.polyline(a);
-    for (SurfaceOp& op : arrows.take())
-        scene.calls.push_back(std::move(op));
-    const std::span<const SurfaceOp> calls(scene.calls);
+    const std::vector<Arrow> arrows = practiceArrows(scene, target.surface.scale());
+    RecordingSurface drawnArrows(target.surface);
+    for (const Arrow& a : arrows)
+        drawnArrows.polyline(a);
+    std::vector<SurfaceOp> calls = scene.calls;
+    for (SurfaceOp& op : drawnArrows.take())
+        calls.push_back(std::move(op));
     if (calls.empty())
         return;
-    drawCalls(calls.first(1), target.surface); // the clearing reaches past every edge
-    drawCalls(calls.subspan(1), target.surface,
-              centringOffset(scene.bounds, PixelRect{0, 0, width, height}));
+    const PixelRect area{0, 0, width, height};
+    const TPoint shift = centringOffset(scene.bounds, area);
+    drawCalls(std::span(calls).first(1), target.surface); // the clearing reaches past every edge
+    drawCalls(std::span(calls).subspan(1), target.surface, shift);
+    if (names != nullptr)
+        drawPointNames(scene, std::span(scene.calls).subspan(1), *names, arrows, area, {}, shift,
+                       target.surface);
 }
 
 } // namespace strahlen
