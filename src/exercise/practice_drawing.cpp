@@ -85,9 +85,8 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
 }
 
 void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const Solution& sol,
-                    std::span<const Arrow> arrows,
-                    const PixelRect& area, const PixelRect& taken, TPoint shift,
-                    DrawingSurface& cv) {
+                    std::span<const Arrow> arrows, const PixelRect& area, const PixelRect& taken,
+                    TPoint shift, DrawingSurface& cv) {
     // The area in the scene's own pixels, where the names are placed.
     OccupiedSpace space(PixelRect{area.x - shift.x, area.y - shift.y, area.w, area.h});
     space.add(drawn);

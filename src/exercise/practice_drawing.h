@@ -68,8 +68,7 @@ void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_
 // arrows, of taken (a story's lines) and of the area's edge; the scene was
 // drawn moved by shift, and so are the names.
 void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const Solution& sol,
-                    std::span<const Arrow> arrows,
-                    const PixelRect& area, const PixelRect& taken, TPoint shift,
-                    DrawingSurface& cv);
+                    std::span<const Arrow> arrows, const PixelRect& area, const PixelRect& taken,
+                    TPoint shift, DrawingSurface& cv);
 
 } // namespace strahlen

@@ -450,7 +450,8 @@ TEST(PresentCentredTask, NamesThePointsAsPracticeModeDoes) {
             const auto names = [](const std::vector<SurfaceOp>& ops) {
                 std::vector<SurfaceOp> out;
                 for (const SurfaceOp& op : ops)
-                    if (op.kind == Kind::Text && std::isupper(static_cast<unsigned char>(op.text[0])))
+                    if (op.kind == Kind::Text &&
+                        std::isupper(static_cast<unsigned char>(op.text[0])))
                         out.push_back(op);
                 return out;
             };
@@ -460,7 +461,8 @@ TEST(PresentCentredTask, NamesThePointsAsPracticeModeDoes) {
                 got.push_back(n.text);
             for (const SurfaceOp& n : names(practice))
                 want.push_back(n.text);
-            const std::string name = "type " + std::to_string(type) + ", seed " + std::to_string(seed);
+            const std::string name =
+                "type " + std::to_string(type) + ", seed " + std::to_string(seed);
             EXPECT_EQ(got, want) << name;
             std::vector<PixelRect> markers, texts;
             for (std::size_t i = 1; i < page.size(); ++i) {
@@ -474,12 +476,15 @@ TEST(PresentCentredTask, NamesThePointsAsPracticeModeDoes) {
                 const Vec c = centreOf(PixelRect{n.x1, n.y1, n.w, n.h});
                 double nearest = 1e9;
                 for (const PixelRect& m : markers)
-                    nearest = std::min(nearest, std::hypot(centreOf(m).x - c.x, centreOf(m).y - c.y));
-                EXPECT_LT(nearest, 3.0 * n.h + 10) << name << ": " << n.text << " far from any point";
+                    nearest =
+                        std::min(nearest, std::hypot(centreOf(m).x - c.x, centreOf(m).y - c.y));
+                EXPECT_LT(nearest, 3.0 * n.h + 10)
+                    << name << ": " << n.text << " far from any point";
             }
             for (std::size_t i = 0; i < texts.size(); ++i)
                 for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    EXPECT_FALSE(overlaps(texts[i], texts[j])) << name << ": texts " << i << ", " << j;
+                    EXPECT_FALSE(overlaps(texts[i], texts[j]))
+                        << name << ": texts " << i << ", " << j;
         }
 }
 

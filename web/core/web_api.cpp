@@ -437,13 +437,12 @@ EMSCRIPTEN_KEEPALIVE void strahlen_stats_today(const char* date) {
     state().session.statistics().setToday(date);
 }
 EMSCRIPTEN_KEEPALIVE int strahlen_stats_load_today(const char* text, int length) {
-    return static_cast<int>(
-        state().session.statistics().loadToday(std::string_view(text, length)));
+    return static_cast<int>(state().session.statistics().loadToday(std::string_view(text, length)));
 }
 // The text to store over what local storage holds now (other tabs count too);
 // null where the stored text must stay as it is.
 EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored, int length,
-                                                            int today) {
+                                                          int today) {
     State& s = state();
     const std::string_view whole(stored, length);
     const std::optional<std::string> text = today ? s.session.statistics().saveTodayOver(whole)
