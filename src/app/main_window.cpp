@@ -359,6 +359,7 @@ void TForm1::setExploring(bool on) {
     if (explore_ != nullptr)
         explore_->setVisible(on);
     centralWidget()->layout()->activate();
+    updatePictureCommands();
     if (on) {
         explore_->setScale(zoom());
         explore_->explore(shown_ && figure_ ? recipe_ : std::nullopt, separator_);
@@ -449,12 +450,21 @@ void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
     presentTask(std::make_unique<TTriangle>(*figure_), sizes(), {surface, separator_}, solution);
 }
 
+bool TForm1::pictureShown() const {
+    return exploring() ? explore_ != nullptr : shown_ && hasTask();
+}
+
 void TForm1::updatePictureCommands() {
-    BildSpeichern1->setEnabled(shown_ && hasTask());
-    BildKopieren1->setEnabled(shown_ && hasTask());
+    BildSpeichern1->setEnabled(pictureShown());
+    BildKopieren1->setEnabled(pictureShown());
 }
 
 FigureDrawing TForm1::currentDrawing() const {
+    // In Entdecken, the figure as it has been dragged, without a selection.
+    if (exploring() && explore_ != nullptr)
+        return {
+            explore_->surface().image().size(), surface_.scale(), "Strahlensätze – Entdecken",
+            [this](DrawingSurface& surface) { explore_->explorer().draw(surface, separator_); }};
     return {area_->size(), surface_.scale(),
             recipe_ ? "Strahlensätze – Aufgabe Nr. " + shownTaskNumber(*recipe_) : "Strahlensätze",
             [this](DrawingSurface& surface) {
@@ -464,11 +474,11 @@ FigureDrawing TForm1::currentDrawing() const {
 }
 
 QImage TForm1::windowImage() const {
-    return shown_ && hasTask() ? figureImage(currentDrawing()) : QImage();
+    return pictureShown() ? figureImage(currentDrawing()) : QImage();
 }
 
 QByteArray TForm1::picture(Picture kind) const {
-    return shown_ && hasTask() ? figurePicture(currentDrawing(), kind) : QByteArray();
+    return pictureShown() ? figurePicture(currentDrawing(), kind) : QByteArray();
 }
 
 void TForm1::savePicture(const std::string& path, Picture kind) const {
@@ -478,7 +488,7 @@ void TForm1::savePicture(const std::string& path, Picture kind) const {
 std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = askPictureFileName;
 
 void TForm1::BildSpeichernClick() {
-    if (!shown_ || !hasTask())
+    if (!pictureShown())
         return;
     Picture kind = Picture::Png;
     const QString name = askPictureFile(this, &kind);
@@ -488,7 +498,7 @@ void TForm1::BildSpeichernClick() {
 }
 
 void TForm1::BildKopierenClick() {
-    if (shown_ && hasTask())
+    if (pictureShown())
         copyFigurePicture(currentDrawing());
 }
 

@@ -172,6 +172,8 @@ private:
     // What redraw draws, onto any surface of the area's size.
     void drawCurrent(DrawingSurface& surface, std::string& solution) const;
     void updatePictureCommands();
+    // Whether there is a figure for "Bild speichern": the task's, or Entdecken's.
+    bool pictureShown() const;
     // What the pictures are drawn from: the figure on the area, as it stands.
     FigureDrawing currentDrawing() const;
 

@@ -1,6 +1,8 @@
 #include "explore.h"
 
 #include "figure/number_text.h"
+#include "platform/recording_surface.h"
+#include "presentation.h"
 #include "solver.h"
 #include "task_number.h"
 
@@ -140,8 +142,10 @@ Explorer Explorer::ofTask(const TaskRecipe& recipe) {
             {degreesOf({task->pt[k].x - task->pt[0].x * 1.0, task->pt[k].y - task->pt[0].y * 1.0}),
              static_cast<double>(task->beam[k])});
     for (std::int32_t j = 0; j <= task->nfactor; ++j)
-        if (task->factor[j] != 0)
+        if (task->factor[j] != 0) {
             f.lines.push_back({task->beam[1] * task->factor[j], task->beam[2] * task->factor[j]});
+            e.factorIndex_.push_back(j);
+        }
     for (const auto& l : f.lines)
         e.sides_.push_back(l.cut0 < 0 ? -1 : 1);
     if (task->nbeam == 3) {
@@ -283,6 +287,7 @@ bool Explorer::apply(const LineFigure& f) {
     if (!accept(f))
         return false;
     figure_ = f;
+    moved_ = true;
     return true;
 }
 
@@ -491,29 +496,45 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
             mark(*f.point(j, k));
     // The lengths at their pieces: along each ray from Z outwards on either
     // side, and on each line between neighbouring rays.
-    const auto label = [&](Vec a, Vec b, double length) {
-        textAt(surface, (toPixels(a) + toPixels(b)) * 0.5, numberText(length, separator));
+    // Unmoved, a task's figure shows the task's own texts; a piece that the
+    // straightened figure lengthened (the third ray of a bent task) its own
+    // length.
+    const std::vector<TaskLabel> own = taskLabels(separator);
+    const auto label = [&](Vec a, Vec b, double length, const Segment& piece) {
+        std::string text = numberText(length, separator);
+        for (const TaskLabel& l : own)
+            if (l.piece == piece && std::fabs(l.length - length) <= 0.01 * l.length + 0.5)
+                text = l.text;
+        textAt(surface, (toPixels(a) + toPixels(b)) * 0.5, text);
     };
+    // A line's factor index in the task, and the task's piece of ray k from
+    // factor index i to i + 1 (the task's rays count from 1).
+    const auto index = [&](int j) {
+        return j < static_cast<int>(factorIndex_.size()) ? factorIndex_[static_cast<std::size_t>(j)]
+                                                         : -1;
+    };
+    const auto rayPiece = [](int k, int i) { return Segment::rayPiece(k + 1, i, i + 1); };
     for (int k = 0; k < rays; ++k) {
         double lastOut = 0, lastIn = 0;
         for (int j = 0; j < lines; ++j) {
             const double d = *f.cut(j, k);
             if (d > 0) {
-                label(along(f, k, lastOut), along(f, k, d), d - lastOut);
+                label(along(f, k, lastOut), along(f, k, d), d - lastOut, rayPiece(k, index(j) - 1));
                 lastOut = d;
             }
         }
         for (int j = lines - 1; j >= 0; --j) {
             const double d = *f.cut(j, k);
             if (d < 0) {
-                label(along(f, k, lastIn), along(f, k, d), lastIn - d);
+                label(along(f, k, lastIn), along(f, k, d), lastIn - d, rayPiece(k, index(j)));
                 lastIn = d;
             }
         }
     }
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k + 1 < rays; ++k)
-            label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1));
+            label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1),
+                  Segment::parallelPiece(index(j), k + 1));
     // The point names beside their points: away from the other rays, and Z
     // behind the centre.
     Vec mean;
@@ -543,7 +564,25 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     surface.setPen(figurePen);
 }
 
+std::vector<Explorer::TaskLabel> Explorer::taskLabels(const std::string& separator) const {
+    if (moved_ || !source_ || factorIndex_.empty())
+        return {};
+    // The task's pass writes its labels; only their texts are kept.
+    const auto task = buildTask(*source_);
+    FixedTextMetric metric;
+    RecordingSurface scratch(metric);
+    std::string loesung;
+    const Scene scene = recordTask(*task, {{600, 400}, {}, {}}, {scratch, separator}, loesung);
+    std::vector<TaskLabel> out;
+    for (const SceneLabel& l : scene.labels)
+        out.push_back(
+            {l.segment, l.text, static_cast<double>(segmentLength(scene.figure, l.segment))});
+    return out;
+}
+
 std::optional<TaskRecipe> Explorer::practice() const {
+    if (!moved_ && source_)
+        return source_; // the task it came from, as it was
     const LineFigure& f = figure_;
     const int rays = static_cast<int>(f.rays.size());
     const int lines = static_cast<int>(f.lines.size());

@@ -592,16 +592,18 @@ class ServedPage(PageCase):
         line, answers = self.open_traced_task()
         put = "localStorage.clear(); localStorage.setItem('strahlensaetze.statistik', arguments[0])"
         get = "return localStorage.getItem('strahlensaetze.statistik')"
-        later = "3;0=5,0,0;neu=1"
-        d.execute_script(put, later)
-        d.refresh()
-        wait_ready(d)
-        self.solve(answers)
-        self.assertEqual(d.execute_script(get), later)
-        self.assertIn("Insgesamt: 1 auf Anhieb", self.statistics_line())
-        notes = d.find_elements(By.ID, "statistik-hinweis")
-        self.assertEqual(len(notes), 1)
-        self.assertIn("wurde nicht verändert", notes[0].text)
+        # A later version's text, and one that begins with NUL: the core
+        # reads the whole of it, and neither is written over.
+        for kept in ("3;0=5,0,0;neu=1", "\u0000\u0001"):
+            d.execute_script(put, kept)
+            d.refresh()
+            wait_ready(d)
+            self.solve(answers)
+            self.assertEqual(d.execute_script(get), kept)
+            self.assertIn("Insgesamt: 1 auf Anhieb", self.statistics_line())
+            notes = d.find_elements(By.ID, "statistik-hinweis")
+            self.assertEqual(len(notes), 1)
+            self.assertIn("wurde nicht verändert", notes[0].text)
         # A count beyond 32 bits is read, shown whole, and written on.
         d.execute_script(put, "1;9999999999,0,0;0,0,0;0,0,0;0,0,0;0,0,0")
         d.refresh()
