@@ -1,27 +1,23 @@
 """Debian's Chromium, headless, driven by Selenium, and a folder served on a free
 port of 127.0.0.1: shared by the browser tests, the benchmark and the
 screenshot."""
-import functools
 import http.server
 import os
 import threading
+
+import serve_site
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 
-class _Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Server:
-    """A folder on a free port of 127.0.0.1, in a thread, until stop()."""
+    """A folder on a free port of 127.0.0.1, in a thread, until stop(); as
+    scripts/web.sh serves it, compressed where the browser asks for it."""
 
     def __init__(self, root):
-        handler = functools.partial(_Quiet, directory=str(root))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), serve_site.handler(root, quiet=True))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 

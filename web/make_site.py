@@ -19,8 +19,12 @@ whitespace out, local names shortened. Top-level and property names stay, so
 that what the tests and the page reach by name (window.strahlenSeite, the
 core's exported functions, element ids) keeps working.
 
+Beside every file it writes the file compressed with gzip (NAME.gz), for a
+server that sends those where the browser accepts them.
+
 Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR
 """
+import gzip
 import hashlib
 import pathlib
 import re
@@ -137,6 +141,16 @@ def main():
     (out / "sw.js").write_text(worker, encoding="utf-8")
 
     (out / "strahlensaetze.html").write_text(single_file(source, module_dir, icon), encoding="utf-8")
+    write_compressed(out)
+
+
+def write_compressed(out):
+    """A .gz beside each file, for a server that sends it to a browser that
+    asks for gzip (scripts/serve_site.py; nginx's gzip_static): the same bytes
+    on every build, with no name or time inside."""
+    for path in sorted(p for p in out.iterdir() if p.is_file() and p.suffix != ".gz"):
+        data = gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)
+        (out / (path.name + ".gz")).write_bytes(data)
 
 
 if __name__ == "__main__":
