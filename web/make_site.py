@@ -2,7 +2,8 @@
 """Puts the page together: the static files and the core's wasm into one
 folder that any web server (or a plain copy) can serve, and the same page as one
 self-contained file, strahlensaetze.html, with the style, the scripts and the
-WebAssembly inlined, for file:// and USB sticks.
+WebAssembly inlined (packed with gzip and unpacked by the browser, or by
+inflate.js where it cannot), for file:// and USB sticks.
 
 Both pages carry their scripts inline as one plain script at the end of the
 body: it runs as soon as the document is parsed, with no module graph to fetch
@@ -24,6 +25,7 @@ server that sends those where the browser accepts them.
 
 Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR
 """
+import base64
 import gzip
 import hashlib
 import pathlib
@@ -100,10 +102,25 @@ def page_html(html, glue, source):
     return html
 
 
+def packed_core(source, module_dir):
+    """The head script of the single file: the core's wasm packed with gzip
+    (as base64), unpacked by the browser or by
+    inflate.js, and compiled while the page loads, as the served page's head
+    compiles its fetched wasm."""
+    wasm = (module_dir / "strahlen-core.wasm").read_bytes()
+    data = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode("ascii")
+    inflate = (source / "inflate.js").read_text(encoding="utf-8")
+    script = (f"{inflate}\nwindow.strahlenWasm = strahlenUnpack('{data}')"
+              ".then((bytes) => WebAssembly.compile(bytes));\n")
+    return f"<script>\n{safe_in_script(minified(script))}</script>\n"
+
+
 def single_file(source, module_dir, icon):
     html = (source / "index.html").read_text(encoding="utf-8")
     css = (source / "style.css").read_text(encoding="utf-8")
-    glue = (module_dir / "strahlen-core-single.js").read_text(encoding="utf-8")
+    # The served page's glue: the wasm comes from the head's script, which the
+    # glue takes through instantiateWasm (core.js) and never fetches.
+    glue = (module_dir / "strahlen-core.js").read_text(encoding="utf-8")
     svg = icon.read_text(encoding="utf-8")
     icon_uri = "data:image/svg+xml," + re.sub(r"[\n#<>\"%]", lambda m: "%{:02X}".format(ord(m.group(0))), svg)
 
@@ -115,9 +132,9 @@ def single_file(source, module_dir, icon):
 
     replace_once(r'<link rel="stylesheet" href="style.css">', f"<style>\n{css}</style>")
     replace_once(r'<link rel="manifest" href="manifest.webmanifest">\n', "")
-    # The wasm comes inlined with the module's script, not fetched.
+    # The wasm comes packed in the head, not fetched.
     replace_once(r'<link rel="preload" href="strahlen-core.wasm"[^>]*>\n', "")
-    replace_once(r"<script>\n  // The core compiles while.*?</script>\n", "")
+    replace_once(r"<script>\n  // The core compiles while.*?</script>\n", packed_core(source, module_dir))
     replace_once(r'href="icon.svg"', f'href="{icon_uri}"')
     return page_html(html, glue, source)
 
