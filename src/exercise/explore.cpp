@@ -25,6 +25,7 @@ constexpr double kMinGap = 0.5;   // units between two lines on a ray
 constexpr double kFarthest = 1e4; // units: farther, a line runs almost along a ray
 constexpr double kEdge = 8;       // pixels between a point and the area's edge
 constexpr double kGrip = 24;      // pixels from a line's last point to its handle
+constexpr int kGripClear = 9;     // half the room a handle keeps free of names, at 100 %
 constexpr std::uint32_t kHandleColour = 0xff1f6fd0;
 constexpr std::uint32_t kSelectedColour = 0xffd05a00;
 constexpr std::uint32_t kLooseColour = 0xffc0282d;
@@ -541,9 +542,24 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     for (int k = 0; k < rays; ++k)
         mean = mean + f.direction(k);
     const int gap = surface.scaled(9); // clear of a handle's square
+    // A name clears every handle's square (drawn over it, and in the page
+    // the focus ring around it): it moves on outwards until it does.
+    std::vector<PixelRect> grips;
+    for (const ExploreHandle& h : handleList) {
+        const int r = surface.scaled(kGripClear);
+        grips.push_back(boxAround(h.at, 2 * r + 1, 2 * r + 1));
+    }
     const auto name = [&](Vec at, Vec away, const std::string& text) {
         const int w = surface.textWidth(text), h = surface.textHeight(text);
-        textAt(surface, at + away * (reach(away, w, h) + gap), text, w, h);
+        double along = reach(away, w, h) + gap;
+        const auto covered = [&] {
+            const PixelRect box = boxAround(at + away * along, w, h);
+            return std::any_of(grips.begin(), grips.end(),
+                               [&](const PixelRect& g) { return overlaps(box, g); });
+        };
+        for (int step = 0; step < 40 && covered(); ++step)
+            along += 2;
+        textAt(surface, at + away * along, text, w, h);
     };
     name(toPixels(f.centre), unit(mean * -1), "Z");
     for (int k = 0; k < rays; ++k) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace strahlen {
@@ -276,6 +277,31 @@ TEST(Explore, AnUnmovedTaskShowsItsOwnNumbers) {
         e.draw(surface, ",");
         EXPECT_NE(testing::textsOf(surface), texts) << c.number << ": moved, its own lengths";
     }
+}
+
+// No point name lies under a handle's square, on a phone's area too.
+TEST(Explore, NoHandleCoversAPointName) {
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        for (std::uint64_t seed = 1; seed <= 10; ++seed)
+            for (const auto& [w, h] : {std::pair{360, 300}, std::pair{800, 600}}) {
+                Explorer e = Explorer::ofTask(recipeOf(type, seed));
+                e.setArea(w, h);
+                FixedTextMetric metric;
+                RecordingSurface surface(metric);
+                e.draw(surface, ",");
+                for (const SurfaceOp& op : surface.ops()) {
+                    if (op.kind != SurfaceOp::Kind::Text ||
+                        !std::isupper(static_cast<unsigned char>(op.text[0])))
+                        continue;
+                    for (const ExploreHandle& handle : e.handles()) {
+                        const PixelRect grip{static_cast<int>(handle.at.x) - 6,
+                                             static_cast<int>(handle.at.y) - 6, 13, 13};
+                        EXPECT_FALSE(overlaps(PixelRect{op.x1, op.y1, op.w, op.h}, grip))
+                            << type << " " << seed << " " << w << ": " << op.text << " under "
+                            << handle.name;
+                    }
+                }
+            }
 }
 
 TEST(Explore, ADraggedFigureBecomesATaskOfWholeLengths) {

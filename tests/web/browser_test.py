@@ -362,6 +362,31 @@ class ServedPage(PageCase):
         wait_ready(self.driver)
         return line, dict(piece.split("=") for piece in line["solution"].split("; ") if piece)
 
+    def test_tab_runs_through_the_answers_then_check_then_the_ansatz_buttons(self):
+        d = self.driver
+        line, answers = self.open_traced_task()
+        letters = sorted(answers)  # four unknowns
+        first = d.find_element(By.ID, f"antwort-{letters[0]}")
+        first.click()
+        order = [f"antwort-{letter}" for letter in letters[1:]] + ["pruefen"]
+        order += [None] * len(letters)  # the Ansatz buttons, then the rest
+        for expected in order:
+            d.switch_to.active_element.send_keys(Keys.TAB)
+            active = d.switch_to.active_element
+            if expected:
+                self.assertEqual(active.get_attribute("id"), expected)
+            else:
+                self.assertEqual(active.get_attribute("class"), "ansatz-knopf")
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertNotEqual(d.switch_to.active_element.get_attribute("class"), "ansatz-knopf")
+        # a, Tab, b, Enter: both answers checked.
+        first.click()
+        first.send_keys(answers[letters[0]], Keys.TAB)
+        d.switch_to.active_element.send_keys(answers[letters[1]], Keys.ENTER)
+        for letter in letters[:2]:
+            box = d.find_element(By.CSS_SELECTOR, f'#felder .feld[data-letter="{letter}"]')
+            self.assertEqual(box.get_attribute("class"), "feld richtig", letter)
+
     def test_answers_are_judged_and_the_worked_solution_shown(self):
         d = self.driver
         line, answers = self.open_traced_task()
