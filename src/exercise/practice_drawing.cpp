@@ -43,6 +43,39 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
     return parallelArrows(scene, scale * 3 / 2, ArrowRoom::LabelsStay);
 }
 
+std::vector<SurfaceOp> unclashedLabels(Scene& scene, const PixelRect& area,
+                                       const PixelRect& taken) {
+    std::vector<SurfaceOp> labels(labelCalls(scene).begin(), labelCalls(scene).end());
+    OccupiedSpace space(area);
+    space.add(figureCalls(scene));
+    if (taken.w > 0 && taken.h > 0)
+        space.fix(taken);
+    std::vector<PixelRect> placed;
+    for (SurfaceOp& op : labels) {
+        if (op.kind != SurfaceOp::Kind::Text)
+            continue;
+        const PixelRect written{op.x1, op.y1, op.w, op.h};
+        PixelRect at = written;
+        const auto clashes = [&](const PixelRect& b) {
+            return std::any_of(placed.begin(), placed.end(),
+                               [&](const PixelRect& p) { return overlaps(b, p); }) ||
+                   (taken.w > 0 && overlaps(b, taken));
+        };
+        if (clashes(written))
+            if (const std::optional<PixelRect> free =
+                    space.nearestFree(centreOf(written), op.w, op.h))
+                at = *free;
+        for (SceneLabel& l : scene.labels)
+            if (l.box == written)
+                l.box = at;
+        op.x1 = at.x;
+        op.y1 = at.y;
+        placed.push_back(at);
+        space.place(at);
+    }
+    return labels;
+}
+
 std::string presentPractice(const TTriangle& figure, std::int32_t width, std::int32_t height,
                             const DrawingTarget& target, const Solution& sol,
                             const PracticeView& view, const std::string& story) {
@@ -57,8 +90,11 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
         top += cv.textHeight(line) + cv.scaled(2);
     const FitBox box{width - 2 * margin, height - 2 * margin - top};
     std::string loesung;
-    const Scene scene =
+    Scene scene =
         recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
+    const PixelRect storyBox = top > 0 ? PixelRect{0, 0, width, margin / 2 + top} : PixelRect{};
+    const std::vector<SurfaceOp> labels =
+        unclashedLabels(scene, PixelRect{0, 0, width, height}, storyBox);
     clearDrawing(cv, WindowSizes{width, height, 0});
     for (std::int32_t y = margin / 2; const std::string& line : lines) {
         cv.textOut(margin, y, line);
@@ -75,12 +111,12 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     const std::vector<Arrow> arrows = practiceArrows(scene, cv.scale());
     for (const Arrow& a : arrows)
         cv.polyline(a);
-    drawCalls(labelCalls(scene), cv);
+    drawCalls(labels, cv);
     if (!view.pointNames)
         return loesung;
 
-    drawPointNames(scene, scene.calls, sol, arrows, PixelRect{0, 0, width, height},
-                   top > 0 ? PixelRect{0, 0, width, margin / 2 + top} : PixelRect{}, {0, 0}, cv);
+    drawPointNames(scene, figureCalls(scene), sol, arrows, PixelRect{0, 0, width, height}, storyBox,
+                   {0, 0}, cv);
     return loesung;
 }
 

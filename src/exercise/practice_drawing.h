@@ -58,6 +58,12 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
 // by arrows as practice mode marks them, and every call but the clearing one
 // moved so that the figure's points stand in the middle of the area. It moves
 // what it has drawn, so that the figure is the window's to the pixel.
+// The scene's label calls, each where the pass wrote it unless it runs into a
+// label written before it or into taken (a story's lines): then at the free
+// place of the area nearest to it, clear of the figure's markers and the
+// other labels. The scene's label boxes follow, for what is placed after.
+std::vector<SurfaceOp> unclashedLabels(Scene& scene, const PixelRect& area, const PixelRect& taken);
+
 // With names, the points are named after that, as practice mode names them.
 void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
                         const DrawingTarget& target, std::string& loesung,

@@ -1,6 +1,8 @@
 #include "exercise/practice.h"
 #include "exercise/practice_drawing.h"
 #include "exercise/presentation.h"
+#include "exercise/story_text.h"
+#include "exercise/task_kinds.h"
 #include "exercise/task_number.h"
 #include "figure/geometry.h"
 #include "platform/random_source.h"
@@ -486,6 +488,48 @@ TEST(PresentCentredTask, NamesThePointsAsPracticeModeDoes) {
                     EXPECT_FALSE(overlaps(texts[i], texts[j]))
                         << name << ": texts " << i << ", " << j;
         }
+}
+
+} // namespace
+} // namespace strahlen
+namespace strahlen {
+namespace {
+
+// No two texts of practice mode's drawing run into each other: the lengths,
+// the points' names and a word problem's story, for tasks of every type and
+// kind, at a phone's size and a wide screen's.
+TEST(PresentPractice, NoTwoTextsRunIntoEachOther) {
+    std::vector<std::int32_t> types = {0, 1, 2, 3, 4};
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k))
+            types.push_back(k.type);
+    for (const auto& [width, height] : {std::pair{360, 444}, std::pair{619, 655}})
+        for (std::int32_t type : types)
+            for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+                ProgramRandom random(seed);
+                GeneratorTrace trace;
+                TaskSelection only;
+                only.types.typen[1] = type;
+                only.types.anzahl = 1;
+                generateTask(only, random, &trace);
+                FixedTextMetric metric;
+                RecordingSurface surface(metric);
+                const PracticeTask task(trace.recipe);
+                presentPractice(*buildTask(trace.recipe), width, height, {surface, ","},
+                                task.solution(), PracticeView{}, storyOf(trace.recipe, ",").story);
+                std::vector<SurfaceOp> texts;
+                for (const SurfaceOp& op : surface.ops())
+                    if (op.kind == Kind::Text)
+                        texts.push_back(op);
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    for (std::size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_FALSE(
+                            overlaps(PixelRect{texts[i].x1, texts[i].y1, texts[i].w, texts[i].h},
+                                     PixelRect{texts[j].x1, texts[j].y1, texts[j].w, texts[j].h}))
+                            << taskNumber(trace.recipe) << " at " << width << " x " << height
+                            << ": \"" << texts[i].text.substr(0, 20) << "\" and \""
+                            << texts[j].text.substr(0, 20) << "\"";
+            }
 }
 
 } // namespace
