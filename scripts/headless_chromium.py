@@ -41,9 +41,15 @@ def start(profile, width=1024, height=768, ratio=1, extra=()):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def wait(driver, timeout=10):
+    """A WebDriverWait that looks every 20 ms rather than every half second:
+    the page is ready within milliseconds, and the tests wait many times."""
+    return WebDriverWait(driver, timeout, poll_frequency=0.02)
+
+
 def wait_ready(driver, timeout=30):
     """Until the page has drawn its first task, or shows why it could not."""
-    WebDriverWait(driver, timeout).until(
+    wait(driver, timeout).until(
         lambda d: d.execute_script(
             "return !!(window.strahlenSeite && strahlenSeite.ready) || "
             "!(document.getElementById('fehler') || {hidden: true}).hidden"))

@@ -24,7 +24,6 @@ import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 import headless_chromium as headless  # noqa: E402
@@ -503,7 +502,7 @@ class ServedPage(PageCase):
         d.find_element(By.CSS_SELECTOR, 'input[name="typ"][value="0"]').click()
         d.find_element(By.ID, "beide-seiten").click()
         d.execute_script("location.hash = arguments[0]", f"aufgabe={numbers[-1]}&stufe=1")
-        WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == numbers[-1])
+        headless.wait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == numbers[-1])
         self.assertFalse(d.find_element(By.ID, "wahl-hinweis").is_displayed())
 
         # Solved at the first try, at Stufe 1: counted in its type's group and
@@ -678,7 +677,7 @@ class ServedPage(PageCase):
             word, _, rest = line.partition(" ")
             if word == "aufgabe":
                 d.execute_script("location.hash = arguments[0]", f"aufgabe={rest}")
-                WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == rest)
+                headless.wait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == rest)
             elif word in buttons:
                 d.find_element(By.ID, buttons[word]).click()
             elif word == "statistik":
@@ -738,7 +737,7 @@ class ServedPage(PageCase):
             wait_ready(d)
             self.command("typen-knopf")
             # The open panel takes room; the figure refits on the next frame.
-            WebDriverWait(d, 10).until(lambda d: d.execute_script("""
+            headless.wait(d, 10).until(lambda d: d.execute_script("""
                 const box = document.getElementById('figur').viewBox.baseVal;
                 const area = document.getElementById('zeichenflaeche');
                 return box.height === Math.round(area.clientHeight * devicePixelRatio);"""))
@@ -861,7 +860,7 @@ class ServedPage(PageCase):
             number = json.loads(line)["task"]
             with self.subTest(number):
                 d.execute_script("location.hash = arguments[0]", f"aufgabe={number}")
-                WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == number)
+                headless.wait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == number)
                 d.find_element(By.ID, "tipp").click()  # the figure with the point names
                 width, height, texts = d.execute_script("""
                     const svg = document.getElementById('figur');
