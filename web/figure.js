@@ -14,15 +14,30 @@ export class FigureArea {
     this.solution = '';
     this.drawn = 0; // figures drawn, for the tests that wait for one
     this.hasTask = false;
+    this.measured = null;
     // A new size or zoom fits the same task again, before the frame is
-    // painted: a resize observer runs after layout and before paint.
-    new ResizeObserver(() => this.refit()).observe(area);
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => this.refit());
+    // painted: a resize observer runs after layout and before paint, where
+    // reading the size costs nothing. The size it read is the area's until
+    // the next one: nothing inside the area changes it.
+    new ResizeObserver(() => {
+      this.measured = this.read();
+      this.refit();
+    }).observe(area);
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      this.measured = null;
+      this.refit();
+    });
   }
 
-  // The area's size now, in CSS pixels, and the device pixel ratio.
-  size() {
+  read() {
     return [Math.floor(this.area.clientWidth), Math.floor(this.area.clientHeight), window.devicePixelRatio || 1];
+  }
+
+  // The area's size now, in CSS pixels, and the device pixel ratio: as the
+  // resize observer last saw it, so that a Start lays nothing out first.
+  size() {
+    this.measured ??= this.read();
+    return this.measured;
   }
 
   // The current task at the area's current size.
