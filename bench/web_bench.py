@@ -3,7 +3,8 @@
 - time from navigation to the first drawn task, beside the floor: the same HTML
   and CSS with an empty drawing area and no wasm (goal: at most 1.5 times the
   floor);
-- the size of everything the page fetches (goal: under 250 KiB, uncompressed),
+- the bytes the page fetches before its first task is drawn, as sent (goal: at
+  most 140 KiB) and unpacked (goal: at most 300 KiB),
   and of the single file (goal: under 350 KiB);
 - a Start in the page (from the call into the wasm until the figure is in the
   page) at 1920 x 1080, beside the desktop program's Start onto a 1920 x 1080
@@ -12,7 +13,9 @@
   figure, the handles and the ratios are in the page) beside that Start
   (goal: at most 4 ms);
 - a worksheet of 12 exercises laid out by the page's core and put into the
-  page (goal: under 200 ms), beside the Start.
+  page (goal: under 200 ms), beside the Start;
+- the sheet view (12 exercises, goal: under 300 ms) and Entdecken opened for
+  the first time.
 
 Usage: web_bench.py SITE_DIR DESKTOP_BENCH [loads]   (bench/web.sh builds both)
 """
@@ -86,9 +89,34 @@ def main():
 
         driver.get(url)
         headless.wait_ready(driver)
+        # What the page fetched before its first task was drawn: as sent (the
+        # server compresses where the browser asks) and as unpacked.
         fetched = driver.execute_script("""
-            const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
-            return entries.map((e) => [e.name, e.decodedBodySize]);""")
+            const first = performance.getEntriesByName('strahlen-erste-aufgabe')[0].startTime;
+            const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
+              .filter((e) => e.startTime <= first);
+            return entries.map((e) => [e.name, e.decodedBodySize, e.encodedBodySize]);""")
+        # The sheet view and Entdecken opened for the first time on a page that
+        # has just drawn its task: from the press until the view is laid out.
+        sheet_first_ms = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const t0 = performance.now();
+            addEventListener('hashchange', () => {
+              document.getElementById('blatt-seiten').getBoundingClientRect();
+              done(performance.now() - t0);
+            }, { once: true });
+            location.hash = 'blatt=2026&anzahl=12&typen=0,1,2,3,4';""")
+        driver.get("about:blank")
+        driver.get(url)
+        headless.wait_ready(driver)
+        explore_first_ms = driver.execute_script("""
+            const t0 = performance.now();
+            document.getElementById('entdecken-knopf').click();
+            document.getElementById('entdecken').getBoundingClientRect();
+            return performance.now() - t0;""")
+        driver.get("about:blank")
+        driver.get(url)
+        headless.wait_ready(driver)
         starts = 2000
         page_start_us = driver.execute_script(f"""
             const page = window.strahlenSeite;
@@ -169,13 +197,15 @@ def main():
 
     first = statistics.median(times["index.html"])
     floor_ms = statistics.median(times["floor.html"])
-    total = sum(size for _, size in fetched)
+    total = sum(size for _, size, _ in fetched)
+    sent = sum(size for _, _, size in fetched)
     single = (site / "strahlensaetze.html").stat().st_size
     print(f"first drawn task: median {first:.1f} ms over {loads} loads; floor page {floor_ms:.1f} ms; "
           f"ratio {first / floor_ms:.2f} (goal <= 1.5)")
-    print(f"fetched: {total / 1024:.1f} KiB uncompressed (goal < 250 KiB):")
-    for name, size in fetched:
-        print(f"  {name.rsplit('/', 1)[-1] or 'index.html'}: {size / 1024:.1f} KiB")
+    print(f"fetched before the first task: {sent / 1024:.1f} KiB as sent (goal <= 140 KiB), "
+          f"{total / 1024:.1f} KiB unpacked (goal <= 300 KiB):")
+    for name, size, packed in fetched:
+        print(f"  {name.rsplit('/', 1)[-1] or 'index.html'}: {packed / 1024:.1f} KiB sent, {size / 1024:.1f} KiB unpacked")
     print(f"single file strahlensaetze.html: {single / 1024:.1f} KiB (goal < 350 KiB)")
     print(f"Start in the page ({area[0]} x {area[1]} drawing): {page_start_us:.1f} us; desktop Start onto "
           f"1920 x 1080: {desktop_us:.1f} us; ratio {page_start_us / desktop_us:.2f} (goal <= 2); "
@@ -183,6 +213,8 @@ def main():
     print(f"drag step of Entdecken in the page ({explore_area[0]} x {explore_area[1]} drawing): "
           f"{explore_us:.1f} us, with the figure's style and layout {explore_laid_out_us:.1f} us (goal <= 4 ms), "
           f"beside the page's Start {page_start_us:.1f} us")
+    print(f"first opened: the sheet view of 12 exercises {sheet_first_ms:.1f} ms (goal < 300 ms), "
+          f"Entdecken {explore_first_ms:.1f} ms")
     print(f"sheet of 12 exercises in the page: median {sheet_ms:.1f} ms (goal < 200 ms), with the pages' "
           f"style and layout {sheet_laid_out_ms:.1f} ms; beside a Start in the page {page_start_us:.1f} us")
 

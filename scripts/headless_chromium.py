@@ -1,27 +1,23 @@
 """Debian's Chromium, headless, driven by Selenium, and a folder served on a free
 port of 127.0.0.1: shared by the browser tests, the benchmark and the
 screenshot."""
-import functools
 import http.server
 import os
 import threading
+
+import serve_site
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 
-class _Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 class Server:
-    """A folder on a free port of 127.0.0.1, in a thread, until stop()."""
+    """A folder on a free port of 127.0.0.1, in a thread, until stop(); as
+    scripts/web.sh serves it, compressed where the browser asks for it."""
 
     def __init__(self, root):
-        handler = functools.partial(_Quiet, directory=str(root))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), serve_site.handler(root, quiet=True))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -48,9 +44,15 @@ def start(profile, width=1024, height=768, ratio=1, extra=(), network_log=False)
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def wait(driver, timeout=10):
+    """A WebDriverWait that looks every 20 ms rather than every half second:
+    the page is ready within milliseconds, and the tests wait many times."""
+    return WebDriverWait(driver, timeout, poll_frequency=0.02)
+
+
 def wait_ready(driver, timeout=30):
     """Until the page has drawn its first task, or shows why it could not."""
-    WebDriverWait(driver, timeout).until(
+    wait(driver, timeout).until(
         lambda d: d.execute_script(
             "return !!(window.strahlenSeite && strahlenSeite.ready) || "
             "!(document.getElementById('fehler') || {hidden: true}).hidden"))

@@ -2,7 +2,8 @@
 # The browser version: installs what is missing, builds the core for
 # WebAssembly and puts the page together in build-web/site/ (with the single
 # file build-web/site/strahlensaetze.html), then serves it on
-# http://127.0.0.1:8080/ until Ctrl+C. --no-serve only builds.
+# http://127.0.0.1:8080/ until Ctrl+C, compressed where the browser accepts
+# gzip. --no-serve only builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --web
@@ -15,4 +16,5 @@ echo "Seite: $site/index.html, eine Datei für USB-Stick und file://: $site/stra
 [ "${1:-}" = "--no-serve" ] && exit 0
 port=${STRAHLEN_WEB_PORT:-8080}
 echo "Im Browser öffnen: http://127.0.0.1:$port/  (beenden mit Strg+C)"
-exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+# Each file's .gz beside it goes out compressed where the browser asks for it.
+exec /usr/bin/python3 scripts/serve_site.py "$site" "$port"

@@ -52,13 +52,14 @@ export class Core {
     this.m._strahlen_seed(low >>> 0, high >>> 0);
   }
 
-  // Calls fn with a copy of text in the module's memory.
+  // Calls fn with a copy of text in the module's memory and its length in
+  // bytes, which counts a NUL inside the text too.
   withText(text, fn) {
-    const bytes = this.m.lengthBytesUTF8(text) + 1;
-    const p = this.m._malloc(bytes);
-    this.m.stringToUTF8(text, p, bytes);
+    const length = this.m.lengthBytesUTF8(text);
+    const p = this.m._malloc(length + 1);
+    this.m.stringToUTF8(text, p, length + 1);
     try {
-      return fn(p);
+      return fn(p, length);
     } finally {
       this.m._free(p);
     }
@@ -94,8 +95,8 @@ export class Core {
     return this.m.UTF8ToString(this.m._strahlen_type_name(type));
   }
 
-  // What level stufe offers: "Stufe 1: 1. Strahlensatz, …", "Stufe 3: alle
-  // Aufgabentypen".
+  // What level stufe asks and offers: "Stufe 1 (ganze Zahlen, ein Schritt):
+  // 1. Strahlensatz, …".
   stufeText(stufe, bothSides) {
     return this.m.UTF8ToString(this.m._strahlen_stufe_text(stufe, bothSides ? 1 : 0));
   }
@@ -177,7 +178,7 @@ export class Core {
   // device's local date, "2026-03-14"), each as the text its local-storage key
   // keeps.
   loadStatistics(text) {
-    this.withText(text, (p) => this.m._strahlen_stats_load(p));
+    this.withText(text, (p, length) => this.m._strahlen_stats_load(p, length));
   }
 
   setToday(date) {
@@ -185,14 +186,14 @@ export class Core {
   }
 
   loadTodayStatistics(text) {
-    this.withText(text, (p) => this.m._strahlen_stats_load_today(p));
+    this.withText(text, (p, length) => this.m._strahlen_stats_load_today(p, length));
   }
 
   // The text to store over what the storage holds now (stored), or null where
   // the stored text must stay as it is (a later version's, or unreadable).
   saveStatistics(stored, today = false) {
-    return this.withText(stored, (p) => {
-      const text = this.m._strahlen_stats_save_over(p, today ? 1 : 0);
+    return this.withText(stored, (p, length) => {
+      const text = this.m._strahlen_stats_save_over(p, length, today ? 1 : 0);
       return text ? this.m.UTF8ToString(text) : null;
     });
   }
@@ -219,10 +220,16 @@ export class Core {
   }
 
   // The next task of the page's stream that fits the level (1 to 3); returns
-  // its type. Throws where the level offers none of the types, the current
-  // task left as it was.
+  // its type. Where the level offers none of the types, the task comes from
+  // the lowest level that does, and choiceChange() says so.
   next(mask, bothSides, stufe = 3) {
     return this.check(this.m._strahlen_next(mask, bothSides ? 1 : 0, stufe));
+  }
+
+  // '' or what the last next() changed in the choice, and why: "Stufe 1 hat
+  // keine Sachaufgaben: Aufgaben der Stufe 3".
+  choiceChange() {
+    return this.m.UTF8ToString(this.m._strahlen_choice_change());
   }
 
   // A task from scripted random results, as strahlen-trace --draws.

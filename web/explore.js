@@ -74,11 +74,7 @@ export class Explore {
     this.on = false;
     this.built = false;
 
-    this.button.addEventListener('click', () => this.toggle(!this.on));
-    // The address typed in, or a link followed within the page.
-    window.addEventListener('hashchange', () => {
-      if (location.hash === EXPLORE_ADDRESS && !this.on) this.toggle(true);
-    });
+    // The button and the address (#entdecken) reach it through the page's views.
   }
 
   // The figure's area and the panel beside it, made when first shown: until

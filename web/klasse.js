@@ -128,10 +128,17 @@ export class ClassRun {
     return lines.join('\n');
   }
 
+  // The summary whole, without scrolling: as many rows as it has lines, and
+  // as high as its text once wrapped.
   showSummary() {
-    this.summaryText.value = this.summary();
+    const text = this.summary();
+    const box = this.summaryText;
+    box.value = text;
+    box.rows = text.split('\n').length;
     this.summaryBox.hidden = false;
     document.body.classList.add('klasse-fertig');
+    box.style.height = 'auto';
+    box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
   }
 
   async copy() {

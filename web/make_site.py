@@ -2,7 +2,8 @@
 """Puts the page together: the static files and the core's wasm into one
 folder that any web server (or a plain copy) can serve, and the same page as one
 self-contained file, strahlensaetze.html, with the style, the scripts and the
-WebAssembly inlined, for file:// and USB sticks.
+WebAssembly inlined (packed with gzip and unpacked by the browser, or by
+inflate.js where it cannot), for file:// and USB sticks.
 
 Both pages carry their scripts inline as one plain script at the end of the
 body: it runs as soon as the document is parsed, with no module graph to fetch
@@ -24,8 +25,13 @@ the style of help.css): hilfe.html beside the page with its pictures in hilfe/, 
 help is opened, and in the single file an inert <template> at the end of the
 body, without the pictures.
 
+Beside every file it writes the file compressed with gzip (NAME.gz), for a
+server that sends those where the browser accepts them.
+
 Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR MANUAL
 """
+import base64
+import gzip
 import hashlib
 import pathlib
 import re
@@ -114,10 +120,25 @@ def help_html(manual, pictures):
     return f"<style>\n{style}</style>\n{body}", shown
 
 
+def packed_core(source, module_dir):
+    """The head script of the single file: the core's wasm packed with gzip
+    (as base64), unpacked by the browser or by
+    inflate.js, and compiled while the page loads, as the served page's head
+    compiles its fetched wasm."""
+    wasm = (module_dir / "strahlen-core.wasm").read_bytes()
+    data = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode("ascii")
+    inflate = (source / "inflate.js").read_text(encoding="utf-8")
+    script = (f"{inflate}\nwindow.strahlenWasm = strahlenUnpack('{data}')"
+              ".then((bytes) => WebAssembly.compile(bytes));\n")
+    return f"<script>\n{safe_in_script(minified(script))}</script>\n"
+
+
 def single_file(source, module_dir, icon, manual):
     html = (source / "index.html").read_text(encoding="utf-8")
     css = (source / "style.css").read_text(encoding="utf-8")
-    glue = (module_dir / "strahlen-core-single.js").read_text(encoding="utf-8")
+    # The served page's glue: the wasm comes from the head's script, which the
+    # glue takes through instantiateWasm (core.js) and never fetches.
+    glue = (module_dir / "strahlen-core.js").read_text(encoding="utf-8")
     svg = icon.read_text(encoding="utf-8")
     icon_uri = "data:image/svg+xml," + re.sub(r"[\n#<>\"%]", lambda m: "%{:02X}".format(ord(m.group(0))), svg)
 
@@ -129,9 +150,9 @@ def single_file(source, module_dir, icon, manual):
 
     replace_once(r'<link rel="stylesheet" href="style.css">', f"<style>\n{css}</style>")
     replace_once(r'<link rel="manifest" href="manifest.webmanifest">\n', "")
-    # The wasm comes inlined with the module's script, not fetched.
+    # The wasm comes packed in the head, not fetched.
     replace_once(r'<link rel="preload" href="strahlen-core.wasm"[^>]*>\n', "")
-    replace_once(r"<script>\n  // The core compiles while.*?</script>\n", "")
+    replace_once(r"<script>\n  // The core compiles while.*?</script>\n", packed_core(source, module_dir))
     replace_once(r'href="icon.svg"', f'href="{icon_uri}"')
     # After the script, so that the first task does not wait for its parsing.
     body, _ = help_html(manual, None)
@@ -165,6 +186,16 @@ def main():
 
     (out / "strahlensaetze.html").write_text(single_file(source, module_dir, icon, manual),
                                               encoding="utf-8")
+    write_compressed(out)
+
+
+def write_compressed(out):
+    """A .gz beside each file, for a server that sends it to a browser that
+    asks for gzip (scripts/serve_site.py; nginx's gzip_static): the same bytes
+    on every build, with no name or time inside."""
+    for path in sorted(p for p in out.iterdir() if p.is_file() and p.suffix != ".gz"):
+        data = gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)
+        (out / (path.name + ".gz")).write_bytes(data)
 
 
 if __name__ == "__main__":

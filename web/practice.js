@@ -6,6 +6,12 @@
 const $ = (id) => document.getElementById(id);
 
 const ansatzClass = { richtig: 'richtig', 'stimmt, hilft aber nicht': 'ungenau', falsch: 'falsch', 'nicht lesbar': 'unlesbar' };
+// Tab runs through the answer fields, then "Prüfen", then the Ansatz buttons
+// and their fields, then the rest of the page: typing a, Tab, b, Enter checks
+// both answers.
+const TAB_ANSWERS = 1;
+const TAB_CHECK = 2;
+const TAB_ANSATZ = 3;
 const verdictClass = { richtig: 'richtig', 'zu ungenau': 'ungenau', falsch: 'falsch', 'nicht lesbar': 'unlesbar' };
 
 export class Practice {
@@ -35,6 +41,7 @@ export class Practice {
 
     this.hintButton.addEventListener('click', store.handler(() => this.nextHint()));
     const answers = $('antworten');
+    $('pruefen').tabIndex = TAB_CHECK;
     answers.addEventListener('submit', store.handler((event) => {
       event.preventDefault();
       this.checkAnswers();
@@ -86,6 +93,7 @@ export class Practice {
       input.spellcheck = false;
       input.autocapitalize = 'off';
       input.setAttribute('aria-describedby', `wort-${letter}`);
+      input.tabIndex = TAB_ANSWERS;
       const word = document.createElement('span');
       word.className = 'wort';
       word.id = `wort-${letter}`;
@@ -122,6 +130,7 @@ export class Practice {
     button.textContent = 'Ansatz';
     button.setAttribute('aria-expanded', 'false');
     button.setAttribute('aria-controls', `ansatzzeile-${letter}`);
+    button.tabIndex = TAB_ANSATZ;
     const line = document.createElement('div');
     line.className = 'ansatz';
     line.id = `ansatzzeile-${letter}`;
@@ -132,6 +141,7 @@ export class Practice {
     input.spellcheck = false;
     input.autocapitalize = 'off';
     input.placeholder = `Ansatz für ${letter}, Enter prüft`;
+    input.tabIndex = TAB_ANSATZ;
     input.setAttribute('aria-label', `Ansatz für ${letter}`);
     input.setAttribute('aria-describedby', `ansatzwort-${letter}`);
     const word = document.createElement('span');

@@ -1,6 +1,7 @@
 #include "kind_menu.h"
 
 #include "exercise/task/task_kinds.h"
+#include "statistics_settings.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -14,8 +15,9 @@ constexpr const char* kOnlyKey = "nurSachaufgaben"; // without the dialog's type
 
 } // namespace
 
-KindMenu::KindMenu(QMenuBar* bar)
-    : QObject(bar), bar_(bar), menu_(new QMenu(QStringLiteral("&Sachaufgaben"), bar)) {
+KindMenu::KindMenu(QMenuBar* bar, std::function<void(const QString&)> failed)
+    : QObject(bar), bar_(bar), menu_(new QMenu(QStringLiteral("&Sachaufgaben"), bar)),
+      failed_(std::move(failed)) {
     const QStringList stored =
         QSettings().value(kKindsKey).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const TaskKind& k : taskKinds()) {
@@ -40,12 +42,22 @@ void KindMenu::setShown(bool on) {
         bar_->removeAction(menu_->menuAction());
 }
 
-TaskTypes KindMenu::selection(const TaskTypes& dialog) const {
+std::vector<std::int32_t> KindMenu::checkedKinds() const {
     std::vector<std::int32_t> checked;
     for (const auto& [type, action] : kinds_)
         if (action->isChecked())
             checked.push_back(type);
-    return withKinds(dialog, checked, only_->isChecked());
+    return checked;
+}
+
+TaskTypes KindMenu::selection(const TaskTypes& dialog) const {
+    return withKinds(dialog, checkedKinds(), only_->isChecked());
+}
+
+std::optional<TaskTypes> KindMenu::widerSelection(const TaskTypes& dialog) const {
+    if (!only_->isChecked())
+        return std::nullopt;
+    return withKinds(dialog, checkedKinds(), false);
 }
 
 void KindMenu::store() const {
@@ -53,8 +65,11 @@ void KindMenu::store() const {
     for (const auto& [type, action] : kinds_)
         if (action->isChecked())
             names << QString::fromLatin1(kindOfType(type)->name);
-    QSettings().setValue(kKindsKey, names.join(QLatin1Char(',')));
-    QSettings().setValue(kOnlyKey, only_->isChecked());
+    QString why = storeSetting(QString::fromLatin1(kKindsKey), names.join(QLatin1Char(',')));
+    if (why.isEmpty())
+        why = storeSetting(QString::fromLatin1(kOnlyKey), only_->isChecked());
+    if (!why.isEmpty() && failed_)
+        failed_(why);
 }
 
 } // namespace strahlen

@@ -230,6 +230,7 @@ void TForm1::setExploring(bool on) {
     if (explore_ != nullptr)
         explore_->setVisible(on);
     centralWidget()->layout()->activate();
+    updatePictureCommands();
     if (on) {
         explore_->setScale(zoom());
         explore_->explore(shown_ && task_ && task_->explorable() ? recipe_ : std::nullopt,
@@ -244,6 +245,8 @@ void TForm1::setExploring(bool on) {
 void TForm1::practiseExplored(const TaskRecipe& recipe) {
     setExploring(false);
     Button2->setText(QStringLiteral("weiter"));
+    drawnStufe_ = 0;
+    choiceChange_.clear();
     loesung.clear();
     Panel1->setCaption(QString());
     if (practising()) {
@@ -257,7 +260,8 @@ void TForm1::practiseExplored(const TaskRecipe& recipe) {
 }
 
 void TForm1::beginPractice() {
-    session_.open(*recipe_, stufe()); // the task set aside goes on where it stood
+    // The task set aside goes on where it stood.
+    session_.open(*recipe_, drawnStufe_ != 0 ? drawnStufe_ : stufe());
     storeStatistics();
     view_ = {};
     const PracticeTask& task = *session_.task();
@@ -269,6 +273,7 @@ void TForm1::beginPractice() {
             r.edit->setText(QString::fromStdString(f->text));
     pane_->showVerdicts(task);
     pane_->setHintAvailable(task.hintAvailable());
+    showNotes();
     area_->setAccessibleDescription(QString::fromStdString(task.task().inWords(separator_)));
     redraw();
     pane_->focusFirstField();
@@ -299,12 +304,21 @@ void TForm1::drawCurrent(DrawingSurface& surface, std::string& solution) const {
     solution = present(*task_, request, {surface, separator_});
 }
 
+bool TForm1::pictureShown() const {
+    return exploring() ? explore_ != nullptr : shown_ && hasTask();
+}
+
 void TForm1::updatePictureCommands() {
-    savePictureAction->setEnabled(shown_ && hasTask());
-    copyPictureAction->setEnabled(shown_ && hasTask());
+    savePictureAction->setEnabled(pictureShown());
+    copyPictureAction->setEnabled(pictureShown());
 }
 
 FigureDrawing TForm1::currentDrawing() const {
+    // In Entdecken, the figure as it has been dragged, without a selection.
+    if (exploring() && explore_ != nullptr)
+        return {
+            explore_->surface().image().size(), surface_.scale(), "Strahlensätze – Entdecken",
+            [this](DrawingSurface& surface) { explore_->explorer().draw(surface, separator_); }};
     return {area_->size(), surface_.scale(),
             recipe_ ? "Strahlensätze – Aufgabe Nr. " + shownTaskNumber(*recipe_) : "Strahlensätze",
             [this](DrawingSurface& surface) {
@@ -314,11 +328,11 @@ FigureDrawing TForm1::currentDrawing() const {
 }
 
 QImage TForm1::windowImage() const {
-    return shown_ && hasTask() ? figureImage(currentDrawing()) : QImage();
+    return pictureShown() ? figureImage(currentDrawing()) : QImage();
 }
 
 QByteArray TForm1::picture(Picture kind) const {
-    return shown_ && hasTask() ? figurePicture(currentDrawing(), kind) : QByteArray();
+    return pictureShown() ? figurePicture(currentDrawing(), kind) : QByteArray();
 }
 
 void TForm1::savePicture(const std::string& path, Picture kind) const {
@@ -328,7 +342,7 @@ void TForm1::savePicture(const std::string& path, Picture kind) const {
 std::function<QString(QWidget*, TForm1::Picture*)> TForm1::askPictureFile = askPictureFileName;
 
 void TForm1::askAndSavePicture() {
-    if (!shown_ || !hasTask())
+    if (!pictureShown())
         return;
     Picture kind = Picture::Png;
     const QString name = askPictureFile(this, &kind);
@@ -338,7 +352,7 @@ void TForm1::askAndSavePicture() {
 }
 
 void TForm1::copyPicture() {
-    if (shown_ && hasTask())
+    if (pictureShown())
         copyFigurePicture(currentDrawing());
 }
 
@@ -367,6 +381,8 @@ bool TForm1::openTaskNumber(const QString& number) {
     Button2->setText(QStringLiteral("weiter"));
     loesung.clear();
     Panel1->setCaption(QString());
+    drawnStufe_ = 0;
+    choiceChange_.clear();
     // Before the window is shown its size is not yet known: fit again as it
     // settles, until the user does something.
     refitOnResize_ = !activated_;
@@ -437,10 +453,29 @@ void TForm1::storeStatistics() {
     // windows' counts add up.
     // A text of a later version, or one that cannot be read, stays as it is
     // (the statistics dialog says so).
+    // A write that fails keeps the counts in memory; the next one tries again.
     QSettings settings;
     if (const std::optional<std::string> text = stats.saveOver(storedStatistics(settings)))
-        storeStatisticsText(settings, *text);
+        noteStoreProblem(storeStatisticsText(settings, *text));
     storedRevision_ = stats.revision();
+}
+
+void TForm1::noteStoreProblem(const QString& why) {
+    if (why.isEmpty() || !storeProblem_.isEmpty())
+        return;
+    storeProblem_ = why;
+    showNotes();
+}
+
+void TForm1::showNotes() {
+    if (pane_ == nullptr)
+        return;
+    QStringList lines;
+    if (!choiceChange_.isEmpty())
+        lines << choiceChange_;
+    if (!storeProblem_.isEmpty())
+        lines << unstoredCountsText(storeProblem_);
+    pane_->setNotes(lines);
 }
 
 void TForm1::resetStatistics() {
@@ -457,7 +492,7 @@ void TForm1::setZoom(int percent) {
         // The area takes the width the pane leaves it before it is drawn.
         centralWidget()->layout()->activate();
     }
-    QSettings().setValue(kZoomKey, percent);
+    noteStoreProblem(storeSetting(kZoomKey, percent));
     if (explore_ != nullptr)
         explore_->setScale(percent);
     redraw();
@@ -504,13 +539,24 @@ void TForm1::Button2Click() {
     TaskSelection selection;
     selection.types.typen = Form2->typen;
     selection.types.anzahl = Form2->anzahl;
-    if (practising())
-        selection.types = kindMenu->selection(selection.types);
     selection.bothSides = Form2->cb_bs->isChecked();
     GeneratorTrace trace;
-    // The level is practice mode's; the default mode draws every task.
-    auto figure = practising() ? generateTaskAt(selection, stufe(), *random_, &trace)
-                               : generateTask(selection, *random_, &trace);
+    drawnStufe_ = 0;
+    choiceChange_.clear();
+    if (!practising()) { // the default mode draws every task
+        showTask(trace.recipe, generateTask(selection, *random_, &trace));
+        return;
+    }
+    // The level is practice mode's. A remembered choice that offers no task
+    // at it is widened, then raised, so that the window never stays empty.
+    std::optional<TaskSelection> wider;
+    if (const std::optional<TaskTypes> types = kindMenu->widerSelection(selection.types))
+        wider = TaskSelection{*types, selection.bothSides};
+    selection.types = kindMenu->selection(selection.types);
+    const OfferingChoice choice = offeringChoice(selection, stufe(), wider);
+    drawnStufe_ = choice.stufe;
+    choiceChange_ = QString::fromStdString(choice.change);
+    auto figure = generateTaskAt(choice.selection, choice.stufe, *random_, &trace);
     showTask(trace.recipe, std::move(figure));
 }
 

@@ -117,6 +117,9 @@ public:
     const PracticeTask* practiceTask() const { return session_.practised(); }
     const Statistics& statistics() const { return session_.statistics(); }
     void resetStatistics();
+    // Why this run's counts cannot be stored, where a write of the settings
+    // failed; said once, in the pane and the statistics dialog.
+    const QString& storeProblem() const { return storeProblem_; }
 
     // Shows the task of a number as Start would; a bad number gives its German
     // message and changes nothing. Returns whether it was shown.
@@ -169,11 +172,17 @@ private:
     void redraw();
     void enterInField();
     void storeStatistics();
+    // A failed write of the settings: the first one's reason is kept and shown.
+    void noteStoreProblem(const QString& why);
+    // The pane's lines beneath the task number.
+    void showNotes();
     void zoomBy(int steps);
     void toggleFullScreen();
     // What redraw draws, onto any surface of the area's size.
     void drawCurrent(DrawingSurface& surface, std::string& solution) const;
     void updatePictureCommands();
+    // Whether there is a figure for "Bild speichern": the task's, or Entdecken's.
+    bool pictureShown() const;
     // What the pictures are drawn from: the figure on the area, as it stands.
     FigureDrawing currentDrawing() const;
 
@@ -188,6 +197,11 @@ private:
     std::optional<TaskRecipe> recipe_;
     bool shown_ = false;
     bool refitOnResize_ = false; // a task from the command line, until the window settles
+    // Where the chosen types offered no task at the chosen level: the level
+    // the task was drawn at instead (0: the chosen one), and what was changed.
+    int drawnStufe_ = 0;
+    QString choiceChange_;
+    QString storeProblem_;
     // The task practised, and the one practice mode was switched off in with
     // its tries and hints: switched on again for the same task, it goes on
     // from there.

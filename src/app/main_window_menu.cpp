@@ -47,7 +47,7 @@ void TForm1::buildExtras() {
 }
 
 void TForm1::addPracticeEntries() {
-    kindMenu = new KindMenu(MainMenu1);
+    kindMenu = new KindMenu(MainMenu1, [this](const QString& why) { noteStoreProblem(why); });
     practiceAction = extrasMenu->addAction(QStringLiteral("&Üben"));
     practiceAction->setCheckable(true);
     // Ü has its own key on German keyboards.
@@ -68,7 +68,7 @@ void TForm1::addPracticeEntries() {
         levelActions[n - 1]->setActionGroup(levels);
         levelActions[n - 1]->setChecked(n == (stored >= 1 && stored <= kStufen ? stored : kStufen));
         connect(levelActions[n - 1], &QAction::triggered, this,
-                [n] { QSettings().setValue(kStufeKey, n); });
+                [this, n] { noteStoreProblem(storeSetting(kStufeKey, n)); });
     }
     connect(levelMenu, &QMenu::aboutToShow, this, [this] {
         for (int n = 1; n <= kStufen; ++n)
@@ -80,7 +80,7 @@ void TForm1::addPracticeEntries() {
     levelMenu->setEnabled(false); // practice mode only
 
     connect(practiceAction, &QAction::triggered, this, [this](bool on) {
-        QSettings().setValue(kUebenKey, on);
+        noteStoreProblem(storeSetting(kUebenKey, on));
         setPractising(on);
     });
     connect(openNumberAction, &QAction::triggered, this, [this] {
@@ -138,6 +138,8 @@ void TForm1::addToolEntries() {
     connect(statisticsAction, &QAction::triggered, this, [this] {
         StatisticsDialog dialog(
             session_.statistics(), [this] { resetStatistics(); }, this);
+        dialog.setStoreProblem(storeProblem_.isEmpty() ? QString()
+                                                       : unstoredCountsText(storeProblem_));
         dialog.exec();
     });
 

@@ -97,10 +97,15 @@ PracticePane::PracticePane(QWidget* parent) : QWidget(parent), baseFont_(font())
     numberLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     numberLabel->setAccessibleName(QStringLiteral("Aufgabennummer"));
     instructionLabel = new QLabel(this); // says how the task's answers are written
-
     instructionLabel->setWordWrap(true);
     instructionLabel->setAccessibleName(QStringLiteral("Genauigkeit"));
+    notesLabel = new QLabel(this);
+    notesLabel->setWordWrap(true);
+    notesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notesLabel->setAccessibleName(QStringLiteral("Hinweis"));
+    notesLabel->hide();
     layout->addWidget(numberLabel);
+    layout->addWidget(notesLabel);
     layout->addWidget(instructionLabel);
 
     fields_ = new QWidget(this);
@@ -270,29 +275,30 @@ void PracticePane::setTask(const PracticeTask& task, const QString& number) {
     }
     rows_.clear();
     int line = 0;
-    QWidget* previous = nullptr;
     const bool ansatz = task.task().takesAnsatz();
     for (const AnswerField& f : task.fields()) {
         const Row r = addRow(f, line, ansatz);
         line += 3;
         connectRow(r);
-        for (QWidget* w : {static_cast<QWidget*>(r.edit), static_cast<QWidget*>(r.ansatzButton),
-                           static_cast<QWidget*>(r.ansatz)}) {
-            if (previous != nullptr)
-                setTabOrder(previous, w);
-            previous = w;
-        }
         rows_.push_back(r);
     }
-    // Fields, then the buttons, then the worked solution; the bar's Start and
-    // "Lösung" follow.
-    for (QWidget* next :
-         {static_cast<QWidget*>(checkButton), static_cast<QWidget*>(hintButton),
-          static_cast<QWidget*>(workedSolutionButton), static_cast<QWidget*>(stepsText)}) {
-        if (previous != nullptr)
-            setTabOrder(previous, next);
-        previous = next;
+    // The answer fields first, so that a, Tab, b, Enter checks both; then
+    // Prüfen, then each Ansatz button with its field, then the other
+    // buttons and the worked solution; the bar's Start and "Lösung" follow.
+    std::vector<QWidget*> order;
+    for (const Row& r : rows_)
+        order.push_back(r.edit);
+    order.push_back(checkButton);
+    for (const Row& r : rows_) {
+        order.push_back(r.ansatzButton);
+        order.push_back(r.ansatz);
     }
+    for (QWidget* w :
+         {static_cast<QWidget*>(hintButton), static_cast<QWidget*>(workedSolutionButton),
+          static_cast<QWidget*>(stepsText)})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     allRightLabel->hide();
     hintText->clear();
     hintText->hide();
@@ -338,6 +344,12 @@ void PracticePane::showWorkedSolution(const QStringList& lines) {
         kept << keepEquationTogether(line);
     stepsText->setPlainText(kept.join(QLatin1Char('\n')));
     stepsText->show();
+}
+
+void PracticePane::setNotes(const QStringList& lines) {
+    notesLabel->setText(lines.join(QLatin1Char('\n')));
+    notesLabel->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+    notesLabel->setVisible(!lines.isEmpty());
 }
 
 void PracticePane::focusFirstField() {

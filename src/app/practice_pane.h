@@ -58,6 +58,10 @@ public:
     void showWorkedSolution(const QStringList& lines);
     void setHintAvailable(bool available) { hintButton->setEnabled(available); }
     void focusFirstField();
+    // What the pane says beneath the task number, one line each: what the
+    // window changed in the choice to find a task, that counts cannot be
+    // stored. Hidden where there is nothing to say.
+    void setNotes(const QStringList& lines);
     // The window's scale in percent, for a projector: the texts, the fields,
     // the pane's width and its gaps grow with it; 100 is the pane as it was.
     void setScale(int percent);
@@ -78,6 +82,7 @@ public:
     const std::vector<Row>& rows() const { return rows_; }
 
     QLabel* numberLabel;
+    QLabel* notesLabel; // what the window changed to find a task, what cannot be stored
     QLabel* instructionLabel;
     QPushButton* checkButton;
     QPushButton* hintButton;

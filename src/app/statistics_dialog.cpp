@@ -121,9 +121,18 @@ void StatisticsDialog::refresh() {
     put(total, stats_.sessionTotal(), stats_.overallTotal());
     for (int stufe = 1; stufe <= kCountedStufen; ++stufe)
         put(total + stufe, stats_.sessionTotalAt(stufe), stats_.overallTotalAt(stufe));
-    const QString message = QString::fromStdString(stats_.storeMessage());
+    QStringList lines;
+    for (const QString& line : {QString::fromStdString(stats_.storeMessage()), storeProblem_})
+        if (!line.isEmpty())
+            lines << line;
+    const QString message = lines.join(QLatin1Char('\n'));
     messageLabel->setText(message);
     messageLabel->setVisible(!message.isEmpty());
+}
+
+void StatisticsDialog::setStoreProblem(const QString& text) {
+    storeProblem_ = text;
+    refresh();
 }
 
 } // namespace strahlen

@@ -28,6 +28,8 @@ public:
     QPushButton* closeButton;
 
     void refresh();
+    // Says, beneath the table, that this run's counts cannot be stored.
+    void setStoreProblem(const QString& text);
 
     // Asks before "Zurücksetzen" clears everything; tests answer it themselves.
     static std::function<bool(QWidget*)> confirmReset;
@@ -36,6 +38,7 @@ private:
     void fitTable();
 
     const Statistics& stats_;
+    QString storeProblem_;
 };
 
 } // namespace strahlen

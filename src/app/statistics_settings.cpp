@@ -1,6 +1,7 @@
 #include "statistics_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -51,8 +52,38 @@ bool hasStoredStatistics(const QSettings& settings) {
     return settings.contains(kStatistikKey);
 }
 
-void storeStatisticsText(QSettings& settings, const std::string& text) {
+namespace {
+
+// Written now rather than when the object goes, so that the status tells.
+QString written(QSettings& settings) {
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    const QFileInfo file(settings.fileName());
+    const QFileInfo folder(file.absolutePath());
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("die Datei %1 ist schreibgeschützt").arg(file.filePath());
+    if (folder.exists() && !folder.isWritable())
+        return QStringLiteral("der Ordner %1 ist schreibgeschützt").arg(folder.filePath());
+    return QStringLiteral("die Datei %1 ließ sich nicht schreiben (voller Speicher?)")
+        .arg(file.filePath());
+}
+
+} // namespace
+
+QString storeStatisticsText(QSettings& settings, const std::string& text) {
     settings.setValue(kStatistikKey, QString::fromStdString(text));
+    return written(settings);
+}
+
+QString storeSetting(const QString& key, const QVariant& value) {
+    QSettings settings;
+    settings.setValue(key, value);
+    return written(settings);
+}
+
+QString unstoredCountsText(const QString& why) {
+    return QStringLiteral("Die Zählung dieser Sitzung kann nicht gespeichert werden: %1.").arg(why);
 }
 
 } // namespace strahlen

@@ -4,6 +4,7 @@
 // so that no hand edit of the file is cut or lost.
 
 #include <QSettings>
+#include <QString>
 
 #include <string>
 
@@ -19,6 +20,12 @@ bool hasStoredStatistics(const QSettings& settings);
 // write of any setting would write the cut text.
 std::string storedStatistics(QSettings& settings);
 
-void storeStatisticsText(QSettings& settings, const std::string& text);
+// Each write goes to the file at once and is checked: these return why it
+// could not be written, in German ("die Datei … ist schreibgeschützt"), or
+// nothing. The file as it was stays.
+QString storeStatisticsText(QSettings& settings, const std::string& text);
+QString storeSetting(const QString& key, const QVariant& value);
+// What the window says once where this run's counts cannot be kept.
+QString unstoredCountsText(const QString& why);
 
 } // namespace strahlen

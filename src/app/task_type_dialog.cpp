@@ -36,7 +36,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     cb_bs = checkBox(this, "auf beiden Seiten des Zentrums", 24, 184, 185, true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(208, 24, 57, 33);
-    // Neither default nor cancel: Enter presses OK only while it has the focus.
+    // Not the default button, so that it looks as it always did; Enter reaches
+    // it through keyPressEvent.
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
 
@@ -69,14 +70,14 @@ void TForm2::Button1Click() {
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape: // no cancel button
+    case Qt::Key_Escape: // as the close box: the choice stands, auswahl does not run
         event->accept();
+        reject();
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (focusWidget() == Button1)
-            Button1->click();
+    case Qt::Key_Enter: // OK, from any box
         event->accept();
+        Button1->click();
         return;
     default:
         QDialog::keyPressEvent(event);

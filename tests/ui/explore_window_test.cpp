@@ -4,6 +4,8 @@
 #include "app/task_type_dialog.h"
 #include "exercise/task/task_number.h"
 
+#include "platform/decimal_separator.h"
+#include "platform/recording_surface.h"
 #include "support/draws.h"
 #include "support/window_test.h"
 
@@ -147,6 +149,29 @@ private slots:
         QCOMPARE(form1_->practiceTask()->type(), task.type);
         QVERIFY(!(*form1_->currentTask() == task));
         QVERIFY(form1_->loesung.find('=') != std::string::npos);
+    }
+
+    // "Bild speichern" in Entdecken saves the figure as Entdecken shows it.
+    void thePictureInEntdeckenIsTheExploredFigure() {
+        form1_->Button2Click();
+        const QByteArray task = form1_->picture(TForm1::Picture::Svg);
+        form1_->setExploring(true);
+        QVERIFY(form1_->savePictureAction->isEnabled());
+        QWidget* ray = explore().handleWidgets()[1];
+        ray->setFocus();
+        QTest::keyClick(ray, Qt::Key_Up, Qt::ShiftModifier);
+        const QByteArray explored = form1_->picture(TForm1::Picture::Svg);
+        QVERIFY(!explored.isEmpty());
+        QVERIFY(explored != task);
+        // Its lengths are the explored figure's, as the core draws them.
+        FixedTextMetric metric;
+        RecordingSurface surface(metric);
+        explore().explorer().draw(surface, systemDecimalSeparator());
+        for (const SurfaceOp& op : surface.ops())
+            if (op.kind == SurfaceOp::Kind::Text)
+                QVERIFY2(explored.contains(QByteArray::fromStdString(op.text)), op.text.c_str());
+        form1_->setExploring(false);
+        QCOMPARE(form1_->picture(TForm1::Picture::Svg), task);
     }
 };
 

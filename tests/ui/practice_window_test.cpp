@@ -4,6 +4,7 @@
 #include "app/qt_translations.h"
 #include "app/start_options.h"
 #include "app/statistics_dialog.h"
+#include "app/statistics_settings.h"
 #include "app/task_type_dialog.h"
 #include "exercise/task/levels.h"
 #include "exercise/task/task_kinds.h"
@@ -208,14 +209,20 @@ private slots:
         QCOMPARE(form1_->statistics().overall(type), (Tally{0, 0, 1}));
         emit form1_->levelMenu->aboutToShow();
         QCOMPARE(form1_->levelActions[0]->text(),
-                 QStringLiteral("Stufe &1: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 "
-                                "Parallelen"));
-        QCOMPARE(form1_->levelActions[2]->text(), QStringLiteral("Stufe &3: alle Aufgabentypen"));
+                 QStringLiteral("Stufe &1 (ganze Zahlen, ein Schritt): 1. Strahlensatz, "
+                                "2. Strahlensatz, 2 Strahlen, 2 Parallelen"));
+        QCOMPARE(form1_->levelActions[2]->text(),
+                 QStringLiteral("Stufe &3 (alles, ab hier Sachaufgaben): alle Aufgabentypen"));
+        // A type the level lacks: a task of Stufe 3, and the pane says why.
         testing::selectOnly(*form2_, form2_->cb_S2P3);
         messages_.clear();
         form1_->Button2->click();
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY(messages_.front().contains(QStringLiteral("bietet keinen")));
+        QVERIFY(messages_.empty());
+        QCOMPARE(form1_->practiceTask()->type(), kZweiStrahlenDreiPar);
+        QCOMPARE(form1_->practicePane()->notesLabel->text(),
+                 QStringLiteral("Stufe 1 bietet keinen der gewählten Aufgabentypen: Aufgaben der "
+                                "Stufe 3"));
+        QCOMPARE(form1_->stufe(), 1); // the choice stays as it was
         makeWindows();
         QCOMPARE(form1_->stufe(), 1);
     }
@@ -228,25 +235,21 @@ private slots:
         QVERIFY(form1_->practising());
         QVERIFY(form1_->figureShown()); // practice mode shows a task
         QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->rows().front().edit);
-        // Tab goes from field to field.
-        // Tab goes from field to field, each with its "Ansatz" button between;
-        // the Ansatz field behind it is closed.
-        QCOMPARE(form1_->practicePane()->rows().size(), std::size_t{2});
-        for (const PracticePane::Row& r : form1_->practicePane()->rows()) {
-            if (&r != &form1_->practicePane()->rows().front()) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QCOMPARE(QApplication::focusWidget(), r.edit);
-            }
+        // Tab goes through the answer fields first, then Prüfen, then the
+        // "Ansatz" buttons (their fields behind them closed), then the rest.
+        const std::vector<PracticePane::Row>& rows = form1_->practicePane()->rows();
+        QCOMPARE(rows.size(), std::size_t{2});
+        const std::vector<QWidget*> order = {rows[1].edit,
+                                             form1_->practicePane()->checkButton,
+                                             rows[0].ansatzButton,
+                                             rows[1].ansatzButton,
+                                             form1_->practicePane()->hintButton,
+                                             form1_->practicePane()->workedSolutionButton};
+        for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), r.ansatzButton);
-            QVERIFY(r.ansatz->isHidden());
+            QCOMPARE(QApplication::focusWidget(), next);
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->checkButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->hintButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form1_->practicePane()->workedSolutionButton);
+        QVERIFY(rows[0].ansatz->isHidden() && rows[1].ansatz->isHidden());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the worked solution is hidden
         QCOMPARE(QApplication::focusWidget(), form1_->Button2);
         form1_->practicePane()->focusFirstField();
@@ -832,6 +835,91 @@ private slots:
         makeWindows();
         StatisticsDialog dialog(form1_->statistics(), [] {});
         QVERIFY(dialog.messageLabel->isHidden());
+    }
+
+    // A remembered choice that offers no task at the remembered level: the
+    // program, started again, shows no box and draws a task, widened or at a
+    // higher level, and the pane says in one line what it changed.
+    void aStoredChoiceWithoutATaskNeverBlocksTheStart_data() {
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<bool>("only");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("wordProblem");
+        QTest::addRow("Stufe 1, Nur Sachaufgaben")
+            << 1 << true
+            << QStringLiteral("Stufe 1 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“")
+            << false;
+        QTest::addRow("Stufe 2, Nur Sachaufgaben")
+            << 2 << true
+            << QStringLiteral("Stufe 2 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“")
+            << false;
+        QTest::addRow("Stufe 3, Nur Sachaufgaben") << 3 << true << QString() << true;
+        QTest::addRow("Stufe 1, with the dialog's types") << 1 << false << QString() << false;
+    }
+    void aStoredChoiceWithoutATaskNeverBlocksTheStart() {
+        QFETCH(int, stufe);
+        QFETCH(bool, only);
+        QFETCH(QString, change);
+        QFETCH(bool, wordProblem);
+        cleanup();
+        QSettings().setValue(QStringLiteral("ueben"), true);
+        QSettings().setValue(QStringLiteral("stufe"), stufe);
+        QSettings().setValue(QStringLiteral("sachaufgaben"),
+                             QString::fromLatin1(taskKinds().front().name));
+        QSettings().setValue(QStringLiteral("nurSachaufgaben"), only);
+        makeWindows();
+        QVERIFY2(messages_.empty(), messages_.empty() ? "" : qPrintable(messages_.front()));
+        QVERIFY(form1_->practising());
+        QVERIFY(form1_->figureShown());
+        const PracticeTask* task = form1_->practiceTask();
+        QVERIFY(task != nullptr);
+        QCOMPARE(isKind(task->type()), wordProblem);
+        QCOMPARE(form1_->practicePane()->notesLabel->text(), change);
+        QCOMPARE(form1_->practicePane()->notesLabel->isHidden(), change.isEmpty());
+        QCOMPARE(form1_->stufe(), stufe); // the choice stays as it was
+        // The figure is drawn and the commands work.
+        QVERIFY(countBlack(image()) > 0);
+        form1_->practicePane()->workedSolutionButton->click();
+        QVERIFY(!form1_->practicePane()->stepsText->toPlainText().isEmpty());
+        form1_->Button2->click();
+        QVERIFY(messages_.empty());
+        QCOMPARE(form1_->practicePane()->notesLabel->text(), change);
+    }
+
+    // A settings file that cannot be written: the counts go on in memory, and
+    // the pane and the statistics dialog say once why they are not kept.
+    void countsThatCannotBeStoredAreSaidOnce() {
+        cleanup();
+        QSettings().clear();
+        const QString fileName = QSettings().fileName();
+        QFile::remove(fileName);
+        // A folder where the file should be: no write reaches it, as root too.
+        QVERIFY(QDir().mkpath(fileName));
+        struct Remove {
+            QString path;
+            ~Remove() { QDir(path).removeRecursively(); }
+        } remove{fileName};
+        makeWindows();
+        practiseWorkedExample();
+        type('a', QStringLiteral("20"));
+        type('b', QStringLiteral("45"));
+        form1_->practicePane()->checkButton->click();
+        QCOMPARE(form1_->statistics().overallTotal(), (Tally{1, 0, 0}));
+        form1_->setZoom(125); // another write that fails
+        ProgramRandom random(5);
+        form1_->useRandomSource(random);
+        form1_->Button2->click();
+        const QString said =
+            QStringLiteral("Die Zählung dieser Sitzung kann nicht gespeichert werden: die Datei "
+                           "%1 ließ sich nicht schreiben (voller Speicher?).")
+                .arg(fileName);
+        QCOMPARE(form1_->practicePane()->notesLabel->text(), said);
+        QVERIFY2(messages_.empty(), messages_.empty() ? "" : qPrintable(messages_.front()));
+        StatisticsDialog dialog(form1_->statistics(), [] {});
+        dialog.setStoreProblem(unstoredCountsText(form1_->storeProblem()));
+        QCOMPARE(dialog.messageLabel->text(), said);
+        QVERIFY(!dialog.messageLabel->isHidden());
+        cleanup();
     }
 
     // Qt reads an unquoted ";" in the settings file as the start of a comment,

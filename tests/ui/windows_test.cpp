@@ -432,17 +432,37 @@ private slots:
         TForm1::askPictureFile = dialog;
     }
 
+    // Enter is OK from any box, Escape closes the dialog as its close box does.
     void dialogKeys() {
         form2_->show();
         form2_->cb_S1->setFocus();
-        QTest::keyClick(form2_.get(), Qt::Key_Escape);
-        QVERIFY(form2_->isVisible());
-        QTest::keyClick(form2_->cb_S1, Qt::Key_Return); // OK has no focus: nothing
-        QVERIFY(form2_->isVisible());
-        form2_->Button1->setFocus();
-        QTest::keyClick(form2_->Button1, Qt::Key_Return);
+        QTest::keyClick(form2_->cb_S1, Qt::Key_Escape);
+        QVERIFY(!form2_->isVisible());
+        QCOMPARE(form2_->result(), TForm2::mrCancel);
+        form2_->show();
+        form2_->cb_S2P3->setFocus();
+        QTest::keyClick(form2_->cb_S2P3, Qt::Key_Return);
         QVERIFY(!form2_->isVisible());
         QCOMPARE(form2_->result(), TForm2::mrOk);
+    }
+
+    // The dialog looks as it always did until the keyboard is used; then the
+    // box with the focus shows it.
+    void dialogShowsTheFocusOnceTheKeyboardIsUsed() {
+        TForm2 fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        const QImage before = fresh.grab().toImage();
+        fresh.cb_S1->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(fresh.grab().toImage(), before);
+        QTest::keyClick(&fresh, Qt::Key_Tab);
+        QCOMPARE(fresh.focusWidget(), fresh.cb_S2P3);
+        QVERIFY(fresh.grab().toImage() != before);
+        // Focus back on the first box by the keyboard: it shows there now.
+        QTest::keyClick(&fresh, Qt::Key_Backtab);
+        QVERIFY(fresh.grab().toImage() != before);
     }
 
     void startHasTheFocusAndEnterPressesIt() {

@@ -15,6 +15,7 @@ Usage: browser_test.py --site build-wasm/site --trace build/tools/trace/strahlen
 import argparse
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -23,7 +24,6 @@ import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 import headless_chromium as headless  # noqa: E402
@@ -159,10 +159,16 @@ class PageCase(unittest.TestCase):
                 self.assertLessEqual(abs((2 * mine[axis] + mine[size]) - (2 * theirs[axis] + theirs[size])), 1,
                                      f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
 
-    def assert_arrows(self, arrows, traced_type):
+    def assert_arrows(self, added, traced_type):
         """The page's calls after the trace's: for "3 Strahlen, 2 Parallelen"
-        the arrows on the parallels, black three-point polylines; none for
-        the other types."""
+        the arrows on the parallels, black three-point polylines, none for
+        the other types; then the points' names, as practice mode names them."""
+        arrows = [op for op in added if op["op"] != "text"]
+        names = [op for op in added if op["op"] == "text"]
+        self.assertEqual(added, arrows + names, "the names come last")
+        self.assertGreaterEqual(len(names), 3, "the points are named")
+        for name in names:
+            self.assertRegex(name["text"], r"^[A-Z]", name)
         if traced_type != 4:
             self.assertEqual(arrows, [], "only figures of three rays get arrows")
         for op in arrows:
@@ -364,6 +370,31 @@ class ServedPage(PageCase):
         wait_ready(self.driver)
         return line, dict(piece.split("=") for piece in line["solution"].split("; ") if piece)
 
+    def test_tab_runs_through_the_answers_then_check_then_the_ansatz_buttons(self):
+        d = self.driver
+        line, answers = self.open_traced_task()
+        letters = sorted(answers)  # four unknowns
+        first = d.find_element(By.ID, f"antwort-{letters[0]}")
+        first.click()
+        order = [f"antwort-{letter}" for letter in letters[1:]] + ["pruefen"]
+        order += [None] * len(letters)  # the Ansatz buttons, then the rest
+        for expected in order:
+            d.switch_to.active_element.send_keys(Keys.TAB)
+            active = d.switch_to.active_element
+            if expected:
+                self.assertEqual(active.get_attribute("id"), expected)
+            else:
+                self.assertEqual(active.get_attribute("class"), "ansatz-knopf")
+        d.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertNotEqual(d.switch_to.active_element.get_attribute("class"), "ansatz-knopf")
+        # a, Tab, b, Enter: both answers checked.
+        first.click()
+        first.send_keys(answers[letters[0]], Keys.TAB)
+        d.switch_to.active_element.send_keys(answers[letters[1]], Keys.ENTER)
+        for letter in letters[:2]:
+            box = d.find_element(By.CSS_SELECTOR, f'#felder .feld[data-letter="{letter}"]')
+            self.assertEqual(box.get_attribute("class"), "feld richtig", letter)
+
     def test_answers_are_judged_and_the_worked_solution_shown(self):
         d = self.driver
         line, answers = self.open_traced_task()
@@ -462,21 +493,26 @@ class ServedPage(PageCase):
         self.assertEqual(button.text, "Stufe 1")
         button.click()
         names = lambda: [label.text for label in d.find_elements(By.CSS_SELECTOR, ".stufen label")]  # noqa: E731
-        self.assertEqual(names(), ["Stufe 1: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 Parallelen",
-                                   "Stufe 2: 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 Parallelen",
-                                   "Stufe 3: alle Aufgabentypen"])
+        self.assertEqual(names(), ["Stufe 1 (ganze Zahlen, ein Schritt): 1. Strahlensatz, 2. Strahlensatz, "
+                                   "2 Strahlen, 2 Parallelen",
+                                   "Stufe 2 (bis zu drei Schritte): 1. Strahlensatz, 2. Strahlensatz, "
+                                   "2 Strahlen, 2 Parallelen",
+                                   "Stufe 3 (alles, ab hier Sachaufgaben): alle Aufgabentypen"])
         d.find_element(By.ID, "typen-knopf").click()
         d.find_element(By.ID, "beide-seiten").click()
-        self.assertEqual(names()[0], "Stufe 1: 1. Strahlensatz")
+        self.assertEqual(names()[0], "Stufe 1 (ganze Zahlen, ein Schritt): 1. Strahlensatz")
         # Only "2. Strahlensatz" on one side: Stufe 1 offers none of it, and
-        # Start says so, the task staying.
+        # Start takes a task of Stufe 2, saying so beside the fields.
         d.find_element(By.CSS_SELECTOR, 'input[name="typ"][value="0"]').click()
         d.find_element(By.ID, "start").click()
-        self.assertEqual(d.find_element(By.ID, "loesungszeile").text,
-                         "Stufe 1 bietet keinen der gewählten Aufgabentypen")
-        self.assertEqual(d.execute_script("return strahlenSeite.number"), numbers[-1])
+        self.assertEqual(d.find_element(By.ID, "wahl-hinweis").text,
+                         "Stufe 1 bietet keinen der gewählten Aufgabentypen: Aufgaben der Stufe 2")
+        self.assertNotEqual(d.execute_script("return strahlenSeite.number"), numbers[-1])
         d.find_element(By.CSS_SELECTOR, 'input[name="typ"][value="0"]').click()
         d.find_element(By.ID, "beide-seiten").click()
+        d.execute_script("location.hash = arguments[0]", f"aufgabe={numbers[-1]}&stufe=1")
+        headless.wait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == numbers[-1])
+        self.assertFalse(d.find_element(By.ID, "wahl-hinweis").is_displayed())
 
         # Solved at the first try, at Stufe 1: counted in its type's group and
         # in its level's.
@@ -589,16 +625,18 @@ class ServedPage(PageCase):
         line, answers = self.open_traced_task()
         put = "localStorage.clear(); localStorage.setItem('strahlensaetze.statistik', arguments[0])"
         get = "return localStorage.getItem('strahlensaetze.statistik')"
-        later = "3;0=5,0,0;neu=1"
-        d.execute_script(put, later)
-        d.refresh()
-        wait_ready(d)
-        self.solve(answers)
-        self.assertEqual(d.execute_script(get), later)
-        self.assertIn("Insgesamt: 1 auf Anhieb", self.statistics_line())
-        notes = d.find_elements(By.ID, "statistik-hinweis")
-        self.assertEqual(len(notes), 1)
-        self.assertIn("wurde nicht verändert", notes[0].text)
+        # A later version's text, and one that begins with NUL: the core
+        # reads the whole of it, and neither is written over.
+        for kept in ("3;0=5,0,0;neu=1", "\u0000\u0001"):
+            d.execute_script(put, kept)
+            d.refresh()
+            wait_ready(d)
+            self.solve(answers)
+            self.assertEqual(d.execute_script(get), kept)
+            self.assertIn("Insgesamt: 1 auf Anhieb", self.statistics_line())
+            notes = d.find_elements(By.ID, "statistik-hinweis")
+            self.assertEqual(len(notes), 1)
+            self.assertIn("wurde nicht verändert", notes[0].text)
         # A count beyond 32 bits is read, shown whole, and written on.
         d.execute_script(put, "1;9999999999,0,0;0,0,0;0,0,0;0,0,0;0,0,0")
         d.refresh()
@@ -648,7 +686,7 @@ class ServedPage(PageCase):
             word, _, rest = line.partition(" ")
             if word == "aufgabe":
                 d.execute_script("location.hash = arguments[0]", f"aufgabe={rest}")
-                WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == rest)
+                headless.wait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == rest)
             elif word in buttons:
                 d.find_element(By.ID, buttons[word]).click()
             elif word == "statistik":
@@ -706,9 +744,9 @@ class ServedPage(PageCase):
                 "width": width, "height": height, "deviceScaleFactor": RATIO, "mobile": width < 800})
             d.get(self.server.url)
             wait_ready(d)
-            d.find_element(By.ID, "typen-knopf").click()
+            self.command("typen-knopf")
             # The open panel takes room; the figure refits on the next frame.
-            WebDriverWait(d, 10).until(lambda d: d.execute_script("""
+            headless.wait(d, 10).until(lambda d: d.execute_script("""
                 const box = document.getElementById('figur').viewBox.baseVal;
                 const area = document.getElementById('zeichenflaeche');
                 return box.height === Math.round(area.clientHeight * devicePixelRatio);"""))
@@ -736,6 +774,57 @@ class ServedPage(PageCase):
             self.check_current_task(d)
         d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    def test_the_figure_is_laid_out_once_with_room_and_the_points_named(self):
+        """At three sizes: the drawing area and its figure as they were at
+        "ready" two frames later and after "weiter"; the figure's share of the
+        viewport; the toolbar of a phone in one row; the points named."""
+        d = self.driver
+        self.addCleanup(d.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        state = """const a = document.getElementById('zeichenflaeche');
+            const svg = document.getElementById('figur');
+            return [a.clientWidth, a.clientHeight, svg.getAttribute('viewBox'), svg.innerHTML,
+                    document.querySelector('header').getBoundingClientRect().height];"""
+        two_frames = ("const done = arguments[arguments.length - 1];"
+                      "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));")
+        for width, height, task in ((1024, 768, "Y000-020E-JE3"), (1280, 800, "X0VW-079K-VNK"),
+                                    (360, 740, "Y000-020E-JE3")):
+            with self.subTest(f"{width} x {height}"):
+                d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": RATIO, "mobile": width < 800})
+                d.get("about:blank")
+                d.get(f"{self.server.url}#aufgabe={task}")
+                wait_ready(d)
+                ready = d.execute_script(state)
+                d.execute_async_script(two_frames)
+                self.assertEqual(d.execute_script(state), ready, "the figure stays as it was drawn")
+                area_w, area_h, _, figure, toolbar = ready
+                self.assertEqual(d.execute_script(
+                    "const b = document.getElementById('figur').viewBox.baseVal; return [b.width, b.height]"),
+                    [area_w * RATIO, area_h * RATIO])
+                names = [t for t in d.execute_script(
+                    "return [...document.querySelectorAll('#figur text')].map((t) => t.textContent)")
+                    if re.fullmatch(r"[A-Z][*']?", t)]
+                self.assertGreaterEqual(len(names), 4, "the points are named")
+                if width >= 1024:
+                    self.assertGreaterEqual(area_h, 0.6 * height, "the figure's share of the height")
+                else:
+                    self.assertLessEqual(toolbar, 56, "the phone's toolbar is one row")
+                    self.assertGreaterEqual(area_h, 300, "the figure's height on a phone")
+                # "weiter" draws at the size the area has now.
+                d.find_element(By.ID, "start").click()
+                d.execute_async_script(two_frames)
+                after = d.execute_script(state)
+                self.assertEqual(after[:3], ready[:3])
+                self.assertNotEqual(after[3], figure, "a new task")
+
+    def command(self, element_id):
+        """Presses a command of the toolbar; on a phone it is behind the menu button."""
+        d = self.driver
+        button = d.find_element(By.ID, element_id)
+        if not button.is_displayed():
+            d.find_element(By.ID, "menue-knopf").click()
+        button.click()
+
     def on_a_phone(self):
         """The page at 360 x 740 CSS pixels, as a phone held upright shows it."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -756,7 +845,7 @@ class ServedPage(PageCase):
         tip.click()
         self.assertTrue(self.in_view("#tipptext p"), "the hint in view")
         self.assertTrue(self.in_view("#tipp"), "and the button pressed")
-        d.find_element(By.ID, "loesungsweg").click()
+        self.command("loesungsweg")
         self.assertTrue(self.in_view("#schritte li"), "the first step in view")
         self.assertTrue(self.in_view("#weg h2"))
         # Nothing stands between the figure and the fields while the solution
@@ -780,7 +869,7 @@ class ServedPage(PageCase):
             number = json.loads(line)["task"]
             with self.subTest(number):
                 d.execute_script("location.hash = arguments[0]", f"aufgabe={number}")
-                WebDriverWait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == number)
+                headless.wait(d, 10).until(lambda d: d.execute_script("return strahlenSeite.number") == number)
                 d.find_element(By.ID, "tipp").click()  # the figure with the point names
                 width, height, texts = d.execute_script("""
                     const svg = document.getElementById('figur');

@@ -124,6 +124,20 @@ class Explore(unittest.TestCase):
         d.find_element(By.ID, "loesen").click()
         self.assertTrue(d.find_element(By.ID, "ueben-knopf").is_enabled())
 
+    def test_a_task_explored_keeps_its_numbers_and_comes_back_unmoved(self):
+        texts = "return [...document.querySelectorAll('#entdecken-figur text')].map((t) => t.textContent)"
+        for task, shown, hidden in (("X000-H9Y1-VEC", ["95", "a"], ["95,1", "57,1"]),
+                                    ("Y000-000W-X08", ["33 m", "1,9 m"], ["33,1", "1,91"])):
+            with self.subTest(task):
+                d = self.open(task)
+                seen = d.execute_script(texts)
+                for text in shown:
+                    self.assertIn(text, seen)
+                for text in hidden:
+                    self.assertNotIn(text, seen)
+                d.find_element(By.ID, "ueben-knopf").click()
+                self.assertEqual(d.find_element(By.ID, "nummer").text, f"Aufgabe Nr. {task}")
+
     def test_the_figure_is_practised_as_a_task(self):
         d = self.open()
         d.find_element(By.ID, "neue-figur").click()

@@ -43,12 +43,15 @@ function moved(traced, ops) {
 
 // The page's calls are the trace's (the window's), moved, and for "3 Strahlen,
 // 2 Parallelen" the arrows on the parallels after them: black three-point
-// polylines.
+// polylines; then the points' names ("A", "B'", "Z"), as practice mode names them.
 function sameCalls(ops, traced, type) {
-  const arrows = ops.slice(traced.length);
+  const added = ops.slice(traced.length);
+  const arrows = added.filter((op) => op.op !== 'text');
+  const names = added.slice(arrows.length);
   return isDeepStrictEqual(ops.slice(0, traced.length), moved(traced, ops)) &&
     (type === 4 || arrows.length === 0) &&
-    arrows.every((op) => op.op === 'polyline' && op.points.length === 3 && op.colour === undefined);
+    arrows.every((op) => op.op === 'polyline' && op.points.length === 3 && op.colour === undefined) &&
+    names.length >= 3 && names.every((op) => op.op === 'text' && /^[A-Z][*']*$/.test(op.text));
 }
 
 // Calls in CSS pixels as the page gets them at a device pixel ratio: every

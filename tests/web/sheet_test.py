@@ -244,6 +244,9 @@ class SheetPage(unittest.TestCase):
             f"Aufgabe 3 (Nr. {numbers[2]}): mit Hilfe",
             f"Aufgabe 4 (Nr. {numbers[3]}): aufgegeben",
             "auf Anhieb richtig: 1, mit Hilfe: 1, aufgegeben: 1, nicht bearbeitet: 1"])
+        self.assertTrue(d.execute_script(
+            "const t = arguments[0]; return t.scrollHeight <= t.clientHeight;", summary),
+            "the summary needs no scrolling")
         # Counted as any practice, in this browser.
         self.assertIn("Heute: 1 auf Anhieb, 1 mit Hilfe, 1 aufgegeben.",
                       d.find_element(By.ID, "statistik").text)

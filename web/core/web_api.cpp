@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -67,6 +68,7 @@ struct State {
     std::string texts;
     std::string solution;
     std::string error;
+    std::string change; // what the last draw changed in the choice, and why
     std::string separator = ",";
     std::string text; // the last text handed out by steps(), letters(), check()
 };
@@ -103,14 +105,19 @@ TaskSelection selectionOf(int typesMask, int bothSides) {
 int generateFrom(RandomSource& random, int typesMask, int bothSides, int stufe) {
     State& s = state();
     s.error.clear();
-    const TaskSelection selection = selectionOf(typesMask, bothSides);
+    s.change.clear();
+    TaskSelection selection = selectionOf(typesMask, bothSides);
+    if (stufe < 0 || stufe > kStufen) {
+        s.error = "keine Stufe " + std::to_string(stufe);
+        return -1;
+    }
     if (stufe != 0) {
-        try {
-            checkStufe(selection, stufe);
-        } catch (const std::invalid_argument& e) {
-            s.error = e.what();
-            return -1;
-        }
+        // A choice that offers no task at the level is raised until it does,
+        // as in the window: a remembered choice never leaves the page without one.
+        OfferingChoice choice = offeringChoice(selection, stufe);
+        selection = choice.selection;
+        stufe = choice.stufe;
+        s.change = std::move(choice.change);
     }
     try {
         RecordingRandom recording(random);
@@ -226,10 +233,16 @@ EMSCRIPTEN_KEEPALIVE void strahlen_seed(std::uint32_t low, std::uint32_t high) {
 
 // The next task of the stream that fits the level (1 to 3, as the window's
 // practice mode draws them); typesMask has bit t set for each checked task
-// type t. Returns the task type, or -1 with error() set ("Stufe 1 bietet keinen
-// der gewählten Aufgabentypen", the current task left as it was).
+// type t. Where the level offers none of the types, the task comes from the
+// lowest level that does (choice_change() says so). Returns the task type.
 EMSCRIPTEN_KEEPALIVE int strahlen_next(int typesMask, int bothSides, int stufe) {
     return generateFrom(*state().random, typesMask, bothSides, stufe);
+}
+
+// "" or what the last task of the stream changed in the choice to find one:
+// "Stufe 1 hat keine Sachaufgaben: Aufgaben der Stufe 3".
+EMSCRIPTEN_KEEPALIVE const char* strahlen_choice_change() {
+    return state().change.c_str();
 }
 
 // A task from a list of random results, as strahlen-trace --draws takes it.
@@ -414,23 +427,26 @@ EMSCRIPTEN_KEEPALIVE int strahlen_hint_available() {
 }
 
 // The statistics: the overall counts, and today's with their date, each as
-// the text that its local-storage key keeps.
-EMSCRIPTEN_KEEPALIVE int strahlen_stats_load(const char* text) {
-    return static_cast<int>(state().session.statistics().load(text));
+// the text that its local-storage key keeps, of length bytes: whole, also
+// where it holds a NUL, so that an unreadable text is never written over.
+EMSCRIPTEN_KEEPALIVE int strahlen_stats_load(const char* text, int length) {
+    return static_cast<int>(state().session.statistics().load(std::string_view(text, length)));
 }
 // The device's local date ("2026-03-14"): a new one starts today's counts at zero.
 EMSCRIPTEN_KEEPALIVE void strahlen_stats_today(const char* date) {
     state().session.statistics().setToday(date);
 }
-EMSCRIPTEN_KEEPALIVE int strahlen_stats_load_today(const char* text) {
-    return static_cast<int>(state().session.statistics().loadToday(text));
+EMSCRIPTEN_KEEPALIVE int strahlen_stats_load_today(const char* text, int length) {
+    return static_cast<int>(state().session.statistics().loadToday(std::string_view(text, length)));
 }
 // The text to store over what local storage holds now (other tabs count too);
 // null where the stored text must stay as it is.
-EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored, int today) {
+EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_save_over(const char* stored, int length,
+                                                          int today) {
     State& s = state();
-    const std::optional<std::string> text = today ? s.session.statistics().saveTodayOver(stored)
-                                                  : s.session.statistics().saveOver(stored);
+    const std::string_view whole(stored, length);
+    const std::optional<std::string> text = today ? s.session.statistics().saveTodayOver(whole)
+                                                  : s.session.statistics().saveOver(whole);
     if (!text)
         return nullptr;
     s.text = *text;

@@ -45,6 +45,39 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
     return parallelArrows(scene, scale * 3 / 2, ArrowRoom::LabelsStay);
 }
 
+std::vector<SurfaceOp> unclashedLabels(Scene& scene, const PixelRect& area,
+                                       const PixelRect& taken) {
+    std::vector<SurfaceOp> labels(labelCalls(scene).begin(), labelCalls(scene).end());
+    OccupiedSpace space(area);
+    space.add(figureCalls(scene));
+    if (taken.w > 0 && taken.h > 0)
+        space.fix(taken);
+    std::vector<PixelRect> placed;
+    for (SurfaceOp& op : labels) {
+        if (op.kind != SurfaceOp::Kind::Text)
+            continue;
+        const PixelRect written{op.x1, op.y1, op.w, op.h};
+        PixelRect at = written;
+        const auto clashes = [&](const PixelRect& b) {
+            return std::any_of(placed.begin(), placed.end(),
+                               [&](const PixelRect& p) { return overlaps(b, p); }) ||
+                   (taken.w > 0 && overlaps(b, taken));
+        };
+        if (clashes(written))
+            if (const std::optional<PixelRect> free =
+                    space.nearestFree(centreOf(written), op.w, op.h))
+                at = *free;
+        for (SceneLabel& l : scene.labels)
+            if (l.box == written)
+                l.box = at;
+        op.x1 = at.x;
+        op.y1 = at.y;
+        placed.push_back(at);
+        space.place(at);
+    }
+    return labels;
+}
+
 std::string presentPractice(const TTriangle& figure, std::int32_t width, std::int32_t height,
                             const DrawingTarget& target, const Solution& sol,
                             const PracticeView& view, const std::string& story) {
@@ -82,6 +115,9 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
                                target, loesung);
         }
     }
+    const PixelRect storyBox = top > 0 ? PixelRect{0, 0, width, margin / 2 + top} : PixelRect{};
+    const std::vector<SurfaceOp> labels =
+        unclashedLabels(scene, PixelRect{0, 0, width, height}, storyBox);
     clearDrawing(cv, WindowSizes{width, height, 0});
     for (std::int32_t y = margin / 2; const std::string& line : lines) {
         cv.textOut(margin, y, line);
@@ -98,15 +134,24 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     const std::vector<Arrow> arrows = practiceArrows(scene, cv.scale());
     for (const Arrow& a : arrows)
         cv.polyline(a);
-    drawCalls(labelCalls(scene), cv);
+    drawCalls(labels, cv);
     // Practice writes the solution line as the class rounds, halves up.
     if (!view.pointNames)
         return writtenSolutionLine(sol, target.separator);
 
-    OccupiedSpace space(PixelRect{0, 0, width, height});
-    space.add(scene.calls);
-    if (top > 0)
-        space.fix(PixelRect{0, 0, width, margin / 2 + top});
+    drawPointNames(scene, figureCalls(scene), sol, arrows, PixelRect{0, 0, width, height}, storyBox,
+                   {0, 0}, cv);
+    return writtenSolutionLine(sol, target.separator);
+}
+
+void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const Solution& sol,
+                    std::span<const Arrow> arrows, const PixelRect& area, const PixelRect& taken,
+                    TPoint shift, DrawingSurface& cv) {
+    // The area in the scene's own pixels, where the names are placed.
+    OccupiedSpace space(PixelRect{area.x - shift.x, area.y - shift.y, area.w, area.h});
+    space.add(drawn);
+    if (taken.w > 0 && taken.h > 0)
+        space.fix(PixelRect{taken.x - shift.x, taken.y - shift.y, taken.w, taken.h});
     for (const SceneLabel& l : scene.labels)
         space.place(l.box); // the lengths stay where the pass wrote them
     for (const Arrow& a : arrows) {
@@ -115,28 +160,32 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
             space.line({centreOf(a[i - 1]), centreOf(a[i])});
     }
     for (const PlacedName& n : placePointNames(scene.figure, sol, cv, space))
-        cv.textOut(n.box.x, n.box.y, n.name);
-    return writtenSolutionLine(sol, target.separator);
+        cv.textOut(n.box.x + shift.x, n.box.y + shift.y, n.name);
 }
 
 void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
-                        const DrawingTarget& target, std::string& loesung) {
+                        const DrawingTarget& target, std::string& loesung, const Solution* names) {
     // The window whose drawing area this is: 40 pixels higher for its title
     // and menu bar, without a panel, so that its box is the area less 20 on
     // every side.
     const WindowSizes window{width, height + 40, 0};
     Scene scene = recordTask(figure, {windowBox(window), {}, window}, target, loesung);
-    RecordingSurface arrows(target.surface);
-    for (const Arrow& a : practiceArrows(scene, arrows.scale()))
-        arrows.polyline(a);
-    for (SurfaceOp& op : arrows.take())
-        scene.calls.push_back(std::move(op));
-    const std::span<const SurfaceOp> calls(scene.calls);
+    const std::vector<Arrow> arrows = practiceArrows(scene, target.surface.scale());
+    RecordingSurface drawnArrows(target.surface);
+    for (const Arrow& a : arrows)
+        drawnArrows.polyline(a);
+    std::vector<SurfaceOp> calls = scene.calls;
+    for (SurfaceOp& op : drawnArrows.take())
+        calls.push_back(std::move(op));
     if (calls.empty())
         return;
-    drawCalls(calls.first(1), target.surface); // the clearing reaches past every edge
-    drawCalls(calls.subspan(1), target.surface,
-              centringOffset(scene.bounds, PixelRect{0, 0, width, height}));
+    const PixelRect area{0, 0, width, height};
+    const TPoint shift = centringOffset(scene.bounds, area);
+    drawCalls(std::span(calls).first(1), target.surface); // the clearing reaches past every edge
+    drawCalls(std::span(calls).subspan(1), target.surface, shift);
+    if (names != nullptr)
+        drawPointNames(scene, std::span(scene.calls).subspan(1), *names, arrows, area, {}, shift,
+                       target.surface);
 }
 
 } // namespace strahlen

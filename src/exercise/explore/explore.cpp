@@ -1,9 +1,11 @@
 #include "exercise/explore/explore.h"
 #include "exercise/explore/explore_angles.h"
 
+#include "exercise/draw/presentation.h"
 #include "exercise/solve/solver.h"
 #include "exercise/task/task_number.h"
 #include "figure/number_text.h"
+#include "platform/recording_surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,7 @@ constexpr double kMinGap = 0.5;   // units between two lines on a ray
 constexpr double kFarthest = 1e4; // units: farther, a line runs almost along a ray
 constexpr double kEdge = 8;       // pixels between a point and the area's edge
 constexpr double kGrip = 24;      // pixels from a line's last point to its handle
+constexpr int kGripClear = 9;     // half the room a handle keeps free of names, at 100 %
 constexpr std::uint32_t kHandleColour = 0xff1f6fd0;
 constexpr std::uint32_t kSelectedColour = 0xffd05a00;
 constexpr std::uint32_t kLooseColour = 0xffc0282d;
@@ -121,8 +124,10 @@ Explorer Explorer::ofTask(const TaskRecipe& recipe) {
             {degreesOf({task->pt[k].x - task->pt[0].x * 1.0, task->pt[k].y - task->pt[0].y * 1.0}),
              static_cast<double>(task->beam[k])});
     for (std::int32_t j = 0; j <= task->nfactor; ++j)
-        if (task->factor[j] != 0)
+        if (task->factor[j] != 0) {
             f.lines.push_back({task->beam[1] * task->factor[j], task->beam[2] * task->factor[j]});
+            e.factorIndex_.push_back(j);
+        }
     for (const auto& l : f.lines)
         e.sides_.push_back(l.cut0 < 0 ? -1 : 1);
     if (task->nbeam == 3) {
@@ -264,6 +269,7 @@ bool Explorer::apply(const LineFigure& f) {
     if (!accept(f))
         return false;
     figure_ = f;
+    moved_ = true;
     return true;
 }
 
@@ -436,7 +442,7 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     const std::vector<ExploreHandle> handleList = handles();
     drawLines(surface, handleList);
     drawLengths(surface, separator);
-    drawNames(surface);
+    drawNames(surface, handleList);
     drawHandles(surface, handleList, selected);
     surface.setPen(figurePen);
 }
@@ -490,32 +496,49 @@ void Explorer::drawLengths(DrawingSurface& surface, const std::string& separator
     const int lines = static_cast<int>(f.lines.size());
     // The lengths at their pieces: along each ray from Z outwards on either
     // side, and on each line between neighbouring rays.
-    const auto label = [&](Vec a, Vec b, double length) {
-        textAt(surface, (toPixels(a) + toPixels(b)) * 0.5, numberText(length, separator));
+    // Unmoved, a task's figure shows the task's own texts; a piece that the
+    // straightened figure lengthened (the third ray of a bent task) its own
+    // length.
+    const std::vector<TaskLabel> own = taskLabels(separator);
+    const auto label = [&](Vec a, Vec b, double length, const Segment& piece) {
+        std::string text = numberText(length, separator);
+        for (const TaskLabel& l : own)
+            if (l.piece == piece && std::fabs(l.length - length) <= 0.01 * l.length + 0.5)
+                text = l.text;
+        textAt(surface, (toPixels(a) + toPixels(b)) * 0.5, text);
     };
+    // A line's factor index in the task, and the task's piece of ray k from
+    // factor index i to i + 1 (the task's rays count from 1).
+    const auto index = [&](int j) {
+        return j < static_cast<int>(factorIndex_.size()) ? factorIndex_[static_cast<std::size_t>(j)]
+                                                         : -1;
+    };
+    const auto rayPiece = [](int k, int i) { return Segment::rayPiece(k + 1, i, i + 1); };
     for (int k = 0; k < rays; ++k) {
         double lastOut = 0, lastIn = 0;
         for (int j = 0; j < lines; ++j) {
             const double d = *f.cut(j, k);
             if (d > 0) {
-                label(along(f, k, lastOut), along(f, k, d), d - lastOut);
+                label(along(f, k, lastOut), along(f, k, d), d - lastOut, rayPiece(k, index(j) - 1));
                 lastOut = d;
             }
         }
         for (int j = lines - 1; j >= 0; --j) {
             const double d = *f.cut(j, k);
             if (d < 0) {
-                label(along(f, k, lastIn), along(f, k, d), lastIn - d);
+                label(along(f, k, lastIn), along(f, k, d), lastIn - d, rayPiece(k, index(j)));
                 lastIn = d;
             }
         }
     }
     for (int j = 0; j < lines; ++j)
         for (int k = 0; k + 1 < rays; ++k)
-            label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1));
+            label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1),
+                  Segment::parallelPiece(index(j), k + 1));
 }
 
-void Explorer::drawNames(DrawingSurface& surface) const {
+void Explorer::drawNames(DrawingSurface& surface,
+                         const std::vector<ExploreHandle>& handleList) const {
     const LineFigure& f = figure_;
     const int rays = static_cast<int>(f.rays.size());
     const int lines = static_cast<int>(f.lines.size());
@@ -525,9 +548,24 @@ void Explorer::drawNames(DrawingSurface& surface) const {
     for (int k = 0; k < rays; ++k)
         mean = mean + f.direction(k);
     const int gap = surface.scaled(9); // clear of a handle's square
+    // A name clears every handle's square (drawn over it, and in the page
+    // the focus ring around it): it moves on outwards until it does.
+    std::vector<PixelRect> grips;
+    for (const ExploreHandle& h : handleList) {
+        const int r = surface.scaled(kGripClear);
+        grips.push_back(boxAround(h.at, 2 * r + 1, 2 * r + 1));
+    }
     const auto name = [&](Vec at, Vec away, const std::string& text) {
         const int w = surface.textWidth(text), h = surface.textHeight(text);
-        textAt(surface, at + away * (reach(away, w, h) + gap), text, w, h);
+        double along = reach(away, w, h) + gap;
+        const auto covered = [&] {
+            const PixelRect box = boxAround(at + away * along, w, h);
+            return std::any_of(grips.begin(), grips.end(),
+                               [&](const PixelRect& g) { return overlaps(box, g); });
+        };
+        for (int step = 0; step < 40 && covered(); ++step)
+            along += 2;
+        textAt(surface, at + away * along, text, w, h);
     };
     name(toPixels(f.centre), unit(mean * -1), "Z");
     for (int k = 0; k < rays; ++k) {
@@ -549,6 +587,22 @@ void Explorer::drawHandles(DrawingSurface& surface, const std::vector<ExploreHan
         square(surface, handleList[static_cast<std::size_t>(h)].at,
                surface.scaled(h == selected ? 8 : 6));
     }
+}
+
+std::vector<Explorer::TaskLabel> Explorer::taskLabels(const std::string& separator) const {
+    if (moved_ || !source_ || factorIndex_.empty())
+        return {};
+    // The task's pass writes its labels; only their texts are kept.
+    const auto task = buildTask(*source_);
+    FixedTextMetric metric;
+    RecordingSurface scratch(metric);
+    std::string loesung;
+    const Scene scene = recordTask(*task, {{600, 400}, {}, {}}, {scratch, separator}, loesung);
+    std::vector<TaskLabel> out;
+    for (const SceneLabel& l : scene.labels)
+        out.push_back(
+            {l.segment, l.text, static_cast<double>(segmentLength(scene.figure, l.segment))});
+    return out;
 }
 
 } // namespace strahlen

@@ -8,6 +8,7 @@
 
 #include "exercise/task/task_generator.h"
 #include "figure/line_figure.h"
+#include "figure/segments.h"
 #include "platform/drawing_surface.h"
 
 #include <optional>
@@ -98,23 +99,36 @@ public:
     // "Diese Figur üben": the figure rounded to whole lengths as a task of the
     // type that fits (the source task's type where it still fits), with
     // unknowns that the shown lengths fix. None while the lines are not all
-    // parallel: no theorem holds then.
+    // parallel: no theorem holds then. Unmoved, the source task itself.
     std::optional<TaskRecipe> practice() const;
+    // Whether a key or a drag has changed the figure since it was made.
+    bool moved() const { return moved_; }
 
 private:
     // The drawing's parts, in the order they are drawn.
     void drawLines(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList) const;
     void drawLengths(DrawingSurface& surface, const std::string& separator) const;
-    void drawNames(DrawingSurface& surface) const;
+    void drawNames(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList) const;
     void drawHandles(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
                      int selected) const;
     bool accept(const LineFigure& f) const;
     bool apply(const LineFigure& f);
     LineFigure moved(const ExploreHandle& h, Vec toUnits) const;
+    // The source task's labelled pieces with their texts (a number as the
+    // task writes it, with its unit, or an unknown's letter) and lengths,
+    // while the figure is unmoved; none otherwise.
+    struct TaskLabel {
+        Segment piece;
+        std::string text;
+        double length = 0;
+    };
+    std::vector<TaskLabel> taskLabels(const std::string& separator) const;
 
     LineFigure figure_;
     std::optional<TaskRecipe> source_;
-    std::vector<int> sides_; // per line: +1 on the rays' side, -1 beyond Z
+    std::vector<int> sides_;       // per line: +1 on the rays' side, -1 beyond Z
+    std::vector<int> factorIndex_; // per line of a task's figure: its factor index there
+    bool moved_ = false;
     bool loose_ = false;
     int width_ = 0, height_ = 0;
     double scale_ = 1; // pixels per unit

@@ -144,6 +144,8 @@ std::int32_t nearestTurnOf(const LineFigure& f, const TaskRecipe& r) {
 } // namespace
 
 std::optional<TaskRecipe> Explorer::practice() const {
+    if (!moved_ && source_)
+        return source_; // the task it came from, as it was
     const LineFigure& f = figure_;
     const int rays = static_cast<int>(f.rays.size());
     const int lines = static_cast<int>(f.lines.size());

@@ -61,9 +61,11 @@ public:
         }
         const bool highlighted = !request.view.used.empty() || !request.view.sought.empty();
         if (request.mode == ShowMode::Page && story.empty() && !highlighted) {
-            // The window's drawing, centred, its parallels marked.
+            // The window's drawing, centred, its parallels marked and its
+            // points named, as practice mode names them: the Ansatz asks for
+            // relations in their names.
             std::string loesung;
-            presentCentredTask(figure_, width, height, drawn, loesung);
+            presentCentredTask(figure_, width, height, drawn, loesung, &solution());
             return loesung;
         }
         return presentPractice(figure_, width, height, drawn, solution(), request.view, story);

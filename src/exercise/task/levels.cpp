@@ -3,6 +3,7 @@
 #include "exercise/solve/needs_theorem.h"
 #include "exercise/task/task_kinds.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -104,8 +105,56 @@ std::string stufeText(int stufe, bool bothSides) {
         if (stufeOffers(stufe, type, bothSides)) {
             offered += (count++ ? ", " : "") + std::string(kTaskTypeNames[type]);
         }
-    const std::string head = "Stufe " + std::to_string(stufe) + ": ";
+    // What the level asks of a pupil, and where the word problems begin:
+    // the lowest level that offers one of them.
+    static constexpr const char* kWhat[kStufen] = {"ganze Zahlen, ein Schritt",
+                                                   "bis zu drei Schritte", "alles"};
+    std::string what = stufe >= 1 && stufe <= kStufen ? kWhat[stufe - 1] : "";
+    const auto hasKinds = [](int n) {
+        for (const TaskKind& k : taskKinds())
+            if (stufeOffers(n, k.type))
+                return true;
+        return false;
+    };
+    if (hasKinds(stufe) && (stufe == 1 || !hasKinds(stufe - 1)))
+        what += ", ab hier Sachaufgaben";
+    const std::string head = "Stufe " + std::to_string(stufe) + " (" + what + "): ";
     return head + (count == kTaskTypeCount ? "alle Aufgabentypen" : offered);
+}
+
+OfferingChoice offeringChoice(const TaskSelection& chosen, int stufe,
+                              const std::optional<TaskSelection>& wider) {
+    const int from = std::clamp(stufe, 1, kStufen);
+    const auto offers = [](const TaskSelection& s, int n) { return offeredTypes(s, n).anzahl > 0; };
+    OfferingChoice result{chosen, kStufen, {}};
+    bool widened = false;
+    for (int n = from; n <= kStufen; ++n) {
+        if (offers(chosen, n)) {
+            result.stufe = n;
+            break;
+        }
+        if (wider && offers(*wider, n)) {
+            result = {*wider, n, {}};
+            widened = true;
+            break;
+        }
+    }
+    if (result.stufe == stufe && !widened)
+        return result;
+    // Why: where the choice was word problems and the like alone, the level
+    // has none of them; otherwise it has none of the chosen types.
+    bool kindsAlone = chosen.types.anzahl > 0;
+    for (std::int32_t i = 1; i <= chosen.types.anzahl; ++i)
+        kindsAlone = kindsAlone && isKind(chosen.types.typen[i]);
+    result.change =
+        "Stufe " + std::to_string(from) +
+        (kindsAlone ? " hat keine Sachaufgaben" : " bietet keinen der gewählten Aufgabentypen") +
+        ": Aufgaben";
+    if (result.stufe != stufe)
+        result.change += " der Stufe " + std::to_string(result.stufe);
+    if (widened)
+        result.change += " ohne „Nur Sachaufgaben“";
+    return result;
 }
 
 void checkStufe(const TaskSelection& selection, int stufe) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace strahlen {
@@ -37,9 +38,25 @@ int stufeOf(const Solution& solution, std::int32_t type, bool bothSides = true);
 // task for the selection.
 TaskTypes offeredTypes(const TaskSelection& selection, int stufe);
 
-// What a level offers, for a menu or a selector: "Stufe 1: 1. Strahlensatz,
-// 2. Strahlensatz, 2 Strahlen, 2 Parallelen"; "Stufe 3: alle Aufgabentypen".
+// What a level asks and offers, for a menu or a selector: "Stufe 1 (ganze
+// Zahlen, ein Schritt): 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen,
+// 2 Parallelen"; "Stufe 3 (alles, ab hier Sachaufgaben): alle Aufgabentypen".
 std::string stufeText(int stufe, bool bothSides);
+
+// A choice of task types at a level, made to offer a task where it offers
+// none, so that a remembered choice never leaves practice without one: at the
+// chosen level, then at each higher one, the choice as it is, then without
+// "Nur Sachaufgaben" (wider: the same types with the kinds beside them, where
+// the choice had them alone). change says in one line what was changed and
+// why ("Stufe 1 hat keine Sachaufgaben: Aufgaben der Stufe 3"); it is empty
+// where the choice offers a task as it is.
+struct OfferingChoice {
+    TaskSelection selection;
+    int stufe = kStufen;
+    std::string change;
+};
+OfferingChoice offeringChoice(const TaskSelection& chosen, int stufe,
+                              const std::optional<TaskSelection>& wider = std::nullopt);
 
 // Throws std::invalid_argument, with the German reason, where stufe is no
 // level or offers none of the selection's types: before anything is drawn.

@@ -1,5 +1,6 @@
 #include "exercise/draw/practice_drawing.h"
 #include "exercise/draw/presentation.h"
+#include "exercise/draw/story_text.h"
 #include "exercise/practice/practice.h"
 #include "exercise/task/task_kinds.h"
 #include "exercise/task/task_number.h"
@@ -11,6 +12,9 @@
 #include "support/draws.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
 
 #include <algorithm>
 #include <climits>
@@ -463,6 +467,110 @@ TEST(WordProblemPractice, SketchesNeverReachTheStory) {
             }
         }
     }
+}
+
+} // namespace
+} // namespace strahlen
+namespace strahlen {
+namespace {
+
+// The page names the points as practice mode does: the same names, each
+// beside its own point's marker, clear of every other text.
+TEST(PresentCentredTask, NamesThePointsAsPracticeModeDoes) {
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            const TaskRecipe recipe = recipeOfType(type, seed);
+            FixedTextMetric metric;
+            RecordingSurface surface(metric);
+            const PracticeTask task(recipe);
+            presentPractice(*buildTask(recipe), 600, 400, {surface, ","}, task.solution(),
+                            PracticeView{});
+            const std::vector<SurfaceOp> practice = surface.take();
+            std::string line;
+            presentCentredTask(*buildTask(recipe), 619, 500, {surface, ","}, line,
+                               &task.solution());
+            const std::vector<SurfaceOp> page = surface.take();
+            const auto names = [](const std::vector<SurfaceOp>& ops) {
+                std::vector<SurfaceOp> out;
+                for (const SurfaceOp& op : ops)
+                    if (op.kind == Kind::Text &&
+                        std::isupper(static_cast<unsigned char>(op.text[0])))
+                        out.push_back(op);
+                return out;
+            };
+            const std::vector<SurfaceOp> shown = names(page);
+            std::vector<std::string> got, want;
+            for (const SurfaceOp& n : shown)
+                got.push_back(n.text);
+            for (const SurfaceOp& n : names(practice))
+                want.push_back(n.text);
+            const std::string name =
+                "type " + std::to_string(type) + ", seed " + std::to_string(seed);
+            EXPECT_EQ(got, want) << name;
+            std::vector<PixelRect> markers, texts;
+            for (std::size_t i = 1; i < page.size(); ++i) {
+                const SurfaceOp& op = page[i];
+                if (op.kind == Kind::Rectangle)
+                    markers.push_back({op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1});
+                else if (op.kind == Kind::Text)
+                    texts.push_back({op.x1, op.y1, op.w, op.h});
+            }
+            for (const SurfaceOp& n : shown) {
+                const Vec c = centreOf(PixelRect{n.x1, n.y1, n.w, n.h});
+                double nearest = 1e9;
+                for (const PixelRect& m : markers)
+                    nearest =
+                        std::min(nearest, std::hypot(centreOf(m).x - c.x, centreOf(m).y - c.y));
+                EXPECT_LT(nearest, 3.0 * n.h + 10)
+                    << name << ": " << n.text << " far from any point";
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(overlaps(texts[i], texts[j]))
+                        << name << ": texts " << i << ", " << j;
+        }
+}
+
+} // namespace
+} // namespace strahlen
+namespace strahlen {
+namespace {
+
+// No two texts of practice mode's drawing run into each other: the lengths,
+// the points' names and a word problem's story, for tasks of every type and
+// kind, at a phone's size and a wide screen's.
+TEST(PresentPractice, NoTwoTextsRunIntoEachOther) {
+    std::vector<std::int32_t> types = {0, 1, 2, 3, 4};
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k))
+            types.push_back(k.type);
+    for (const auto& [width, height] : {std::pair{360, 444}, std::pair{619, 655}})
+        for (std::int32_t type : types)
+            for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+                ProgramRandom random(seed);
+                GeneratorTrace trace;
+                TaskSelection only;
+                only.types.typen[1] = type;
+                only.types.anzahl = 1;
+                generateTask(only, random, &trace);
+                FixedTextMetric metric;
+                RecordingSurface surface(metric);
+                const PracticeTask task(trace.recipe);
+                presentPractice(*buildTask(trace.recipe), width, height, {surface, ","},
+                                task.solution(), PracticeView{}, storyOf(trace.recipe, ",").story);
+                std::vector<SurfaceOp> texts;
+                for (const SurfaceOp& op : surface.ops())
+                    if (op.kind == Kind::Text)
+                        texts.push_back(op);
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    for (std::size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_FALSE(
+                            overlaps(PixelRect{texts[i].x1, texts[i].y1, texts[i].w, texts[i].h},
+                                     PixelRect{texts[j].x1, texts[j].y1, texts[j].w, texts[j].h}))
+                            << taskNumber(trace.recipe) << " at " << width << " x " << height
+                            << ": \"" << texts[i].text.substr(0, 20) << "\" and \""
+                            << texts[j].text.substr(0, 20) << "\"";
+            }
 }
 
 } // namespace

@@ -5,14 +5,17 @@
 #include "exercise/practice/practice_session.h"
 #include "exercise/solve/solver.h"
 #include "exercise/task/task_generator.h"
+#include "exercise/task/task_kinds.h"
 #include "exercise/task/task_number.h"
 #include "platform/random_source.h"
+#include "platform/recording_surface.h"
 #include "support/surface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace strahlen {
@@ -210,30 +213,95 @@ TEST(Explore, ALooseLineTurnsAndTheRatiosDiffer) {
 // lines of "3 Strahlen, 2 Parallelen" bend at the middle ray; explored, they
 // run straight on, the third ray through C' as far beyond B' as before: the
 // task comes back with that third ray.
+// Unmoved, "Diese Figur üben" gives the task back as it was, of every type
+// and kind (a word problem too); once moved, the figure is rounded anew.
 TEST(Explore, AnUnchangedTaskIsPractisedAsItself) {
+    std::vector<TaskRecipe> recipes;
     for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
-        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            const TaskRecipe recipe = recipeOf(type, seed);
-            const Explorer e = Explorer::ofTask(recipe);
-            const auto again = e.practice();
-            ASSERT_TRUE(again.has_value());
-            if (type != kDreiStrahlenZweiPar) {
-                EXPECT_EQ(shownTaskNumber(*again), taskNumber(recipe)) << type << " " << seed;
-                continue;
+        for (std::uint64_t seed = 1; seed <= 30; ++seed)
+            recipes.push_back(recipeOf(type, seed));
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k))
+            for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+                ProgramRandom random(seed);
+                GeneratorTrace trace;
+                TaskSelection only;
+                only.types.typen[1] = k.type;
+                only.types.anzahl = 1;
+                generateTask(only, random, &trace);
+                recipes.push_back(trace.recipe);
             }
-            const auto& a = *again;
-            EXPECT_EQ((std::array{a.L1 * a.q, a.L2 * a.q, a.D1 * a.q, a.D2 * a.q, a.p * recipe.q}),
-                      (std::array{recipe.L1 * recipe.q, recipe.L2 * recipe.q, recipe.D1 * recipe.q,
-                                  recipe.D2 * recipe.q, recipe.p * a.q}))
-                << seed;
-            // the turn differs with the third ray, the first ray stays
-            const auto built = buildTask(a);
-            const double first =
-                std::atan2(built->pt[1].y, built->pt[1].x) * 180 / 3.14159265358979323846;
-            EXPECT_NEAR(std::remainder(first - e.figure().rays[0].angle, 360), 0, 0.6) << seed;
-            EXPECT_NEAR(again->L3 * again->q, *e.figure().cut(1, 2), again->q / 2.0) << seed;
-            EXPECT_TRUE(Solution(*buildTask(*again)).complete());
-        }
+    for (const TaskRecipe& recipe : recipes) {
+        Explorer e = Explorer::ofTask(recipe);
+        e.setArea(800, 600);
+        EXPECT_FALSE(e.moved());
+        const auto again = e.practice();
+        ASSERT_TRUE(again.has_value()) << taskNumber(recipe);
+        EXPECT_EQ(*again, recipe) << taskNumber(recipe);
+        // Any move counts, even one that is taken back.
+        bool moved = false;
+        for (int h = 0; h < static_cast<int>(e.handles().size()) && !moved; ++h)
+            moved = e.key(h, ExploreKey::Up, false) && e.key(h, ExploreKey::Down, false);
+        ASSERT_TRUE(moved) << taskNumber(recipe);
+        EXPECT_TRUE(e.moved());
+    }
+}
+
+// Opened from a task, the figure shows the task's numbers as the task writes
+// them (units too) and its unknowns as their letters, until it is moved.
+TEST(Explore, AnUnmovedTaskShowsItsOwnNumbers) {
+    struct Case {
+        const char* number;
+        std::vector<std::string> shown, hidden;
+    };
+    const Case cases[] = {
+        {"X000-H9Y1-VEC", {"95", "a"}, {"95,1", "57,1"}},
+        {"Y000-000W-X08", {"33 m", "1,9 m"}, {"33,1", "1,91"}},
+    };
+    for (const Case& c : cases) {
+        Explorer e = Explorer::ofTask(parseTaskNumber(c.number));
+        e.setArea(800, 600);
+        FixedTextMetric metric;
+        RecordingSurface surface(metric);
+        e.draw(surface, ",");
+        const std::vector<std::string> texts = testing::textsOf(surface);
+        const auto has = [&](const std::string& t) {
+            return std::find(texts.begin(), texts.end(), t) != texts.end();
+        };
+        for (const std::string& t : c.shown)
+            EXPECT_TRUE(has(t)) << c.number << ": " << t;
+        for (const std::string& t : c.hidden)
+            EXPECT_FALSE(has(t)) << c.number << ": " << t;
+        ASSERT_TRUE(e.key(0, ExploreKey::Right, false));
+        surface.take();
+        e.draw(surface, ",");
+        EXPECT_NE(testing::textsOf(surface), texts) << c.number << ": moved, its own lengths";
+    }
+}
+
+// No point name lies under a handle's square, on a phone's area too.
+TEST(Explore, NoHandleCoversAPointName) {
+    for (std::int32_t type = 0; type < kTaskTypeCount; ++type)
+        for (std::uint64_t seed = 1; seed <= 10; ++seed)
+            for (const auto& [w, h] : {std::pair{360, 300}, std::pair{800, 600}}) {
+                Explorer e = Explorer::ofTask(recipeOf(type, seed));
+                e.setArea(w, h);
+                FixedTextMetric metric;
+                RecordingSurface surface(metric);
+                e.draw(surface, ",");
+                for (const SurfaceOp& op : surface.ops()) {
+                    if (op.kind != SurfaceOp::Kind::Text ||
+                        !std::isupper(static_cast<unsigned char>(op.text[0])))
+                        continue;
+                    for (const ExploreHandle& handle : e.handles()) {
+                        const PixelRect grip{static_cast<int>(handle.at.x) - 6,
+                                             static_cast<int>(handle.at.y) - 6, 13, 13};
+                        EXPECT_FALSE(overlaps(PixelRect{op.x1, op.y1, op.w, op.h}, grip))
+                            << type << " " << seed << " " << w << ": " << op.text << " under "
+                            << handle.name;
+                    }
+                }
+            }
 }
 
 TEST(Explore, ADraggedFigureBecomesATaskOfWholeLengths) {

@@ -1,6 +1,7 @@
 #include "exercise/solve/needs_theorem.h"
 #include "exercise/task/levels.h"
 
+#include "exercise/task/task_kinds.h"
 #include "platform/random_source.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,87 @@ TEST(Levels, ALevelKeepsTheFittingSubsequenceOfTheStream) {
     EXPECT_THROW(generateTaskAt(only(kZweiterStrahlensatz, false), 1, random),
                  std::invalid_argument);
     EXPECT_THROW(generateTaskAt(only(0), 0, random), std::invalid_argument);
+}
+
+// A remembered choice that offers no task is made to offer one: first
+// without "Nur Sachaufgaben", then at a higher level, each said in one line.
+TEST(Levels, AChoiceWithoutATaskIsWidenedThenRaised) {
+    const std::int32_t tree = taskKinds().front().type;
+    const auto selection = [](std::vector<std::int32_t> types, bool bothSides = true) {
+        TaskSelection s;
+        for (std::int32_t t : types)
+            s.types.typen[++s.types.anzahl] = t;
+        s.bothSides = bothSides;
+        return s;
+    };
+    const auto typesOf = [](const TaskSelection& s) {
+        return std::vector<std::int32_t>(&s.types.typen[1], &s.types.typen[1] + s.types.anzahl);
+    };
+    struct Case {
+        const char* name;
+        TaskSelection chosen;
+        std::optional<TaskSelection> wider;
+        int stufe;
+        std::vector<std::int32_t> types;
+        int gotStufe;
+        std::string change;
+    };
+    const std::vector<Case> cases = {
+        {"offered as it is", selection({1}), std::nullopt, 1, {1}, 1, ""},
+        {"offered, with kinds beside", selection({tree}), selection({1, tree}), 3, {tree}, 3, ""},
+        {"kinds alone at Stufe 1: without Nur",
+         selection({tree}),
+         selection({1, tree}),
+         1,
+         {1, tree},
+         1,
+         "Stufe 1 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“"},
+        {"kinds alone, no wider choice (the page)",
+         selection({tree}),
+         std::nullopt,
+         1,
+         {tree},
+         3,
+         "Stufe 1 hat keine Sachaufgaben: Aufgaben der Stufe 3"},
+        {"neither offered below 3: raised, Nur kept",
+         selection({tree}),
+         selection({3, 4, tree}),
+         1,
+         {tree},
+         3,
+         "Stufe 1 hat keine Sachaufgaben: Aufgaben der Stufe 3"},
+        {"a type Stufe 2 lacks",
+         selection({kZweiStrahlenDreiPar}),
+         std::nullopt,
+         2,
+         {kZweiStrahlenDreiPar},
+         3,
+         "Stufe 2 bietet keinen der gewählten Aufgabentypen: Aufgaben der Stufe 3"},
+        {"one side only: Stufe 2",
+         selection({1}, false),
+         std::nullopt,
+         1,
+         {1},
+         2,
+         "Stufe 1 bietet keinen der gewählten Aufgabentypen: Aufgaben der Stufe 2"},
+    };
+    for (const Case& c : cases) {
+        const OfferingChoice got = offeringChoice(c.chosen, c.stufe, c.wider);
+        EXPECT_EQ(typesOf(got.selection), c.types) << c.name;
+        EXPECT_EQ(got.stufe, c.gotStufe) << c.name;
+        EXPECT_EQ(got.change, c.change) << c.name;
+        ProgramRandom random(7);
+        EXPECT_NO_THROW(generateTaskAt(got.selection, got.stufe, random)) << c.name;
+    }
+}
+
+// The levels' names say what each asks and where word problems begin.
+TEST(Levels, TheNamesSayWhatEachLevelAsks) {
+    EXPECT_EQ(stufeText(1, true), "Stufe 1 (ganze Zahlen, ein Schritt): 1. Strahlensatz, "
+                                  "2. Strahlensatz, 2 Strahlen, 2 Parallelen");
+    EXPECT_EQ(stufeText(2, false), "Stufe 2 (bis zu drei Schritte): 1. Strahlensatz, "
+                                   "2. Strahlensatz, 2 Strahlen, 2 Parallelen");
+    EXPECT_EQ(stufeText(3, true), "Stufe 3 (alles, ab hier Sachaufgaben): alle Aufgabentypen");
 }
 
 } // namespace

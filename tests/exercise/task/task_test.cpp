@@ -158,7 +158,8 @@ TEST(TaskInterface, EveryKindIsShownSolvedJudgedAndWritten) {
 }
 
 // The default mode draws a figure task exactly as the window's pass, and the
-// page draws it as the centred pass until a hint highlights.
+// page draws it as the centred pass, its points named, until a hint
+// highlights.
 TEST(TaskInterface, FigureTasksAreDrawnAsThePassDrawsThem) {
     const FixedTextMetric metric;
     for (std::int32_t type = 0; type < kTaskTypeCount; ++type) {
@@ -175,7 +176,8 @@ TEST(TaskInterface, FigureTasksAreDrawnAsThePassDrawsThem) {
 
         RecordingSurface page(metric), centred(metric);
         present(*task, {ShowMode::Page, 700, 500, {}, {}}, {page, ","});
-        presentCentredTask(*buildTask(recipe), 700, 500, {centred, ","}, loesung);
+        presentCentredTask(*buildTask(recipe), 700, 500, {centred, ","}, loesung,
+                           &task->solution());
         EXPECT_EQ(page.ops(), centred.ops());
     }
 }
