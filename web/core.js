@@ -128,6 +128,11 @@ export class Core {
   setAnswer(letter, text) {
     this.withText(text, (p) => this.m._strahlen_set_answer(letter.charCodeAt(0), p));
   }
+  // Whether an answer carries its own unit ("62,2 m").
+  carriesUnit(text) {
+    return this.withText(text, (p) => this.m._strahlen_carries_unit(p)) === 1;
+  }
+
 
   // "Prüfen": false when every field was empty (not a try).
   checkAnswers() {

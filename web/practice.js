@@ -97,14 +97,17 @@ export class Practice {
       const word = document.createElement('span');
       word.className = 'wort';
       word.id = `wort-${letter}`;
+      let unit = null;
       input.addEventListener('input', () => {
         core.setAnswer(letter, input.value);
         box.className = 'feld'; // a changed answer has no verdict yet
         word.textContent = '';
+        // An answer typed with its unit shows it once.
+        if (unit) unit.hidden = core.carriesUnit(input.value);
       });
       box.append(label, input);
       if (units[i]) { // the unit asked for after the field, "a = ____ m"
-        const unit = document.createElement('span');
+        unit = document.createElement('span');
         unit.className = 'einheit';
         unit.textContent = units[i];
         box.append(unit);

@@ -316,6 +316,14 @@ class ServedPage(PageCase):
             self.assertIn("Z", texts, number)  # the point names of practice
             # the story's words stand in the figure, line by line
             self.assertTrue(story.split()[0] in " ".join(texts), number)
+        # An answer typed with its unit shows the unit once: the one after the
+        # field steps aside, and comes back when the unit is taken away.
+        field = d.find_element(By.CSS_SELECTOR, "#felder .feld input")
+        unit = d.find_element(By.CSS_SELECTOR, "#felder .feld .einheit")
+        field.send_keys("12,5 m")
+        self.assertFalse(unit.is_displayed())
+        field.send_keys(Keys.BACKSPACE, Keys.BACKSPACE)
+        self.assertTrue(unit.is_displayed())
 
     def test_a_converse_task_is_drawn_and_judged(self):
         d = self.driver

@@ -355,6 +355,12 @@ EMSCRIPTEN_KEEPALIVE void strahlen_set_answer(int letter, const char* text) {
 }
 
 // "Prüfen": 1 if it was a try, 0 if every field was empty.
+// Whether an answer carries a unit of its own ("62,2 m"): the unit after its
+// field then steps aside, so that it stands once.
+EMSCRIPTEN_KEEPALIVE int strahlen_carries_unit(const char* text) {
+    return readAnswerWithUnit(text).unit != LengthUnit::None ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int strahlen_check_answers() {
     PracticeTask* p = state().session.task();
     return p && p->check() ? 1 : 0;
