@@ -38,10 +38,12 @@ export function setUpHelp() {
 
   button.addEventListener('click', () => show(section.hidden));
   $('hilfe-zurueck').addEventListener('click', () => show(false));
-  // Any other button of the bar (Start, Entdecken, …) goes back to the page,
-  // so that what it does can be seen.
-  button.parentElement.addEventListener('click', (event) => {
-    if (!section.hidden && event.target.closest('button') !== button) show(false);
+  // Any other command of the bar (Start, Entdecken, …) goes back to the page,
+  // so that what it does can be seen; the phone's menu button only opens the
+  // menu.
+  button.closest('header').addEventListener('click', (event) => {
+    const other = event.target.closest('button');
+    if (!section.hidden && other && other !== button && other.getAttribute('aria-controls') !== 'mehr') show(false);
   }, true);
   // The manual's links to its sections scroll there; the address stays the
   // task's, whose changes the page follows.

@@ -64,6 +64,9 @@ def shown(driver, element_id):
 
 
 def open_help(driver):
+    # On a phone, Hilfe is behind the menu button with the other commands.
+    if shown(driver, "menue-knopf") and not shown(driver, "hilfe-knopf"):
+        driver.find_element(By.ID, "menue-knopf").click()
     driver.find_element(By.ID, "hilfe-knopf").click()
     WebDriverWait(driver, 10).until(
         lambda d: d.execute_script("const h = document.querySelector('#hilfe-text h1'); return h && h.textContent")
