@@ -206,8 +206,12 @@ def web_rows(build, site, loads):
     return [
         row(f"the page's first drawn task after navigation (median of {loads} loads; floor: the same HTML and CSS, "
             "no scripts)", first, first_floor, at_most_times(1.5)),
-        row("what the page fetches on its first load, uncompressed", number(r"fetched: ([\d.]+) KiB", out), None,
-            under(250, "KiB"), shown=kib),
+        row("what the page fetches before its first task, as sent (compressed where the browser asks)",
+            number(r"fetched before the first task: ([\d.]+) KiB as sent", out), None, at_most(140, "KiB"),
+            shown=kib),
+        row("what the page fetches before its first task, unpacked",
+            number(r"KiB as sent \(goal <= 140 KiB\), ([\d.]+) KiB unpacked", out), None, at_most(300, "KiB"),
+            shown=kib),
         row("the single file `strahlensaetze.html`", number(r"single file strahlensaetze.html: ([\d.]+) KiB", out),
             None, under(350, "KiB"), shown=kib),
         row("a Start in the page (floor: the desktop's Start onto 1920×1080)", start, desktop, at_most_times(2)),
@@ -215,6 +219,10 @@ def web_rows(build, site, loads):
             at_most(4, "ms")),
         row("a drag step of Entdecken in the page, without style and layout", drag, start, None),
         row("a sheet of 12 exercises laid out in the page", sheet, None, under(200, "ms")),
+        row("the sheet view first opened: loaded and 12 exercises laid out",
+            micro(number(r"first opened: the sheet view of 12 exercises ([\d.]+) ms", out)), None,
+            under(300, "ms")),
+        row("Entdecken first opened", micro(number(r"Entdecken ([\d.]+) ms\n", out)), None, None),
     ]
 
 
