@@ -137,7 +137,7 @@ class ServedPage(unittest.TestCase):
             const heading = document.getElementById('handbuch-entdecken');
             const box = document.getElementById('hilfe').getBoundingClientRect();
             const top = heading.getBoundingClientRect().top;
-            return box.top <= top && top < box.top + 40"""))
+            return box.top - 1 <= top && top < box.top + 40"""))  # a subpixel above is the top
         self.assertEqual(d.execute_script("return location.hash"), address)
 
         d.find_element(By.ID, "hilfe-zurueck").click()
