@@ -155,10 +155,12 @@ std::string writtenLine(const SheetOptions& o) {
     return s;
 }
 
-int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+// What the command line said: the options, and what must be checked against
+// the format once every option is read.
+struct Reading {
     SheetOptions options;
-    options.selection.types = cli::parseTypes("0,1");
-    options.separator = systemDecimalSeparator();
     std::optional<std::uint64_t> seed;
     std::optional<std::string> output;
     bool help = false;
@@ -168,137 +170,149 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     bool keyGiven = false;
     std::string stepsOption;
     std::string packageOption; // the first option that only a package takes
-    try {
-        cli::ArgReader reader(args);
-        while (reader.next()) {
-            const std::string& opt = reader.option();
-            if (opt == "--help" || opt == "-h")
-                help = true;
-            else if (opt == "--count")
-                options.count =
-                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxExercises));
-            else if (opt == "--types")
-                options.selection.types = cli::parseTypes(reader.value());
-            else if (opt == "--both-sides")
-                options.selection.bothSides = true;
-            else if (opt == "--one-side")
-                options.selection.bothSides = false;
-            else if (opt == "--seed")
-                seed = cli::parseUnsigned(opt, reader.value());
-            else if (opt == "--pro-seite") {
-                const std::string v = reader.value();
-                if (v != "2" && v != "4" && v != "6")
-                    throw cli::UsageError("--pro-seite: 2, 4 oder 6, nicht " + cli::shown(v));
-                options.perPage = v[0] - '0';
-                perPageGiven = true;
-            } else if (opt == "--loesungsweg" || opt == "--nur-ergebnisse") {
-                options.workedSteps = opt == "--loesungsweg";
-                stepsOption = opt;
-            } else if (opt == "--stufe")
-                options.stufe =
-                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
-            else if (opt == "--gruppen")
-                options.groups =
-                    static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxGroups));
-            else if (opt == "--format") {
-                const std::string v = reader.value();
-                if (v == "pdf")
-                    options.format = SheetFormat::Pdf;
-                else if (v == "moodle")
-                    options.format = SheetFormat::Moodle;
-                else if (v == "svg")
-                    options.format = SheetFormat::Svg;
-                else if (v == "png")
-                    options.format = SheetFormat::Png;
-                else if (v == "scorm")
-                    options.format = SheetFormat::Scorm;
-                else
-                    throw cli::UsageError("--format: pdf, moodle, svg, png oder scorm, nicht " +
-                                          cli::shown(v));
-            } else if (opt == "--titel") {
-                options.title = reader.value();
-                if (options.title.empty() || options.title.size() > 80)
-                    throw cli::UsageError("--titel: 1 bis 80 Zeichen");
-                titleGiven = true;
-            } else if (opt == "--punkte") {
-                options.points = true;
-            } else if (opt == "--notenschluessel") {
-                try {
-                    options.gradeKey = parseGradeKey(reader.value());
-                } catch (const std::invalid_argument& e) {
-                    throw cli::UsageError(std::string("--notenschluessel: ") + e.what());
-                }
-                keyGiven = true;
-            } else if (opt == "--output") {
-                output = reader.value();
-                if (output->empty())
-                    throw cli::UsageError("--output braucht einen Dateinamen");
-                // The names of standard output are the standard output.
-                if (*output == "/dev/stdout" || *output == "/proc/self/fd/1" ||
-                    *output == "/dev/fd/1")
-                    output = "-";
-            } else if (opt == "--gruppe") {
-                const std::string v = reader.value();
-                if (v.size() != 1 || std::toupper(static_cast<unsigned char>(v[0])) < 'A' ||
-                    std::toupper(static_cast<unsigned char>(v[0])) >= 'A' + kMaxGroups)
-                    throw cli::UsageError("--gruppe: A, B, C oder D, nicht " + cli::shown(v));
-                options.group = std::toupper(static_cast<unsigned char>(v[0])) - 'A';
-                packageOption = packageOption.empty() ? opt : packageOption;
-            } else if (opt == "--bestanden") {
-                options.mastery = static_cast<int>(cli::parseInteger(opt, reader.value(), 0, 100));
-                packageOption = packageOption.empty() ? opt : packageOption;
-            } else if (opt == "--seite") {
-                options.site = reader.value();
-                if (options.site.empty())
-                    throw cli::UsageError("--seite braucht den Ordner der gebauten Seite");
-                packageOption = packageOption.empty() ? opt : packageOption;
-            } else
-                throw cli::unknownOption(opt);
-        }
-        // A chosen type that the level lacks is refused, never left out.
+};
+
+SheetFormat formatNamed(const std::string& v) {
+    if (v == "pdf")
+        return SheetFormat::Pdf;
+    if (v == "moodle")
+        return SheetFormat::Moodle;
+    if (v == "svg")
+        return SheetFormat::Svg;
+    if (v == "png")
+        return SheetFormat::Png;
+    if (v == "scorm")
+        return SheetFormat::Scorm;
+    throw cli::UsageError("--format: pdf, moodle, svg, png oder scorm, nicht " + cli::shown(v));
+}
+
+// The options of the PDF's pages and head; false where opt is none of them.
+bool readPageOption(const std::string& opt, cli::ArgReader& reader, Reading& r) {
+    SheetOptions& options = r.options;
+    if (opt == "--pro-seite") {
+        const std::string v = reader.value();
+        if (v != "2" && v != "4" && v != "6")
+            throw cli::UsageError("--pro-seite: 2, 4 oder 6, nicht " + cli::shown(v));
+        options.perPage = v[0] - '0';
+        r.perPageGiven = true;
+    } else if (opt == "--loesungsweg" || opt == "--nur-ergebnisse") {
+        options.workedSteps = opt == "--loesungsweg";
+        r.stepsOption = opt;
+    } else if (opt == "--gruppen") {
+        options.groups = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxGroups));
+    } else if (opt == "--titel") {
+        options.title = reader.value();
+        if (options.title.empty() || options.title.size() > 80)
+            throw cli::UsageError("--titel: 1 bis 80 Zeichen");
+        r.titleGiven = true;
+    } else if (opt == "--punkte") {
+        options.points = true;
+    } else if (opt == "--notenschluessel") {
         try {
-            checkEveryTypeOffered(options.selection, options.stufe);
+            options.gradeKey = parseGradeKey(reader.value());
         } catch (const std::invalid_argument& e) {
-            throw cli::UsageError(std::string("--stufe ") + std::to_string(options.stufe) + ": " +
-                                  e.what());
+            throw cli::UsageError(std::string("--notenschluessel: ") + e.what());
         }
-        if (output == "-" &&
-            (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
-            throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
-                                  "in die Standardausgabe");
-        if (!packageOption.empty() && options.format != SheetFormat::Scorm)
-            throw cli::UsageError(packageOption + " gilt nur für das SCORM-Paket (--format scorm)");
-        if (options.format == SheetFormat::Scorm && options.groups > 1)
-            throw cli::UsageError("--gruppen gilt nur für das PDF; ein SCORM-Paket hält eine "
-                                  "Gruppe (--gruppe A..D)");
-        if (keyGiven && !options.points)
-            throw cli::UsageError("--notenschluessel gilt nur mit --punkte");
-        if (options.format != SheetFormat::Pdf) {
-            if (titleGiven || options.points)
-                throw cli::UsageError(
-                    "--titel und --punkte gelten nur für das PDF; ein Quiz und die Bilder haben "
-                    "keinen Kopf");
-            if (options.groups > 1)
-                throw cli::UsageError(
-                    "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");
-            if (perPageGiven)
-                throw cli::UsageError(
-                    "--pro-seite gilt nur für das PDF; ein Quiz und die Bilder haben keine Seiten");
-            if (!stepsOption.empty())
-                throw cli::UsageError(stepsOption +
-                                      " gilt nur für das PDF; ein Quiz gibt den Lösungsweg "
-                                      "immer als Rückmeldung, die Bilder haben keine Lösungen");
-        }
-    } catch (const cli::UsageError& e) {
-        cli::report(err, "strahlen-blatt", e.what(), true);
-        return 2;
+        r.keyGiven = true;
+    } else {
+        return false;
     }
-    if (help) {
-        out << usage();
-        return cli::finishOutput(out, err, "strahlen-blatt", 0);
+    return true;
+}
+
+// The options that only a package takes; false where opt is none of them.
+bool readPackageOption(const std::string& opt, cli::ArgReader& reader, Reading& r) {
+    SheetOptions& options = r.options;
+    if (opt == "--gruppe") {
+        const std::string v = reader.value();
+        if (v.size() != 1 || std::toupper(static_cast<unsigned char>(v[0])) < 'A' ||
+            std::toupper(static_cast<unsigned char>(v[0])) >= 'A' + kMaxGroups)
+            throw cli::UsageError("--gruppe: A, B, C oder D, nicht " + cli::shown(v));
+        options.group = std::toupper(static_cast<unsigned char>(v[0])) - 'A';
+    } else if (opt == "--bestanden") {
+        options.mastery = static_cast<int>(cli::parseInteger(opt, reader.value(), 0, 100));
+    } else if (opt == "--seite") {
+        options.site = reader.value();
+        if (options.site.empty())
+            throw cli::UsageError("--seite braucht den Ordner der gebauten Seite");
+    } else {
+        return false;
     }
-    options.output = output.value_or(defaultOutput(options.format));
-    options.seed = seed.value_or(ProgramRandom::seedFromClock());
+    r.packageOption = r.packageOption.empty() ? opt : r.packageOption;
+    return true;
+}
+
+// One option and its value, into r.
+void readOption(const std::string& opt, cli::ArgReader& reader, Reading& r) {
+    SheetOptions& options = r.options;
+    if (opt == "--help" || opt == "-h")
+        r.help = true;
+    else if (opt == "--count")
+        options.count = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kMaxExercises));
+    else if (opt == "--types")
+        options.selection.types = cli::parseTypes(reader.value());
+    else if (opt == "--both-sides")
+        options.selection.bothSides = true;
+    else if (opt == "--one-side")
+        options.selection.bothSides = false;
+    else if (opt == "--seed")
+        r.seed = cli::parseUnsigned(opt, reader.value());
+    else if (opt == "--stufe")
+        options.stufe = static_cast<int>(cli::parseInteger(opt, reader.value(), 1, kStufen));
+    else if (opt == "--format")
+        options.format = formatNamed(reader.value());
+    else if (opt == "--output") {
+        r.output = reader.value();
+        if (r.output->empty())
+            throw cli::UsageError("--output braucht einen Dateinamen");
+        // The names of standard output are the standard output.
+        if (*r.output == "/dev/stdout" || *r.output == "/proc/self/fd/1" ||
+            *r.output == "/dev/fd/1")
+            r.output = "-";
+    } else if (!readPageOption(opt, reader, r) && !readPackageOption(opt, reader, r))
+        throw cli::unknownOption(opt);
+}
+
+// Refuses options that do not go together: with the level, with the format.
+void checkTogether(const Reading& r) {
+    const SheetOptions& options = r.options;
+    // A chosen type that the level lacks is refused, never left out.
+    try {
+        checkEveryTypeOffered(options.selection, options.stufe);
+    } catch (const std::invalid_argument& e) {
+        throw cli::UsageError(std::string("--stufe ") + std::to_string(options.stufe) + ": " +
+                              e.what());
+    }
+    if (r.output == "-" &&
+        (options.format == SheetFormat::Svg || options.format == SheetFormat::Png))
+        throw cli::UsageError("--output -: die Bilder kommen in einen neuen Ordner, nicht "
+                              "in die Standardausgabe");
+    if (!r.packageOption.empty() && options.format != SheetFormat::Scorm)
+        throw cli::UsageError(r.packageOption + " gilt nur für das SCORM-Paket (--format scorm)");
+    if (options.format == SheetFormat::Scorm && options.groups > 1)
+        throw cli::UsageError("--gruppen gilt nur für das PDF; ein SCORM-Paket hält eine "
+                              "Gruppe (--gruppe A..D)");
+    if (r.keyGiven && !options.points)
+        throw cli::UsageError("--notenschluessel gilt nur mit --punkte");
+    if (options.format == SheetFormat::Pdf)
+        return;
+    if (r.titleGiven || options.points)
+        throw cli::UsageError("--titel und --punkte gelten nur für das PDF; ein Quiz und die "
+                              "Bilder haben keinen Kopf");
+    if (options.groups > 1)
+        throw cli::UsageError(
+            "--gruppen gilt nur für das PDF; ein Quiz und die Bilder haben keine Gruppen");
+    if (r.perPageGiven)
+        throw cli::UsageError(
+            "--pro-seite gilt nur für das PDF; ein Quiz und die Bilder haben keine Seiten");
+    if (!r.stepsOption.empty())
+        throw cli::UsageError(r.stepsOption +
+                              " gilt nur für das PDF; ein Quiz gibt den Lösungsweg "
+                              "immer als Rückmeldung, die Bilder haben keine Lösungen");
+}
+
+// Writes the sheet and the line that says where; the exit status.
+int writeAndConfirm(const SheetOptions& options, std::ostream& out, std::ostream& err) {
     ProgramRandom random(options.seed);
     try {
         writeSheet(options, random, &out);
@@ -317,6 +331,30 @@ int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return cli::finishOutput(out, err, "strahlen-blatt", 0,
                              quoted(options.output) +
                                  " ist geschrieben, nur die Bestätigungszeile");
+}
+
+} // namespace
+
+int runBlatt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Reading r;
+    r.options.selection.types = cli::parseTypes("0,1");
+    r.options.separator = systemDecimalSeparator();
+    try {
+        cli::ArgReader reader(args);
+        while (reader.next())
+            readOption(reader.option(), reader, r);
+        checkTogether(r);
+    } catch (const cli::UsageError& e) {
+        cli::report(err, "strahlen-blatt", e.what(), true);
+        return 2;
+    }
+    if (r.help) {
+        out << usage();
+        return cli::finishOutput(out, err, "strahlen-blatt", 0);
+    }
+    r.options.output = r.output.value_or(defaultOutput(r.options.format));
+    r.options.seed = r.seed.value_or(ProgramRandom::seedFromClock());
+    return writeAndConfirm(r.options, out, err);
 }
 
 } // namespace strahlen
