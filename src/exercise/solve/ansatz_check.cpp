@@ -426,6 +426,38 @@ AnsatzCheck judgeReadings(const Figure& f, const ReadAnsatz& a,
 } // namespace
 } // namespace ansatz
 
+namespace ansatz {
+namespace {
+
+// The unit the lengths are reckoned in: a word problem's own; a figure task has
+// none, and a pupil who writes units ("20 cm") reckons the figure's lengths in
+// the unit most numbers carry (the first of those on a tie), the others
+// converted to it.
+int reckoningExponent(const TTriangle& fig, const ReadAnsatz& read) {
+    if (fig.calcUnit != LengthUnit::None)
+        return unitExponent(fig.calcUnit);
+    std::vector<std::pair<LengthUnit, int>> counts;
+    for (const AnsatzAtom& a : read.atoms) {
+        if (a.kind != AnsatzAtom::Kind::Number || a.unit == LengthUnit::None)
+            continue;
+        const auto at = std::find_if(counts.begin(), counts.end(),
+                                     [&](const auto& c) { return c.first == a.unit; });
+        if (at == counts.end())
+            counts.emplace_back(a.unit, 1);
+        else
+            ++at->second;
+    }
+    if (counts.empty())
+        return 0;
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& x, const auto& y) { return x.second < y.second; });
+    return unitExponent(most->first);
+}
+
+} // namespace
+} // namespace ansatz
+
 AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
                         std::string_view found) {
     using namespace ansatz;
@@ -433,14 +465,8 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
         return {AnsatzVerdict::NichtLesbar, read.reason, read.work};
     const TTriangle& fig = sol.figure();
     const planning::Layout& L = planning::layoutFor(fig.nbeam, fig.nfactor, fig.zeroIndex());
-    Figure f{sol,
-             L,
-             planning::arrangementOf(fig),
-             0,
-             0,
-             -1,
-             &shapeOf(L),
-             fig.calcUnit == LengthUnit::None ? 0 : unitExponent(fig.calcUnit)};
+    Figure f{sol, L,           planning::arrangementOf(fig), 0, 0,
+             -1,  &shapeOf(L), reckoningExponent(fig, read)};
     if (letter != 'x')
         f.target = letterId(f, letter);
     if (f.target < 0)

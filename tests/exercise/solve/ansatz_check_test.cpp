@@ -246,6 +246,11 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
          "Einheiten gemischt: 5 steht in m, die anderen Längen in cm: 5 m = 500 cm"},
         {"Y000-03QF-BFN", 'a', "a : 7,36 = 500 : 23", V::Richtig, nullptr},
         {"Y000-03QF-BFN", 'a', "a : 7,36 cm = 5 m : 23 cm", V::Richtig, nullptr},
+        // A figure task has no unit: one written stands for the figure's own,
+        // and the numbers in another are converted to it.
+        {"X001-0V4P-MK0", 'b', "b : 20 cm = 90 cm : 15 cm", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 0,2 m = 90 cm : 15 cm", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 cm = 90 m : 15 cm", V::Falsch, "90 m"},
     };
     for (const TaskAnsatz& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));
