@@ -50,9 +50,7 @@ std::optional<Setup> baumSetup(const TaskRecipe& r) {
                     {Ray1Outer, "Abstand zwischen Stab und Baum", LengthUnit::M, apart},
                     {ParOuter, "Höhe des Baums", LengthUnit::M, whole(H)}};
     s.quantities[r.variant == 0 ? 3 : 2].sought = true;
-    if (!everyGivenWrites(s))
-        return std::nullopt;
-    return s;
+    return ifEveryGivenWrites(std::move(s));
 }
 
 void baumDraw(TaskRecipe& r, RandomSource& random) {

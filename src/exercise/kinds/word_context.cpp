@@ -145,11 +145,11 @@ TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep) {
     return t;
 }
 
-bool everyGivenWrites(const Setup& s) {
+std::optional<Setup> ifEveryGivenWrites(Setup s) {
     for (const Quantity& q : s.quantities)
         if (!threeDigits(q.value))
-            return false;
-    return true;
+            return std::nullopt;
+    return s;
 }
 
 Multiples multiplesIn(std::int64_t step, std::int64_t lo, std::int64_t hi) {

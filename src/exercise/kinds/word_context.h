@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What every word problem's context shares: the figure's six places, the
@@ -94,8 +95,9 @@ std::unique_ptr<TTriangle> figureOf(const Setup& s, bool turned);
 // The story from a context's text, its quantities filled in with their units.
 TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep);
 
-// Whether every given length writes exactly (threeDigits).
-bool everyGivenWrites(const Setup& s);
+// The setup where every given length writes exactly (threeDigits); none where
+// one does not, so that the context draws again.
+std::optional<Setup> ifEveryGivenWrites(Setup s);
 
 // A context's draws again until its story is true to life (story_ranges.h);
 // every context has many such tasks, so the bound is never reached.

@@ -56,9 +56,7 @@ std::optional<Setup> daumenSetup(const TaskRecipe& r) {
         {ParOuter, "Länge der Scheune", LengthUnit::M, whole(J)},
         {Ray1Outer, "Entfernung der Scheune vom Daumen", LengthUnit::M, whole(D)}};
     s.quantities[r.variant == 0 ? 3 : 2].sought = true;
-    if (!everyGivenWrites(s))
-        return std::nullopt;
-    return s;
+    return ifEveryGivenWrites(std::move(s));
 }
 
 void daumenDraw(TaskRecipe& r, RandomSource& random) {

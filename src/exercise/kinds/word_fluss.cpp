@@ -87,9 +87,7 @@ std::optional<Setup> flussSetup(const TaskRecipe& r) {
             {ParOuter, "Breite des Flusses", LengthUnit::M, whole(s.par)}};
         s.quantities[r.variant == 0 ? 3 : 2].sought = true;
     }
-    if (!everyGivenWrites(s))
-        return std::nullopt;
-    return s;
+    return ifEveryGivenWrites(std::move(s));
 }
 
 void flussDraw(TaskRecipe& r, RandomSource& random) {

@@ -47,9 +47,7 @@ std::optional<Setup> foersterSetup(const TaskRecipe& r) {
                      minus(whole(G), hundredths(a))},
                     {ParOuter, "Höhe des Baums über der Augenhöhe", LengthUnit::M, whole(H)}};
     s.quantities[r.variant == 0 ? 3 : 2].sought = true;
-    if (!everyGivenWrites(s))
-        return std::nullopt;
-    return s;
+    return ifEveryGivenWrites(std::move(s));
 }
 
 void foersterDraw(TaskRecipe& r, RandomSource& random) {

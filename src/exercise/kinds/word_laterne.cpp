@@ -55,9 +55,7 @@ std::optional<Setup> laterneSetup(const TaskRecipe& r) {
                     {Ray1Outer, "Abstand zur Laterne", LengthUnit::M, minus(whole(G), shadow)},
                     {ParOuter, "Höhe der Lampe", LengthUnit::M, whole(L)}};
     s.quantities[r.variant == 0 ? 3 : 1].sought = true;
-    if (!everyGivenWrites(s))
-        return std::nullopt;
-    return s;
+    return ifEveryGivenWrites(std::move(s));
 }
 
 void laterneDraw(TaskRecipe& r, RandomSource& random) {

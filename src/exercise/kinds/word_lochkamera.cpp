@@ -53,9 +53,7 @@ std::optional<Setup> lochkameraSetup(const TaskRecipe& r) {
         {Ray1Inner, "Tiefe der Kamera", LengthUnit::Cm, whole(c.b)},
         {ParInner, "Höhe des Bildes", LengthUnit::Cm, Fraction::of(c.b * c.G, c.g)}};
     s.quantities[r.variant == 0 ? 3 : 0].sought = true;
-    if (!everyGivenWrites(s))
-        return std::nullopt;
-    return s;
+    return ifEveryGivenWrites(std::move(s));
 }
 
 void lochkameraDraw(TaskRecipe& r, RandomSource& random) {
