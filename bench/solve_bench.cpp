@@ -97,6 +97,46 @@ void judgeOneAnsatz(benchmark::State& state) {
 }
 BENCHMARK(judgeOneAnsatz)->Unit(benchmark::kMicrosecond);
 
+// Judging a wrong Ansatz, read beside judgeOneAnsatz: a step's proportion in
+// point names with one segment exchanged for another of the figure, so that
+// the mistakes are looked for and named.
+void judgeWrongAnsatz(benchmark::State& state) {
+    const std::vector<Solution> solutions = someSolutions();
+    struct Case {
+        std::size_t solution;
+        char letter;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        const Solution& s = solutions[i];
+        for (const Step& step : s.steps()) {
+            const char c = s.letterOf(step.finds);
+            if (c == 0 || step.kind != StepKind::Proportion)
+                continue;
+            // The first use exchanged for a piece of another ray or a parallel.
+            const Segment other = step.uses[0].kind == Segment::Kind::Ray
+                                      ? Segment::rayPiece(step.uses[0].ray % s.figure().nbeam + 1,
+                                                          step.uses[0].from, step.uses[0].to)
+                                      : Segment::rayPiece(1, 0, 1);
+            const auto n = [&](const Segment& g) { return pointSegmentName(s, g); };
+            cases.push_back({i, c,
+                             n(step.finds) + " : " + n(other) + " = " + n(step.uses[1]) + " : " +
+                                 n(step.uses[2])});
+        }
+    }
+    std::size_t i = 0, falsch = 0;
+    for (auto _ : state) {
+        const Case& c = cases[i++ % cases.size()];
+        const AnsatzCheck check = checkAnsatz(solutions[c.solution], c.letter, c.text);
+        falsch += check.verdict == AnsatzVerdict::Falsch;
+        benchmark::DoNotOptimize(check);
+    }
+    state.counters["falsch"] =
+        benchmark::Counter(static_cast<double>(falsch) / static_cast<double>(i));
+}
+BENCHMARK(judgeWrongAnsatz)->Unit(benchmark::kMicrosecond);
+
 // The most work an Ansatz can ask for: as many tokens as the reader takes,
 // each number shown by two lengths (ZA = AA' = 20), so that the readings run
 // to their limit; and an Ansatz of the pupil's own arithmetic.
