@@ -357,6 +357,21 @@ bool homogeneous(const ReadAnsatz& a) {
     return left && right && *left == *right;
 }
 
+// Why a relation whose numbers all fit is wrong where no mistake was named:
+// a ratio set equal to a length, or values that do not agree.
+std::string unexplained(const ReadAnsatz& a) {
+    const std::optional<int> left = degree(a, a.side[0]), right = degree(a, a.side[1]);
+    if (left && right && *left != *right) {
+        const auto what = [](int d) {
+            return d == 0 ? "ein Verhältnis" : d == 1 ? "eine Länge" : "ein Produkt von Längen";
+        };
+        if (*left >= 0 && *left <= 2 && *right >= 0 && *right <= 2)
+            return sideText(a, 0) + " ist " + what(*left) + ", " + sideText(a, 1) + " aber " +
+                   what(*right) + ": die beiden Seiten passen nicht zusammen";
+    }
+    return "mit den Längen der Figur ergeben beide Seiten nicht dasselbe";
+}
+
 // Whether the Ansatz is the sought length against a number alone, "b = 120":
 // the result, not the relation that leads to it.
 bool resultAlone(const Figure& f, const ReadAnsatz& a, const std::vector<int>& names) {
@@ -405,11 +420,14 @@ AnsatzCheck judgeReadings(const Figure& f, const ReadAnsatz& a,
     std::vector<std::size_t> at(a.atoms.size(), 0);
     std::vector<Choice> picked(a.atoms.size());
     AnsatzCheck best{AnsatzVerdict::NichtLesbar, "", {}};
+    std::optional<Reading> unexplained; // the first wrong reading without a named mistake
     while (work.readings < kAnsatzMaxReadings) {
         ++work.readings;
         for (std::size_t i = 0; i < at.size(); ++i)
             picked[i] = choices[i][at[i]];
         const AnsatzCheck c = judgeReading(f, a, r, picked, letter, held);
+        if (c.verdict == AnsatzVerdict::Falsch && c.reason.empty() && !unexplained)
+            unexplained = r;
         if (rank(c) < rank(best))
             best = c;
         if (rank(best) == 0)
@@ -420,6 +438,8 @@ AnsatzCheck judgeReadings(const Figure& f, const ReadAnsatz& a,
         if (i == at.size())
             break;
     }
+    if (best.verdict == AnsatzVerdict::Falsch && best.reason.empty() && unexplained)
+        best.reason = anyMistakeOf(f, a, *unexplained);
     return best;
 }
 
@@ -498,6 +518,9 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
             byValue = {AnsatzVerdict::HilftNicht,
                        "das ist schon das Ergebnis, der Ansatz ist die Gleichung, die dahin führt",
                        {}};
+        else if (byValue.reason.empty())
+            byValue.reason = "das ist schon ein Ergebnis, und es stimmt nicht; der Ansatz ist die "
+                             "Gleichung, die zum Ergebnis führt";
         byValue.work = work;
         return byValue;
     }
@@ -514,6 +537,9 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
         if (rank(byValue) <= 2 || !everyNumberFits)
             best = byValue;
     }
+    // "falsch" always says why.
+    if (best.verdict == AnsatzVerdict::Falsch && best.reason.empty())
+        best.reason = unexplained(read);
     best.work = work;
     return best;
 }

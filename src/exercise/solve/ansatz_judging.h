@@ -112,5 +112,17 @@ AnsatzCheck judgeByValue(const Figure& f, const ReadAnsatz& a, char letter,
 // whether it holds for this figure's numbers all the same. Empty where none of
 // the typical mistakes explains it.
 std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held);
+// A reason for a wrong relation that mistakeOf has none for: one length in
+// place of another that makes it true, else what the theorems relate. Never
+// empty. Dearer than mistakeOf, so asked once, for relations of at most
+// kRepairedAtoms lengths.
+inline constexpr std::size_t kRepairedAtoms = 12;
+std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r);
+
+// A side of the Ansatz as the pupil wrote it, brackets where needed ("(a + 95)
+// : a"); turned, the quotient the other way round.
+std::string sideText(const ReadAnsatz& a, int side, bool turned = false);
+// "eine Seite ist umgedreht: zu … passt …, nicht …".
+std::string turnedText(const ReadAnsatz& a);
 
 } // namespace strahlen::ansatz

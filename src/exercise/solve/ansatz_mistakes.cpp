@@ -129,6 +129,49 @@ std::string mixedSides(const Figure& f, const Four& p) {
     return "auf einer Seite sind die Strecken vertauscht: " + right;
 }
 
+// The same piece of the figure on another ray: between the same parallels.
+int onRay(const Figure& f, int id, int ray) {
+    const Segment& s = seg(f, id);
+    return f.L.rayId[ray][s.from][s.to];
+}
+
+// Pieces of two rays mixed: on one side, where the other side keeps to one
+// ray or to the parallels (the cross form ZA : ZB = ZA' : ZB' mixes on both
+// sides), or across, beside the parallels (A'B' : ZA' = AB : ZB).
+std::string otherRay(const Figure& f, const Four& p) {
+    const std::string head = "auf einer Seite sind Strecken verschiedener Strahlen gemischt: ";
+    const auto ray = [&](std::size_t pos) {
+        const Segment& s = seg(f, p[pos]);
+        return s.kind == Segment::Kind::Ray ? s.ray : -1;
+    };
+    // A piece taken on the ray of the piece at `by` instead.
+    const auto moved = [&](std::size_t pos, std::size_t by) {
+        Four q = p;
+        q[pos] = onRay(f, p[pos], ray(by));
+        return trueInShape(f, q) ? q[pos] : -1;
+    };
+    for (std::size_t i = 0; i < 4; i += 2) {
+        if (ray(i) < 0 || ray(i + 1) < 0 || ray(i) == ray(i + 1))
+            continue;
+        for (const std::size_t pos : {i + 1, i})
+            if (const int o = moved(pos, pos ^ 1); o >= 0)
+                return head + "zu " + nameOf(f, p[pos ^ 1]) + " gehört " + nameOf(f, o) +
+                       ", nicht " + nameOf(f, p[pos]);
+        const Segment &u = seg(f, p[i ^ 2]), &v = seg(f, p[(i ^ 2) + 1]);
+        if (u.kind == v.kind && (u.kind == Segment::Kind::Parallel || u.ray == v.ray))
+            return head + nameOf(f, p[i]) + " und " + nameOf(f, p[i + 1]) +
+                   " liegen auf verschiedenen Strahlen";
+    }
+    for (std::size_t pos = 0; pos < 4; ++pos)
+        for (const std::size_t by : {pos ^ 2, pos ^ 3})
+            if (ray(pos) >= 0 && ray(by) >= 0 && ray(pos) != ray(by))
+                if (const int o = moved(pos, by); o >= 0)
+                    return "Strecken verschiedener Strahlen gemischt: " + nameOf(f, p[by]) +
+                           " und " + nameOf(f, p[pos]) + " liegen auf verschiedenen Strahlen, " +
+                           "statt " + nameOf(f, p[pos]) + " gehört hier " + nameOf(f, o) + " hin";
+    return {};
+}
+
 // A parallel's piece against a ray piece from Z that ends at another parallel.
 std::string wrongParallel(const Figure& f, const Four& p) {
     for (std::size_t pos = 0; pos < 4; ++pos) {
@@ -166,7 +209,89 @@ std::string innerOuter(const Figure& f, const Four& p) {
     return {};
 }
 
+// A relation of sums and differences alone.
+bool linear(const ReadAnsatz& a) {
+    for (const AnsatzNode& n : a.nodes)
+        if (n.op == AnsatzNode::Op::Mul || n.op == AnsatzNode::Op::Div)
+            return false;
+    return true;
+}
+
+// A sum of pieces of different rays, or with a parallel's piece: a sum puts
+// together the pieces of one ray only.
+std::string acrossRays(const Figure& f, const ReadAnsatz& a, const Reading& r) {
+    if (!linear(a))
+        return {};
+    const std::string rule = ": eine Summe setzt nur Stücke eines Strahls zusammen";
+    for (std::size_t i = 0; i < r.ids.size(); ++i) {
+        if (isParallel(f, r.ids[i]))
+            return nameOf(f, r.ids[i]) + " liegt auf einer Parallele, nicht auf einem Strahl" +
+                   rule;
+        if (i > 0 && seg(f, r.ids[i]).ray != seg(f, r.ids[0]).ray)
+            return nameOf(f, r.ids[0]) + " und " + nameOf(f, r.ids[i]) +
+                   " liegen auf verschiedenen Strahlen" + rule;
+    }
+    return {};
+}
+
+int precedence(AnsatzNode::Op op) {
+    switch (op) {
+    case AnsatzNode::Op::Add:
+    case AnsatzNode::Op::Sub:
+        return 1;
+    case AnsatzNode::Op::Mul:
+    case AnsatzNode::Op::Div:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+std::string nodeText(const ReadAnsatz& a, int n) {
+    const AnsatzNode& node = a.nodes[static_cast<std::size_t>(n)];
+    if (node.op == AnsatzNode::Op::Atom)
+        return a.atoms[static_cast<std::size_t>(node.atom)].text;
+    const int own = precedence(node.op);
+    const auto operand = [&](int m, bool right) {
+        const int inner = precedence(a.nodes[static_cast<std::size_t>(m)].op);
+        const bool apart = node.op == AnsatzNode::Op::Sub || node.op == AnsatzNode::Op::Div;
+        const std::string t = nodeText(a, m);
+        return inner < own || (right && apart && inner == own) ? "(" + t + ")" : t;
+    };
+    switch (node.op) {
+    case AnsatzNode::Op::Neg:
+        return "−" + operand(node.a, true);
+    case AnsatzNode::Op::Add:
+        return operand(node.a, false) + " + " + operand(node.b, true);
+    case AnsatzNode::Op::Sub:
+        return operand(node.a, false) + " − " + operand(node.b, true);
+    case AnsatzNode::Op::Mul:
+        return operand(node.a, false) + " · " + operand(node.b, true);
+    default:
+        return operand(node.a, false) + " : " + operand(node.b, true);
+    }
+}
+
 } // namespace
+
+std::string sideText(const ReadAnsatz& a, int side, bool turned) {
+    const int n = a.side[side];
+    const AnsatzNode& node = a.nodes[static_cast<std::size_t>(n)];
+    if (!turned)
+        return nodeText(a, n);
+    if (node.op == AnsatzNode::Op::Div) {
+        // The quotient written the other way round, its brackets kept.
+        ReadAnsatz t = a;
+        std::swap(t.nodes[static_cast<std::size_t>(n)].a, t.nodes[static_cast<std::size_t>(n)].b);
+        return nodeText(t, n);
+    }
+    return "1 : (" + nodeText(a, n) + ")";
+}
+
+std::string turnedText(const ReadAnsatz& a) {
+    return "eine Seite ist umgedreht: zu " + sideText(a, 0) + " passt " + sideText(a, 1, true) +
+           ", nicht " + sideText(a, 1);
+}
 
 std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held) {
     Four p{};
@@ -175,20 +300,42 @@ std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bo
         reason = notFromZ(f, p, held);
         if (!reason.empty())
             return reason;
-        for (auto* named : {&turnedOver, &wrongParallel, &mixedSides, &innerOuter})
+        for (auto* named : {&turnedOver, &wrongParallel, &mixedSides, &otherRay, &innerOuter})
             if (reason = named(f, p); !reason.empty())
                 break;
     }
     // One side turned over in any form, "a : (a + 95) = 90 : 15".
     if (reason.empty() && holdsInShape(f, a, r, true))
-        reason = "eine Seite ist umgedreht: was links oben steht, muss zu dem passen, was rechts "
-                 "oben steht";
+        reason = turnedText(a);
+    if (reason.empty())
+        reason = acrossRays(f, a, r);
     if (!held)
         return reason;
     const std::string lucky = "stimmt hier nur zufällig";
     if (reason.empty())
         return lucky + ": mit diesen Längen geht es auf, die Strahlensätze sagen es aber nicht";
     return lucky + " – " + reason;
+}
+
+std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r) {
+    // One length in place of another that makes it true: the first, atom by atom.
+    if (r.ids.size() <= kRepairedAtoms) {
+        Reading q = r;
+        for (std::size_t i = 0; i < r.ids.size(); ++i) {
+            for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id) {
+                q.ids[i] = id;
+                if (id != r.ids[i] && holdsInShape(f, a, q))
+                    return "statt " + nameOf(f, r.ids[i]) + " gehört hier " + nameOf(f, id) +
+                           " hin";
+            }
+            q.ids[i] = r.ids[i];
+        }
+    }
+    if (linear(a))
+        return "so setzen sich die Stücke nicht zusammen: prüfe, welche Stücke eines Strahls "
+               "zusammen die ganze Strecke ergeben";
+    return "die Strahlensätze geben diese Gleichung nicht: im 1. Strahlensatz stehen Stücke "
+           "zweier Strahlen im gleichen Verhältnis, im 2. die Parallelen wie Strecken ab Z";
 }
 
 } // namespace strahlen::ansatz

@@ -47,6 +47,7 @@ struct Equation {
     Along along;
     int nudged = -1; // a number moved by nudge
     long double nudge = 0;
+    bool turned = false; // the right side's quotient the other way round
 
     std::optional<long double> gap(long double t) const {
         const auto atom = [&](int i) -> std::optional<long double> {
@@ -65,9 +66,9 @@ struct Equation {
             return pupilValue(f, id);
         };
         const std::optional<long double> l = valueOf(a, 0, atom), r = valueOf(a, 1, atom);
-        if (!l || !r)
+        if (!l || !r || (turned && *r == 0))
             return std::nullopt;
-        return *l - *r;
+        return *l - (turned ? 1 / *r : *r);
     }
 
     // The root near ref by secants; nullopt where there is none or var does
@@ -116,6 +117,70 @@ bool agrees(Equation& e, long double t) {
     return std::fabs(t - e.ref) <= slack || std::fabs(t - exact) <= slack;
 }
 
+// Whether a side holds numbers only.
+bool numbersOnly(const ReadAnsatz& a, const std::vector<int>& ids, int side) {
+    bool only = true;
+    const auto walk = [&](auto& self, int n) -> void {
+        const AnsatzNode& node = a.nodes[static_cast<std::size_t>(n)];
+        if (node.op == AnsatzNode::Op::Atom) {
+            only = only && ids[static_cast<std::size_t>(node.atom)] < 0;
+            return;
+        }
+        self(self, node.a);
+        if (node.b >= 0)
+            self(self, node.b);
+    };
+    walk(walk, a.side[side]);
+    return only;
+}
+
+// One side turned over, where that side is the pupil's own ratio of numbers
+// ("1 : 6" for 15 : 90): which two lengths it stands for, and what belongs
+// there instead.
+std::string turnedNumbers(const Equation& e) {
+    const Figure& f = e.f;
+    const ReadAnsatz& a = e.a;
+    const int side = numbersOnly(a, e.ids, 1) ? 1 : 0;
+    const std::string other = sideText(a, 1 - side);
+    if (!numbersOnly(a, e.ids, side))
+        return turnedText(a);
+    const std::optional<long double> v = valueOf(a, side, [&](int i) -> std::optional<long double> {
+        return asLongDouble(a.atoms[static_cast<std::size_t>(i)].number.value());
+    });
+    // Two lengths the pupil knows whose quotient it is: pieces from Z on
+    // one ray first, then pieces of one ray, then the parallels'.
+    int best[2] = {-1, -1}, bestScore = -1;
+    for (Mask x = f.known; v && *v > 0 && x != 0; x &= x - 1)
+        for (Mask y = f.known; y != 0; y &= y - 1) {
+            const int i = std::countr_zero(x), j = std::countr_zero(y);
+            const long double q = pupilValue(f, i) / pupilValue(f, j);
+            if (i == j || std::fabs(q - *v) > 1e-9L * *v)
+                continue;
+            const Segment &s = f.L.segments[static_cast<std::size_t>(i)],
+                          &t = f.L.segments[static_cast<std::size_t>(j)];
+            const bool fromZ = s.kind == Segment::Kind::Ray && t.kind == Segment::Kind::Ray &&
+                               (s.from == f.L.zero || s.to == f.L.zero) &&
+                               (t.from == f.L.zero || t.to == f.L.zero);
+            const int score =
+                s.kind == t.kind && (s.kind == Segment::Kind::Parallel || s.ray == t.ray)
+                    ? (s.kind == Segment::Kind::Ray ? 1 + fromZ : 0) + 1
+                    : 0;
+            if (score > bestScore) {
+                bestScore = score;
+                best[0] = i;
+                best[1] = j;
+            }
+        }
+    const std::string mine = sideText(a, side);
+    if (best[0] < 0)
+        return "eine Seite ist umgedreht: zu " + other + " passt " + sideText(a, side, true) +
+               ", nicht " + mine;
+    const auto number = [&](int id) { return numberText(Extended(pupilValue(f, id)), ","); };
+    return "eine Seite ist umgedreht: " + mine + " steht für " + number(best[0]) + " : " +
+           number(best[1]) + " (" + nameOf(f, best[0]) + " : " + nameOf(f, best[1]) + "), zu " +
+           other + " passt aber " + number(best[1]) + " : " + number(best[0]);
+}
+
 std::string unfitting(const ReadAnsatz& a, const std::vector<bool>& fits) {
     for (std::size_t i = 0; i < a.atoms.size(); ++i)
         if (!fits[i])
@@ -152,8 +217,13 @@ AnsatzCheck judgeByValue(const Figure& f, const ReadAnsatz& a, char letter,
     if (e.fallsOut())
         return wrong;
     const std::optional<long double> t = e.root();
-    if (!t || !agrees(e, *t))
+    if (!t || !agrees(e, *t)) {
+        // One side turned over: the pupil's ratio the other way round fits.
+        e.turned = true;
+        if (const std::optional<long double> u = e.root(); u && !e.fallsOut() && agrees(e, *u))
+            return {AnsatzVerdict::Falsch, turnedNumbers(e), {}};
         return wrong;
+    }
     if (e.var == f.target)
         return {AnsatzVerdict::Richtig, "", {}};
     return betweenStep(f, e.var, letter);

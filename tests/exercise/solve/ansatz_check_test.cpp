@@ -101,7 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'a', "", "ZA : AA' = A'B' : AB", V::Falsch,
                    "der 2. Strahlensatz braucht Strecken ab Z, AA' beginnt nicht bei Z"},
         AnsatzCase{'b', "", "b : 30 = 25 : 20", V::Falsch, "Strecken ab Z"},
-        AnsatzCase{'b', "", "ZB = BB' + ZA", V::Falsch, nullptr},
+        AnsatzCase{'b', "", "ZB = BB' + ZA", V::Falsch,
+                   "b und ZA liegen auf verschiedenen Strahlen: eine Summe setzt nur Stücke eines "
+                   "Strahls zusammen"},
+        AnsatzCase{'b', "", "ZB' = ZB + AB", V::Falsch, "AB liegt auf einer Parallele"},
+        AnsatzCase{'a', "", "ZA' = ZA + ZA'", V::Falsch, "statt ZA' gehört hier AA' hin"},
+        // Pieces of different rays on one side, the other side keeping to
+        // one ray or to the parallels, or across beside the parallels.
+        AnsatzCase{'a', "", "a : AB = ZA' : ZB", V::Falsch,
+                   "auf einer Seite sind Strecken verschiedener Strahlen gemischt: zu ZA' gehört "
+                   "ZA, nicht b"},
+        AnsatzCase{'a', "", "A'B' : AB = ZB' : ZA", V::Falsch,
+                   "Strecken verschiedener Strahlen gemischt: zu ZB' gehört b, nicht ZA"},
+        AnsatzCase{'b', "", "ZB : ZB' = ZA : ZB'", V::Falsch,
+                   "Strecken verschiedener Strahlen gemischt: zu ZA gehört ZA', nicht ZB'"},
+        AnsatzCase{'b', "", "b : ZB = ZA : ZB'", V::Falsch,
+                   "auf einer Seite sind Strecken verschiedener Strahlen gemischt: ZA und ZB' "
+                   "liegen auf verschiedenen Strahlen"},
+        AnsatzCase{'a', "", "a : ZA' = AB : ZB", V::Falsch,
+                   "Strecken verschiedener Strahlen gemischt: b und ZA' liegen auf verschiedenen "
+                   "Strahlen, statt ZA' gehört hier ZB' hin"},
         AnsatzCase{'b', "", "BB' : ZB = ZA : AA'", V::Falsch,
                    "eine Seite ist umgedreht: zu BB' : b passt AA' : ZA, nicht ZA : AA'"},
         AnsatzCase{'a', "", "A'B' : ZA = AB : ZA'", V::Falsch,
@@ -148,7 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
         AnsatzCase{'b', "", "ZBB' : BB' = ZA : AA'", V::NichtLesbar, "zwei Punkten"},
         AnsatzCase{'b', "", "e : 30 = 20 : 20", V::NichtLesbar, "keine Unbekannte e"},
         // A ratio on one side only is a quotient now, as in b = 20 · 90 : 15.
-        AnsatzCase{'b', "", "b : 30 = 20", V::Falsch, nullptr},
+        AnsatzCase{'b', "", "b : 30 = 20", V::Falsch,
+                   "b : 30 ist ein Verhältnis, 20 aber eine Länge"},
+        AnsatzCase{'b', "", "ZB · ZA = 20 : 20", V::Falsch, "ein Produkt von Längen"},
+        // One side turned over, in any form; the pupil's own ratio named by
+        // the lengths it stands for.
+        AnsatzCase{'b', "", "b : (b + 30) = 40 : 20", V::Falsch,
+                   "eine Seite ist umgedreht: zu b : (b + 30) passt 20 : 40, nicht 40 : 20"},
+        AnsatzCase{'a', "", "25 : a = 2 : 1", V::Falsch,
+                   "eine Seite ist umgedreht: 2 : 1 steht für 40 : 20 (ZA' : ZA), zu 25 : a passt "
+                   "aber 20 : 40"},
+        // The result alone, wrong.
+        AnsatzCase{'a', "", "a = 25", V::Falsch, "das ist schon ein Ergebnis, und es stimmt nicht"},
         AnsatzCase{'b', "", "b : (30 = 20 : 20", V::NichtLesbar, "Klammer"},
         AnsatzCase{'b', "", "b : 30 = 20 : ", V::NichtLesbar, "fehlt eine Länge"},
         AnsatzCase{'b', "", "b # 30 = 20 : 20", V::NichtLesbar, "Zeichen „#“"},
@@ -230,6 +260,20 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'a', "90 · a = 15 · (a + 95)", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'a', "ZB´ : ZB = ZA´ : ZA", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'a', "a : (a + 95) = 90 : 15", V::Falsch, "eine Seite ist umgedreht"},
+        // The pupil's simplified ratio 1 : 6 stands for 15 : 90, turned.
+        {"X001-0V4P-MK0", 'a', "(a+95)/a = 1/6", V::Falsch,
+         "eine Seite ist umgedreht: 1 : 6 steht für 15 : 90 (ZA : ZA'), zu (a + 95) : a passt "
+         "aber 90 : 15"},
+        // Pieces of different rays mixed on one side.
+        {"X001-0V4P-MK0", 'b', "b : 20 = ZA' : ZB", V::Falsch,
+         "auf einer Seite sind Strecken verschiedener Strahlen gemischt: zu ZA' gehört ZA, nicht "
+         "a"},
+        {"X001-0V4P-MK0", 'b', "b : AB = ZB' : ZA", V::Falsch,
+         "auf einer Seite sind Strecken verschiedener Strahlen gemischt: zu ZB' gehört a, nicht "
+         "ZA"},
+        {"X001-0V4P-MK0", 'a', "a : ZB = ZA : ZB'", V::Falsch,
+         "auf einer Seite sind Strecken verschiedener Strahlen gemischt: ZA und ZB' liegen auf "
+         "verschiedenen Strahlen"},
         // The same lengths in another unit throughout, and units written.
         {"Y000-03RP-703", 'a', "a : 180 = 1100 : 396", V::Richtig, nullptr},
         {"Y000-03RP-703", 'a', "a : 1,8 m = 11 m : 3,96 m", V::Richtig, nullptr},

@@ -4,6 +4,7 @@
 #include "exercise/solve/solver.h"
 #include "exercise/task/task_generator.h"
 #include "exercise/task/task_kinds.h"
+#include "figure/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,54 @@ TEST(AnsatzProperty, WrongSegmentsThatHoldByTheNumbersAreNeverRichtig) {
         }
     }
     EXPECT_GT(judged, 200);
+}
+
+// Relations built at random from the figure's segments, in point names or
+// with their shown numbers: proportions, sums and differences, the x : (x +
+// s) form and products. Whatever is wrong among them says why.
+TEST(AnsatzProperty, WrongRelationsAlwaysSayWhy) {
+    ProgramRandom random(27);
+    int falsch = 0;
+    for (const Solution& sol : everyTypeAndKind(40)) {
+        const std::vector<Segment> all = segmentsOf(sol.figure());
+        const auto pick = [&]() -> std::string {
+            const Segment& s =
+                all[static_cast<std::size_t>(random.draw(static_cast<std::int32_t>(all.size())))];
+            if (sol.shown(s) && random.draw(2) == 0)
+                return numberText(sol.shownValue(s), ",");
+            return pointSegmentName(sol, s);
+        };
+        const std::vector<Solution::Unknown> unknowns = sol.unknowns();
+        for (int n = 0; n < 12; ++n) {
+            const std::string p = pick(), q = pick(), r = pick(), t = pick();
+            std::string text;
+            switch (random.draw(5)) {
+            case 0:
+            case 1:
+                text = p + " : " + q + " = " + r + " : " + t;
+                break;
+            case 2:
+                text = p + (random.draw(2) == 0 ? " = " + q + " + " + r : " = " + q + " − " + r);
+                break;
+            case 3:
+                text = p + " : (" + p + " + " + q + ") = " + r + " : " + t;
+                break;
+            default:
+                text = p + " · " + q + " = " + r + " · " + t;
+                break;
+            }
+            const char letter = unknowns[static_cast<std::size_t>(random.draw(
+                                             static_cast<std::int32_t>(unknowns.size())))]
+                                    .letter;
+            const AnsatzCheck c = checkAnsatz(sol, letter, text);
+            if (c.verdict != AnsatzVerdict::Falsch)
+                continue;
+            ++falsch;
+            EXPECT_FALSE(c.reason.empty()) << letter << ": " << text << "\n"
+                                           << solutionLine(sol, ",");
+        }
+    }
+    EXPECT_GT(falsch, 1000);
 }
 
 } // namespace
