@@ -84,12 +84,12 @@ public:
     // A word problem's conversions come first and its answer sentence last.
     std::vector<std::string> workedSteps(const std::string& separator) const override {
         return withStory(stepLines(solution(),
-                                   {StepLine::Head::NumberAndRule, StepLine::Body::Textbook},
+                                   {StepLine::Head::NumberAndRule, StepLine::Body::Textbook, true},
                                    separator),
                          recipe(), solution(), separator);
     }
     std::vector<std::string> sheetSteps(const std::string& separator) const override {
-        return withStory(textbookLines(solution(), StepLine::Head::Rule, separator), recipe(),
+        return withStory(textbookLines(solution(), StepLine::Head::Rule, separator, true), recipe(),
                          solution(), separator);
     }
     std::vector<std::string> pointItems() const override {

@@ -55,6 +55,8 @@ std::vector<std::string> withStory(std::vector<std::string> steps, const TaskRec
         return steps;
     if (std::string line = conversionLine(sol, separator); !line.empty())
         steps.insert(steps.begin(), std::move(line));
+    if (std::string line = resultConversionLine(sol, separator); !line.empty())
+        steps.push_back(std::move(line));
     if (std::string sentence = answerSentence(story, sol, separator); !sentence.empty())
         steps.push_back(std::move(sentence));
     return steps;

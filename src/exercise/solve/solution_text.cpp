@@ -132,15 +132,28 @@ Extended shownValueOf(const Solution& sol, const Segment& s) {
     return 0;
 }
 
+// " cm" after a sought length's result where the unit reckoned in is not the
+// one asked for, so that converting it reads on; empty elsewhere.
+std::string reckonedUnit(const Solution& sol, const Step& step, bool units) {
+    const TTriangle& fig = sol.figure();
+    const LengthUnit asked = unitOf(fig, step.finds);
+    if (!units || sol.letterOf(step.finds) == 0 || asked == LengthUnit::None ||
+        asked == fig.calcUnit)
+        return {};
+    return " " + std::string(unitName(fig.calcUnit));
+}
+
 // The result after the sought length's name: " = 36", " ≈ 139" where the
 // written number is rounded, and "; mit den genauen Längen 16,7" where it is
-// a digit off the exact length.
-std::string resultAfterName(const Solution& sol, const Step& step, const std::string& separator) {
+// a digit off the exact length; with units, in the unit reckoned in.
+std::string resultAfterName(const Solution& sol, const Step& step, const std::string& separator,
+                            bool units = false) {
+    const std::string unit = reckonedUnit(sol, step, units);
     const std::string worked = numberText(step.written, separator);
-    std::string line = (step.rounded ? " ≈ " : " = ") + worked;
+    std::string line = (step.rounded ? " ≈ " : " = ") + worked + unit;
     if (digitOff(sol, step))
         line += "; mit den genauen Längen " +
-                writtenNumber(ratioOf(sol.exactFraction(step.finds)), separator);
+                writtenNumber(ratioOf(sol.exactFraction(step.finds)), separator) + unit;
     return line;
 }
 
@@ -170,21 +183,21 @@ std::string head(const Step& step, std::size_t index, StepLine::Head head) {
 }
 
 std::string body(const Solution& sol, const Step& step, StepLine::Body body,
-                 const std::string& separator) {
+                 const std::string& separator, bool units) {
     switch (body) {
     case StepLine::Body::Worked:
         // A sum runs on, "ZA' = 15 + 20 = 35"; an equation leads to its result.
         if (step.kind == StepKind::Sum)
-            return equation(sol, step, separator) + resultAfterName(sol, step, separator);
+            return equation(sol, step, separator) + resultAfterName(sol, step, separator, units);
         return equation(sol, step, separator) + " ⇒ " + segmentName(sol, step.finds) +
-               resultAfterName(sol, step, separator);
+               resultAfterName(sol, step, separator, units);
     case StepLine::Body::Equation:
         return equation(sol, step, separator);
     case StepLine::Body::Ansatz:
     case StepLine::Body::Textbook:
         break; // the textbook form, below
     case StepLine::Body::Result:
-        return segmentName(sol, step.finds) + resultAfterName(sol, step, separator);
+        return segmentName(sol, step.finds) + resultAfterName(sol, step, separator, units);
     case StepLine::Body::Segments: {
         std::vector<std::string> uses;
         for (int u = 0; u < step.nuses; ++u)
@@ -202,7 +215,7 @@ std::string stepLine(const Solution& sol, std::size_t step, StepLine form,
                      const std::string& separator) {
     const Step& st = sol.steps().at(step);
     if (form.body == StepLine::Body::Ansatz || form.body == StepLine::Body::Textbook) {
-        const TextbookStep t = textbookStep(sol, step, separator);
+        const TextbookStep t = textbookStep(sol, step, separator, form.units);
         std::string line = head(st, step, form.head) + t.ansatz;
         if (form.body == StepLine::Body::Textbook) {
             line += " ⇒ " + t.einsetzen;
@@ -211,14 +224,14 @@ std::string stepLine(const Solution& sol, std::size_t step, StepLine form,
         }
         return line;
     }
-    return head(st, step, form.head) + body(sol, st, form.body, separator);
+    return head(st, step, form.head) + body(sol, st, form.body, separator, form.units);
 }
 
 std::vector<std::string> textbookLines(const Solution& sol, StepLine::Head head,
-                                       const std::string& separator) {
+                                       const std::string& separator, bool units) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < sol.steps().size(); ++i) {
-        TextbookStep t = textbookStep(sol, i, separator);
+        TextbookStep t = textbookStep(sol, i, separator, units);
         lines.push_back(stepLine(sol, i, {head, StepLine::Body::Ansatz}, separator));
         lines.push_back(std::move(t.einsetzen));
         for (std::string& l : t.umformen)
@@ -236,7 +249,8 @@ std::vector<std::string> stepLines(const Solution& sol, StepLine form,
     return lines;
 }
 
-TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::string& separator) {
+TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::string& separator,
+                          bool units) {
     const Step& step = sol.steps().at(index);
     TextbookStep t;
     const auto pointNames = [&](const Segment& s) { return pointSegmentName(sol, s); };
@@ -266,7 +280,7 @@ TextbookStep textbookStep(const Solution& sol, std::size_t index, const std::str
         break;
     }
     }
-    t.umformen.push_back(x + resultAfterName(sol, step, separator));
+    t.umformen.push_back(x + resultAfterName(sol, step, separator, units));
     return t;
 }
 
@@ -282,14 +296,19 @@ std::string writtenLength(const Solution& sol, const Segment& s, LengthUnit in,
 
 namespace {
 
-template <class Length> std::string lineOf(const Solution& sol, Length length) {
+// The unknowns in segment order, as the solution line lists them.
+std::vector<Solution::Unknown> inSegmentOrder(const Solution& sol) {
     std::vector<Solution::Unknown> unknowns = sol.unknowns();
     std::sort(unknowns.begin(), unknowns.end(),
               [](const Solution::Unknown& a, const Solution::Unknown& b) {
                   return a.segment < b.segment;
               });
+    return unknowns;
+}
+
+template <class Length> std::string lineOf(const Solution& sol, Length length) {
     std::string line;
-    for (const Solution::Unknown& u : unknowns)
+    for (const Solution::Unknown& u : inSegmentOrder(sol))
         line.append(1, u.letter).append("=").append(length(u)).append("; ");
     return line;
 }
@@ -314,6 +333,20 @@ std::string conversionLine(const Solution& sol, const std::string& separator) {
                 numberText(sol.shownValue(f.segment), separator) + " " +
                 std::string(unitName(fig.calcUnit));
     });
+    return line;
+}
+
+std::string resultConversionLine(const Solution& sol, const std::string& separator) {
+    const TTriangle& fig = sol.figure();
+    std::string line;
+    for (const Solution::Unknown& u : inSegmentOrder(sol)) {
+        const LengthUnit asked = unitOf(fig, u.segment);
+        if (asked == LengthUnit::None || asked == fig.calcUnit)
+            continue;
+        line += line.empty() ? "Umrechnen: " : "; ";
+        line += writtenLength(sol, u.segment, fig.calcUnit, separator) + " = " +
+                writtenLength(sol, u.segment, asked, separator);
+    }
     return line;
 }
 

@@ -56,6 +56,9 @@ struct StepLine {
     };
     Head head = Head::None;
     Body body = Body::Worked;
+    // A word problem's sought lengths in the unit reckoned in, where that is
+    // not the unit asked for: "a = 170 cm", which its conversion then follows.
+    bool units = false;
 };
 
 // The line of the solution's step number step (from 0), its numbers written
@@ -70,7 +73,7 @@ std::vector<std::string> stepLines(const Solution& sol, StepLine form,
 // lines: each step's head and relation in point names, then its numbers put
 // in and its rearranging, one line each.
 std::vector<std::string> textbookLines(const Solution& sol, StepLine::Head head,
-                                       const std::string& separator);
+                                       const std::string& separator, bool units = false);
 
 // Whether a step finds an unknown whose written number is a digit away from
 // the exact length (the note "mit den genauen Längen").
@@ -93,7 +96,8 @@ struct TextbookStep {
     std::string einsetzen;
     std::vector<std::string> umformen;
 };
-TextbookStep textbookStep(const Solution& sol, std::size_t step, const std::string& separator);
+TextbookStep textbookStep(const Solution& sol, std::size_t step, const std::string& separator,
+                          bool units = false);
 
 // The solution line, "b=45; a=20; ": each unknown with its exact length, in
 // segment order; what the window's pass writes for the same task.
@@ -109,5 +113,8 @@ std::string writtenLength(const Solution& sol, const Segment& s, LengthUnit in,
 // A word problem's line that converts the givens written in another unit
 // than the one reckoned in, "Umrechnen: 5 m = 500 cm"; empty where none is.
 std::string conversionLine(const Solution& sol, const std::string& separator);
+// The line that converts the sought lengths from the unit reckoned in to the
+// unit asked for, "Umrechnen: 170 cm = 1,7 m"; empty where they agree.
+std::string resultConversionLine(const Solution& sol, const std::string& separator);
 
 } // namespace strahlen
