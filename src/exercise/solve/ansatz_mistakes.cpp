@@ -29,7 +29,11 @@ bool proportion(const ReadAnsatz& a, const Reading& r, Four* ids) {
     return true;
 }
 
+// True by the theorems, and not merely x : y = x : y or x : x = y : y, which
+// no one would be told to write instead.
 bool trueInShape(const Figure& f, const Four& p) {
+    if ((p[0] == p[2] && p[1] == p[3]) || (p[0] == p[1] && p[2] == p[3]))
+        return false;
     for (int d = 0; d < kDraws; ++d) {
         const auto& L = f.shape->lengths[d];
         const auto at = [&](int i) {
@@ -209,6 +213,15 @@ std::string innerOuter(const Figure& f, const Four& p) {
     return {};
 }
 
+// Whether a relation holds whatever the lengths, ZA : ZB = ZA : ZB: true on
+// lengths drawn apart from any figure.
+bool holdsAlways(const ReadAnsatz& a, const Reading& r, bool turned = false) {
+    std::vector<Mod> lengths(planning::kMaxQuantities);
+    for (std::size_t id = 0; id < lengths.size(); ++id)
+        lengths[id] = modOf(static_cast<std::int64_t>(1000003 * (id + 3) * (id + 11) + 17));
+    return holdsWith(a, r, lengths, turned) == std::optional<bool>(true);
+}
+
 // A relation of sums and differences alone.
 bool linear(const ReadAnsatz& a) {
     for (const AnsatzNode& n : a.nodes)
@@ -305,7 +318,7 @@ std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bo
                 break;
     }
     // One side turned over in any form, "a : (a + 95) = 90 : 15".
-    if (reason.empty() && holdsInShape(f, a, r, true))
+    if (reason.empty() && holdsInShape(f, a, r, true) && !holdsAlways(a, r, true))
         reason = turnedText(a);
     if (reason.empty())
         reason = acrossRays(f, a, r);
@@ -324,7 +337,7 @@ std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r)
         for (std::size_t i = 0; i < r.ids.size(); ++i) {
             for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id) {
                 q.ids[i] = id;
-                if (id != r.ids[i] && holdsInShape(f, a, q))
+                if (id != r.ids[i] && holdsInShape(f, a, q) && !holdsAlways(a, q))
                     return "statt " + nameOf(f, r.ids[i]) + " gehört hier " + nameOf(f, id) +
                            " hin";
             }

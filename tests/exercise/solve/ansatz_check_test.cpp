@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Strahls zusammen"},
         AnsatzCase{'b', "", "ZB' = ZB + AB", V::Falsch, "AB liegt auf einer Parallele"},
         AnsatzCase{'a', "", "ZA' = ZA + ZA'", V::Falsch, "statt ZA' gehört hier AA' hin"},
+        // No repair into x : y = x : y, which says nothing.
+        AnsatzCase{'b', "", "ZA : ZB = ZB : ZA", V::Falsch,
+                   "die Strahlensätze geben diese Gleichung nicht"},
+        AnsatzCase{'b', "", "ZA : ZA = ZB : AB", V::Falsch,
+                   "die Strahlensätze geben diese Gleichung nicht"},
         // Pieces of different rays on one side, the other side keeping to
         // one ray or to the parallels, or across beside the parallels.
         AnsatzCase{'a', "", "a : AB = ZA' : ZB", V::Falsch,
