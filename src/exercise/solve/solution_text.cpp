@@ -140,7 +140,8 @@ std::string reckonedUnit(const Solution& sol, const Step& step, bool units) {
     if (!units || sol.letterOf(step.finds) == 0 || asked == LengthUnit::None ||
         asked == fig.calcUnit)
         return {};
-    return " " + std::string(unitName(fig.calcUnit));
+    std::string unit(1, ' ');
+    return unit.append(unitName(fig.calcUnit));
 }
 
 // The result after the sought length's name: " = 36", " ≈ 139" where the

@@ -93,7 +93,7 @@ TEST(StoryAnswer, EveryContextConvertsWhereTheUnitsDiffer) {
             const Solution& sol = task->solution();
             const LengthUnit calc = sol.figure().calcUnit;
             const SoughtLength sought = task->story(",").sought.front();
-            const std::string unit = " " + std::string(unitName(calc));
+            const std::string unit = std::string(1, ' ').append(unitName(calc));
             for (const std::vector<std::string>& lines :
                  {task->workedSteps(","), task->sheetSteps(",")}) {
                 ASSERT_GE(lines.size(), 2u) << kind.name;
