@@ -347,8 +347,9 @@ std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r)
     if (linear(a))
         return "so setzen sich die Stücke nicht zusammen: prüfe, welche Stücke eines Strahls "
                "zusammen die ganze Strecke ergeben";
-    return "die Strahlensätze geben diese Gleichung nicht: im 1. Strahlensatz stehen Stücke "
-           "zweier Strahlen im gleichen Verhältnis, im 2. die Parallelen wie Strecken ab Z";
+    return "die Strahlensätze geben diese Gleichung nicht: nach dem 1. verhalten sich Stücke "
+           "auf einem Strahl wie die entsprechenden auf dem anderen, nach dem 2. die "
+           "Parallelenstücke wie die Strecken ab Z";
 }
 
 } // namespace strahlen::ansatz
