@@ -229,8 +229,9 @@ std::vector<std::string> hintLines(const Solution& sol, const Hint& hint,
         lines.push_back(stepLine(sol, hint.step, {Head::Rule, Body::Ansatz}, separator));
     if (hint.rung >= 3)
         lines.push_back(stepLine(sol, hint.step, {Head::None, Body::Equation}, separator));
+    // The result in the unit reckoned in, where the answer is asked in another.
     if (hint.rung >= 4)
-        for (const std::string& line : textbookStep(sol, hint.step, separator).umformen)
+        for (const std::string& line : textbookStep(sol, hint.step, separator, true).umformen)
             lines.push_back(line);
     return lines;
 }

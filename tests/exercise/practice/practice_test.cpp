@@ -2,6 +2,7 @@
 #include "exercise/practice/practice.h"
 #include "exercise/task/task_generator.h"
 #include "exercise/task/task_kinds.h"
+#include "exercise/task/task_number.h"
 #include "exercise/task/task_words.h"
 #include "platform/random_source.h"
 
@@ -321,6 +322,16 @@ TEST(Practice, HintLinesGrowWithTheRung) {
     const PracticeView view = hintView(first);
     EXPECT_EQ(view.used, (std::vector<Segment>{first.uses[0], first.uses[1]}));
     EXPECT_EQ(view.sought, (std::vector<Segment>{first.finds}));
+}
+
+// The pinhole camera reckons in cm and asks in m: the hint's result says cm.
+TEST(Practice, TheHintsResultCarriesTheUnitReckonedIn) {
+    PracticeTask task(parseTaskNumber("Y000-03QF-Z0H"));
+    std::vector<std::string> lines;
+    for (int rung = 0; rung < 4; ++rung)
+        lines = hintLines(task.solution(), *task.nextHint(), ",");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "a = 170 cm");
 }
 
 TEST(Practice, WorkedSolutionAndTaskInWords) {
