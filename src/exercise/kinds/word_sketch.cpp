@@ -274,9 +274,10 @@ void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface) {
     const P along = foot - z, up = tip - foot;
     const P back = unit(z - foot), lift = unit(up), side = across(lift);
     const double h = length(up);
-    // The pupil lies behind the eye, the ground reaching under the feet.
-    const double r = std::max(k.scaled(4), 0.05 * h); // the head's radius
-    k.ground(z + back * (9 * r), foot + along * 0.15, foot - tip);
+    // The pupil lies behind the eye, where the figure leaves no more than its
+    // margin: small, the ground reaching under the knees.
+    const double r = std::clamp(0.04 * h, k.scaled(3), k.scaled(5)); // the head's radius
+    k.ground(z + back * (6.5 * r), foot + along * 0.15, foot - tip);
     // The tower: a slender body, its walls clear of the height's label on the
     // middle of its axis where there is room, its roof above the label and
     // the arrow over it, and a tall spire up to the tip that is sighted.
@@ -294,12 +295,12 @@ void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface) {
         k.line(i % 2 == 0 ? kBarn : kRodWhite, 3,
                {rodFoot + (rodTop - rodFoot) * (static_cast<double>(i) / stripes),
                 rodFoot + (rodTop - rodFoot) * (static_cast<double>(i + 1) / stripes)});
-    // The pupil flat on the ground, the eye at the centre: the head, the body
-    // and the legs along the ground, an arm propping the head up.
+    // The pupil on the belly, the eye at the centre: the head propped up on
+    // an elbow, the body along the ground and the lower legs kicked up.
     const auto at = [&](double b, double l) { return z + back * (b * r) + lift * (l * r); };
-    k.circle(kGrey, 2, at(0.8, 0.6), r);
-    k.line(kGrey, 2, {at(1.8, 0.6), at(5.5, 0.6), at(9, 0.4)});
-    k.line(kGrey, 2, {at(2.6, 0.6), at(1.9, 0)});
+    k.circle(kGrey, 2, at(0.7, 0.7), r);
+    k.line(kGrey, 2, {at(1.6, 0.9), at(4.2, 0.6), at(5.6, 0.5), at(4.6, 2.2)});
+    k.line(kGrey, 2, {at(2, 0.8), at(1.5, 0)});
 }
 
 } // namespace strahlen
