@@ -283,7 +283,7 @@ void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface) {
     // the arrow over it, and a tall spire up to the tip that is sighted.
     const double half =
         std::max(0.08 * h, std::min(0.5 * k.textWidth("88 m") + k.scaled(4), 0.14 * h));
-    const double eaves = std::clamp(0.5 + 1.7 * k.textHeight("88 m") / h, 0.64, 0.75);
+    const double eaves = std::clamp(0.5 + 1.6 * k.textHeight("88 m") / h, 0.62, 0.75);
     const P roof = foot + up * eaves;
     k.line(kGrey, 2,
            {foot + side * half, roof + side * half, roof - side * half, foot - side * half});
