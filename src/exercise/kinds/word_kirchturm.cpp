@@ -1,6 +1,7 @@
 #include "exercise/kinds/word_context.h"
 #include "exercise/kinds/word_problems.h"
 
+#include <array>
 #include <vector>
 
 namespace strahlen {
