@@ -76,7 +76,7 @@ void figureTaskInPractice(benchmark::State& state) {
 }
 BENCHMARK(figureTaskInPractice)->Unit(benchmark::kMicrosecond);
 
-// A word problem of any of the six contexts, generated and drawn as practice
+// A word problem of any of the contexts, generated and drawn as practice
 // mode draws it: the story told and broken into lines above the figure.
 void wordProblemInPractice(benchmark::State& state) {
     TaskSelection selection;
@@ -92,6 +92,21 @@ void wordProblemInPractice(benchmark::State& state) {
     });
 }
 BENCHMARK(wordProblemInPractice)->Unit(benchmark::kMicrosecond);
+
+// One context's word problem, generated and drawn as practice draws it: a new
+// context beside Baum, whose draws and sketch are the simplest.
+void contextInPractice(benchmark::State& state, const char* name) {
+    TaskSelection selection;
+    selection.types.typen[++selection.types.anzahl] = kindNamed(name)->type;
+    onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {
+        GeneratorTrace trace;
+        auto figure = generateTask(selection, random, &trace);
+        const std::unique_ptr<Task> task = makeTask(trace.recipe, std::move(figure));
+        present(*task, {ShowMode::Practice, 1920, 1080, {}, {}}, {surface, ","});
+    });
+}
+BENCHMARK_CAPTURE(contextInPractice, baum, "baum")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(contextInPractice, kirchturm, "kirchturm")->Unit(benchmark::kMicrosecond);
 
 void converseTask(benchmark::State& state, ConverseKind kind) {
     onRecordingSurface(state, [&](RandomSource& random, RecordingSurface& surface) {

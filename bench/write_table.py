@@ -70,6 +70,8 @@ GBENCH = [
     ("strahlen_bench", "taskOfStufe/3", "startOnRecordingSurface", FRAME, "the next task of Stufe 3"),
     ("strahlen_bench", "figureTaskInPractice", None, None, "a figure task drawn as practice draws it, points named"),
     ("strahlen_bench", "wordProblemInPractice", "figureTaskInPractice", at_most_times(2), "a word problem with its story and sketch"),
+    ("strahlen_bench", "contextInPractice/baum", "figureTaskInPractice", at_most_times(2), "a word problem \"Baum und Schatten\", drawn in practice"),
+    ("strahlen_bench", "contextInPractice/kirchturm", "contextInPractice/baum", at_most_times(1.5), "a word problem \"Kirchturm und Messlatte\", drawn in practice"),
     ("strahlen_bench", "converseTask/parallel", "figureTaskInPractice", at_most_times(2), "a task \"Sind g und h parallel?\", drawn"),
     ("strahlen_bench", "converseTask/streckfaktor", "figureTaskInPractice", at_most_times(2), "a task \"Bestimme den Streckfaktor k\", drawn"),
     ("strahlen_bench_raster", "startOnRasterSurface", "memsetFloor", None, "a Start onto a 1920×1080 image, beside a memset of it"),

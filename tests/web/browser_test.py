@@ -240,7 +240,8 @@ class ServedPage(PageCase):
                           "2 Strahlen, 3 Parallelen", "3 Strahlen, 2 Parallelen",
                           "auf beiden Seiten des Zentrums", "Baum und Schatten",
                           "Breite eines Flusses", "Försterdreieck", "Daumensprung", "Lochkamera",
-                          "Schatten unter der Laterne", "Sind g und h parallel?", "Streckfaktor k"])
+                          "Schatten unter der Laterne", "Sind g und h parallel?", "Streckfaktor k",
+                          "Kirchturm und Messlatte"])
         for box in d.find_elements(By.CSS_SELECTOR, 'input[name="typ"]'):
             if int(box.get_attribute("value")) < 5 and not box.is_selected():
                 box.click()

@@ -43,8 +43,8 @@ Aufgabennummer und den Lösungsweg.
   --types LISTE       angekreuzte Aufgabentypen, 0 bis 4, durch Kommas getrennt
                       (sonst 0,1), dazu Sachaufgaben mit Namen oder Nummer:
                       baum (5), fluss (6), foerster (7), daumen (8),
-                      lochkamera (9), laterne (10); parallel (11) und
-                      streckfaktor (12)
+                      lochkamera (9), laterne (10), kirchturm (13);
+                      parallel (11) und streckfaktor (12)
   --both-sides        Parallelen auch jenseits des Zentrums (so ist es sonst)
   --one-side          Parallelen nur zwischen Zentrum und Strahlenden
   --draws LISTE       die Zufallszahlen, die der Reihe nach ausgegeben werden

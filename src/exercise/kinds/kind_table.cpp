@@ -21,6 +21,7 @@ constexpr TaskKind kKinds[] = {
     {10, "laterne", "Schatten unter der Laterne", &kLaterneRules, makeFigureTask},
     {11, "parallel", "Sind g und h parallel?", &kParallelRules, makeConverseTask},
     {12, "streckfaktor", "Streckfaktor k", &kStreckfaktorRules, makeConverseTask},
+    {13, "kirchturm", "Kirchturm und Messlatte", &kKirchturmRules, makeFigureTask},
 };
 
 } // namespace

@@ -31,6 +31,10 @@ constexpr StoryRange kRanges[] = {
     {"lochkamera", "Abstand zum Loch", 2, 9.5, "m"},
     {"lochkamera", "Größe der Person", 1.5, 2, "m"},
     {"lochkamera", "Höhe des Baums", 5, 30, "m"},
+    {"kirchturm", "Höhe des Kirchturms", 20, 80, "m"},
+    {"kirchturm", "Messlatte", 1.5, 3, "m"},
+    {"kirchturm", "Abstand zwischen Auge und Messlatte", 1, 8, "m"},
+    {"kirchturm", "Abstand zwischen Messlatte und Turm", 10, 200, "m"},
 };
 
 // A length of the story in the unit its table row names.

@@ -15,6 +15,7 @@ extern const KindRules kFoersterRules;   // the forester's triangle
 extern const KindRules kDaumenRules;     // the thumb jump
 extern const KindRules kLochkameraRules; // the pinhole camera
 extern const KindRules kLaterneRules;    // a person's shadow under a street lamp
+extern const KindRules kKirchturmRules;  // a church tower sighted over a measuring rod
 
 // The sketches of the contexts (word_sketch.cpp).
 void sketchBaum(const TTriangle& fitted, DrawingSurface& surface);
@@ -23,5 +24,6 @@ void sketchFoerster(const TTriangle& fitted, DrawingSurface& surface);
 void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface);
 void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface);
 void sketchLaterne(const TTriangle& fitted, DrawingSurface& surface);
+void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface);
 
 } // namespace strahlen

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace strahlen {
@@ -19,6 +20,8 @@ constexpr std::uint32_t kWater = 0xff64b5f6;
 constexpr std::uint32_t kGrey = 0xff616161;
 constexpr std::uint32_t kSun = 0xfff9a825;
 constexpr std::uint32_t kBarn = 0xffb71c1c;
+constexpr std::uint32_t kSlate = 0xff37474f;
+constexpr std::uint32_t kRodWhite = 0xffbdbdbd;
 
 struct P {
     double x = 0, y = 0;
@@ -62,6 +65,10 @@ public:
         return {static_cast<double>(fig_.pt[0].x), static_cast<double>(fig_.pt[0].y)};
     }
     int inner() const { return fig_.factor[0] < 0 ? 0 : 1; }
+    // The surface's pixels for n at its scale, and a text's width on it.
+    double scaled(int n) const { return s_.scaled(n); }
+    double textWidth(const std::string& text) const { return s_.textWidth(text); }
+    double textHeight(const std::string& text) const { return s_.textHeight(text); }
 
     void line(std::uint32_t colour, int width, std::vector<P> points) {
         std::vector<TPoint> out;
@@ -259,6 +266,42 @@ void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface) {
         k.person(foot, top, kGrey);
     else
         k.fir(foot, top);
+}
+
+void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface) {
+    Sketch k(fitted, surface);
+    const P z = k.centre(), rodFoot = k.at(1, 1), rodTop = k.at(2, 1);
+    const P foot = k.at(1, 2), tip = k.at(2, 2);
+    const P along = foot - z, up = tip - foot;
+    const P back = unit(z - foot), lift = unit(up), side = across(lift);
+    const double h = length(up);
+    // The pupil lies behind the eye, where the figure leaves no more than its
+    // margin: small, the ground reaching under the knees.
+    const double r = std::clamp(0.04 * h, k.scaled(3), k.scaled(5)); // the head's radius
+    k.ground(z + back * (6.5 * r), foot + along * 0.15, foot - tip);
+    // The tower: a slender body, its walls clear of the height's label on the
+    // middle of its axis where there is room, its roof above the label and
+    // the arrow over it, and a tall spire up to the tip that is sighted.
+    const double half =
+        std::max(0.08 * h, std::min(0.5 * k.textWidth("88 m") + k.scaled(4), 0.14 * h));
+    const double eaves = std::clamp(0.5 + 1.6 * k.textHeight("88 m") / h, 0.62, 0.75);
+    const P roof = foot + up * eaves;
+    k.line(kGrey, 2,
+           {foot + side * half, roof + side * half, roof - side * half, foot - side * half});
+    k.line(kSlate, 2, {roof + side * (half * 1.2), roof - side * (half * 1.2)});
+    k.line(kSlate, 2, {roof + side * half, tip, roof - side * half});
+    // The rod in red and white stripes, as measuring rods are painted.
+    const int stripes = 6;
+    for (int i = 0; i < stripes; ++i)
+        k.line(i % 2 == 0 ? kBarn : kRodWhite, 3,
+               {rodFoot + (rodTop - rodFoot) * (static_cast<double>(i) / stripes),
+                rodFoot + (rodTop - rodFoot) * (static_cast<double>(i + 1) / stripes)});
+    // The pupil on the belly, the eye at the centre: the head propped up on
+    // an elbow, the body along the ground and the lower legs kicked up.
+    const auto at = [&](double b, double l) { return z + back * (b * r) + lift * (l * r); };
+    k.circle(kGrey, 2, at(0.7, 0.7), r);
+    k.line(kGrey, 2, {at(1.6, 0.9), at(4.2, 0.6), at(5.6, 0.5), at(4.6, 2.2)});
+    k.line(kGrey, 2, {at(2, 0.8), at(1.5, 0)});
 }
 
 } // namespace strahlen

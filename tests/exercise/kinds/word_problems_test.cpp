@@ -120,6 +120,21 @@ TEST(WordProblems, EachContextMapsItsQuantitiesOntoTheFigure) {
          Fraction::of(30, 1),
          "m",
          "a : 0,065 = 300 : 0,65 ⇒ a = 30"},
+        // A tower of 36 m, a rod of 1,8 m, the eye 50 m from the tower's middle:
+        // 2,5 m behind the rod, which stands 47,5 m from the tower.
+        {recipe("kirchturm", 0, {16, 3, 34, 0}),
+         {"1,8 m lange Messlatte", "2,5 m vom Fuß der Latte",
+          "bis zur Mitte des Turms sind es 47,5 m"},
+         {{"m", 1.8}, {"m", 2.5}, {"m", 47.5}},
+         Fraction::of(36, 1),
+         "m",
+         "a : 1,8 = 50 : 2,5 ⇒ a = 36"},
+        {recipe("kirchturm", 1, {16, 3, 34, 0}),
+         {"laut Ortschronik 36 m hoch", "vom Fuß der Latte bis zur Mitte des Turms (a)?"},
+         {{"m", 1.8}, {"m", 2.5}, {"m", 36}},
+         Fraction::of(475, 10),
+         "m",
+         "a = 50 − 2,5 = 47,5"},
         // A person of 1,80 m, 5 m before a 20 cm deep camera: an image of 7,2 cm.
         {recipe("lochkamera", 0, {3, 6, 10, 0}),
          {"20 cm tief", "1,8 m große Person", "5 m vor dem Loch", "Gib a in cm an."},
@@ -219,7 +234,8 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
             // the task then needs no theorem: the draws leave it out.
             static const std::map<std::string, std::pair<std::string, std::string>> legs = {
                 {"baum", {"Stab", "Schatten des Stabs"}},
-                {"laterne", {"Größe von Max", "Länge des Schattens"}}};
+                {"laterne", {"Größe von Max", "Länge des Schattens"}},
+                {"kirchturm", {"Messlatte", "Abstand zwischen Auge und Messlatte"}}};
             if (const auto l = legs.find(kind.name); l != legs.end()) {
                 const auto valueOf = [&](const std::string& name) {
                     for (const GivenLength& g : story.given)
@@ -401,6 +417,33 @@ TEST(WordProblems, StoriesSayWhatTheyMeanOnce) {
     // is: 20 m from the eye less the 40 cm leg.
     const Solution sol(*buildTask(recipe("foerster", 1, {3, 4, 0, 0})));
     EXPECT_EQ(sol.expected('a').exact, Fraction::of(196, 10));
+}
+
+// The church tower's sightings: from as far as the tower is high the rod
+// stands as far off as it is long, which needs no theorem, and no one ratio
+// of the eye's distance to the rod comes up in a class again and again (a
+// draw of the tower first gives twice the rod in half the tasks).
+TEST(WordProblems, ChurchTowerSightingsNeedTheTheoremAndVary) {
+    const KindRules& rules = *kindNamed("kirchturm")->rules;
+    EXPECT_TRUE(rules.valid(recipe("kirchturm", 0, {16, 3, 34, 0})));
+    // 36 m high, seen from 36 m; and a rod of 3 m, 9 m from the eye: beyond 8 m.
+    EXPECT_FALSE(rules.valid(recipe("kirchturm", 0, {16, 3, 20, 0})));
+    EXPECT_FALSE(rules.valid(recipe("kirchturm", 0, {0, 15, 44, 0})));
+    ProgramRandom random(29);
+    std::map<std::string, int> ratios;
+    const int draws = 1000;
+    for (int n = 0; n < draws; ++n) {
+        TaskRecipe r;
+        r.type = kindNamed("kirchturm")->type;
+        rules.draw(r, random);
+        ASSERT_TRUE(rules.valid(r));
+        const TaskStory story = storyOf(r, ",");
+        ASSERT_GE(story.given.size(), 2u);
+        ++ratios[numberText(Extended(story.given[1].value / story.given[0].value), ",")];
+    }
+    EXPECT_GT(ratios.size(), 50u);
+    for (const auto& [ratio, count] : ratios)
+        EXPECT_LT(count, draws / 5) << "eye to rod " << ratio << " times the rod";
 }
 
 // A length asked in another unit than the figure reckons in: the quiz's
