@@ -284,6 +284,27 @@ export class Core {
     return ops;
   }
 
+  // The current task as the integers of its recipe (empty without one), and
+  // the task of such integers made the current one: how the page's two
+  // modules hand a task over, also one without a number.
+  recipe() {
+    const at = this.m._strahlen_recipe() >> 2;
+    return Array.from(this.m.HEAP32.subarray(at, at + this.m._strahlen_recipe_length()));
+  }
+
+  openRecipe(ints) {
+    const p = this.m._malloc(4 * Math.max(1, ints.length));
+    this.m.HEAP32.set(ints, p >> 2);
+    const type = this.m._strahlen_open_recipe(p, ints.length);
+    this.m._free(p);
+    return type;
+  }
+
+  // Makes the other core's current task this one's.
+  takeTaskOf(other) {
+    if (other !== this) this.openRecipe(other.recipe());
+  }
+
   // The random results the current task took (strahlen-trace --draws).
   draws() {
     const at = this.m._strahlen_draws() >> 2;

@@ -5,6 +5,13 @@ self-contained file, strahlensaetze.html, with the style, the scripts and the
 WebAssembly inlined (packed with gzip and unpacked by the browser, or by
 inflate.js where it cannot), for file:// and USB sticks.
 
+The served page loads only what its first task needs: the practice core
+(strahlen-core.wasm) and the scripts that app.js imports. The worksheet view,
+the class's link, the package's run and Entdecken (more.js and what it
+imports, but not what the page has already) go into the file more.js, after
+the full core's glue, and load on first use with strahlen-voll.wasm
+(later.js). The single file carries all of it, with the full core alone.
+
 Both pages carry their scripts inline as one plain script at the end of the
 body: it runs as soon as the document is parsed, with no module graph to fetch
 and link first, so that the first task is drawn early. The page's ES modules
@@ -23,7 +30,7 @@ core's exported functions, element ids) keeps working.
 The manual (docs/handbuch.md) becomes the page's help (manual_html.py, with
 the style of help.css): hilfe.html beside the page with its pictures in hilfe/, fetched only when the
 help is opened, and in the single file an inert <template> at the end of the
-body, without the pictures.
+body, without the pictures, packed as the wasm is and unpacked when opened.
 
 Beside every file it writes the file compressed with gzip (NAME.gz), for a
 server that sends those where the browser accepts them.
@@ -42,6 +49,7 @@ import sys
 import manual_html
 
 ENTRY = "app.js"  # the page's module; it imports the others
+MORE = "more.js"  # what loads on first use, and its file in the site
 STATIC = ["style.css", "manifest.webmanifest"]
 PAGE_SCRIPT = '<script type="module" src="app.js"></script>'
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z-]+\.js)';\n", re.M)
@@ -61,13 +69,16 @@ def module_order(source, name, order, open_=()):
     order.append(name)
 
 
-def inline_modules(source):
-    """The page's modules as one plain script: each in a function of its own
-    that takes its imports from the modules before it and returns its exports."""
-    order = []
-    module_order(source, ENTRY, order)
+def inline_modules(source, entries, before=()):
+    """The modules of entries (and what they import) as one plain script: each
+    in a function of its own that takes its imports from the modules before it
+    and returns its exports. Those in before ran in an earlier script; the
+    scripts share their modules through strahlenModule."""
+    order = list(before)
+    for entry in entries:
+        module_order(source, entry, order)
     parts = []
-    for name in order:
+    for name in order[len(before):]:
         text = (source / name).read_text(encoding="utf-8")
         imports = []
         for names, imported in IMPORT.findall(text):
@@ -79,7 +90,15 @@ def inline_modules(source):
             sys.exit(f"make_site.py: {name} has an import or export that cannot be inlined")
         parts.append(f"// {name}\nmodules['{name}'] = (() => {{\n{''.join(imports)}{text}"
                      f"return {{ {', '.join(exports)} }};\n}})();\n")
-    return "(() => {\n'use strict';\nconst modules = {};\n" + "".join(parts) + "})();\n"
+    return ("(() => {\n'use strict';\nconst modules = globalThis.strahlenModule ??= {};\n" + "".join(parts)
+            + "})();\n")
+
+
+def page_modules(source):
+    """The modules that the served page carries, in order."""
+    order = []
+    module_order(source, ENTRY, order)
+    return order
 
 
 def minified(script):
@@ -98,10 +117,10 @@ def safe_in_script(text):
     return text.replace("</script", "<\\/script")
 
 
-def page_html(html, glue, source):
+def page_html(html, glue, source, entries=(ENTRY,)):
     """index.html with the module script replaced by the core's glue and the
     page's modules, inline."""
-    script = safe_in_script(minified(glue + "\n" + inline_modules(source)))
+    script = safe_in_script(minified(glue + "\n" + inline_modules(source, entries)))
     html, n = re.subn(re.escape(PAGE_SCRIPT), lambda _: f"<script>\n{script}</script>",
                       html, count=1)
     if n != 1:
@@ -120,15 +139,20 @@ def help_html(manual, pictures):
     return f"<style>\n{style}</style>\n{body}", shown
 
 
+def packed(data):
+    """data packed with gzip, as base64 for an HTML file."""
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+
+
 def packed_core(source, module_dir):
-    """The head script of the single file: the core's wasm packed with gzip
-    (as base64), unpacked by the browser or by
-    inflate.js, and compiled while the page loads, as the served page's head
-    compiles its fetched wasm."""
-    wasm = (module_dir / "strahlen-core.wasm").read_bytes()
-    data = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode("ascii")
+    """The head script of the single file: the full core's wasm packed with
+    gzip (as base64), unpacked by the browser or by inflate.js, and compiled
+    while the page loads, as the served page's head compiles its fetched
+    wasm."""
+    data = packed((module_dir / "strahlen-voll.wasm").read_bytes())
     inflate = (source / "inflate.js").read_text(encoding="utf-8")
-    script = (f"{inflate}\nwindow.strahlenWasm = strahlenUnpack('{data}')"
+    script = (f"{inflate}\nwindow.strahlenVoll = true;\n"
+              f"window.strahlenWasm = strahlenUnpack('{data}')"
               ".then((bytes) => WebAssembly.compile(bytes));\n")
     return f"<script>\n{safe_in_script(minified(script))}</script>\n"
 
@@ -136,9 +160,9 @@ def packed_core(source, module_dir):
 def single_file(source, module_dir, icon, manual):
     html = (source / "index.html").read_text(encoding="utf-8")
     css = (source / "style.css").read_text(encoding="utf-8")
-    # The served page's glue: the wasm comes from the head's script, which the
+    # The full core's glue: the wasm comes from the head's script, which the
     # glue takes through instantiateWasm (core.js) and never fetches.
-    glue = (module_dir / "strahlen-core.js").read_text(encoding="utf-8")
+    glue = (module_dir / "strahlen-voll.js").read_text(encoding="utf-8")
     svg = icon.read_text(encoding="utf-8")
     icon_uri = "data:image/svg+xml," + re.sub(r"[\n#<>\"%]", lambda m: "%{:02X}".format(ord(m.group(0))), svg)
 
@@ -151,13 +175,13 @@ def single_file(source, module_dir, icon, manual):
     replace_once(r'<link rel="stylesheet" href="style.css">', f"<style>\n{css}</style>")
     replace_once(r'<link rel="manifest" href="manifest.webmanifest">\n', "")
     # The wasm comes packed in the head, not fetched.
-    replace_once(r'<link rel="preload" href="strahlen-core.wasm"[^>]*>\n', "")
     replace_once(r"<script>\n  // The core compiles while.*?</script>\n", packed_core(source, module_dir))
     replace_once(r'href="icon.svg"', f'href="{icon_uri}"')
-    # After the script, so that the first task does not wait for its parsing.
+    # After the script, so that the first task does not wait for its parsing;
+    # packed, unpacked when the help is first opened (help.js).
     body, _ = help_html(manual, None)
-    replace_once(r"</body>", f'<template id="hilfe-inhalt">\n{body}</template>\n</body>')
-    return page_html(html, glue, source)
+    replace_once(r"</body>", f'<template id="hilfe-inhalt">{packed(body.encode("utf-8"))}</template>\n</body>')
+    return page_html(html, glue, source, (ENTRY, MORE))
 
 
 def main():
@@ -167,10 +191,16 @@ def main():
     for name in STATIC:
         shutil.copyfile(source / name, out / name)
     shutil.copyfile(icon, out / "icon.svg")
-    shutil.copyfile(module_dir / "strahlen-core.wasm", out / "strahlen-core.wasm")
+    for name in ["strahlen-core.wasm", "strahlen-voll.wasm"]:
+        shutil.copyfile(module_dir / name, out / name)
     glue = (module_dir / "strahlen-core.js").read_text(encoding="utf-8")
     html = page_html((source / "index.html").read_text(encoding="utf-8"), glue, source)
     (out / "index.html").write_text(html, encoding="utf-8")
+    # What loads on first use: the full core's glue and the modules that the
+    # page does not carry yet.
+    full_glue = (module_dir / "strahlen-voll.js").read_text(encoding="utf-8")
+    more = minified(full_glue + "\n" + inline_modules(source, [MORE], page_modules(source)))
+    (out / MORE).write_text(more, encoding="utf-8")
 
     body, pictures = help_html(manual, "hilfe/")
     (out / "hilfe.html").write_text(body, encoding="utf-8")
@@ -179,7 +209,8 @@ def main():
         shutil.copyfile(manual.parent / name, out / "hilfe" / name)
 
     digest = hashlib.sha256()
-    for name in sorted(STATIC + ["index.html", "icon.svg", "strahlen-core.wasm", "hilfe.html"]):
+    for name in sorted(STATIC + ["index.html", "icon.svg", "strahlen-core.wasm", "strahlen-voll.wasm", MORE,
+                                 "hilfe.html"]):
         digest.update((out / name).read_bytes())
     worker = (source / "sw.js").read_text(encoding="utf-8").replace("@VERSION@", digest.hexdigest()[:12])
     (out / "sw.js").write_text(worker, encoding="utf-8")

@@ -4,6 +4,8 @@
 const VERSION = 'strahlensaetze-@VERSION@';
 const FILES = [
   './', 'index.html', 'style.css', 'strahlen-core.wasm', 'icon.svg', 'manifest.webmanifest',
+  // What the page loads on first use (later.js), so that it opens offline too.
+  'more.js', 'strahlen-voll.wasm',
 ];
 
 self.addEventListener('install', (event) => {
