@@ -15,7 +15,7 @@
 - a worksheet of 12 exercises laid out by the page's core and put into the
   page (goal: under 200 ms), beside the Start;
 - the sheet view (12 exercises, goal: under 300 ms) and Entdecken opened for
-  the first time.
+  the first time, which includes loading their scripts and the full core.
 
 Usage: web_bench.py SITE_DIR DESKTOP_BENCH [loads]   (bench/web.sh builds both)
 """
@@ -97,23 +97,33 @@ def main():
               .filter((e) => e.startTime <= first);
             return entries.map((e) => [e.name, e.decodedBodySize, e.encodedBodySize]);""")
         # The sheet view and Entdecken opened for the first time on a page that
-        # has just drawn its task: from the press until the view is laid out.
+        # has just drawn its task: from the press until the view is laid out,
+        # with the load of their scripts and their core (fetched, not cached).
         sheet_first_ms = driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
+            const pages = document.getElementById('blatt-seiten');
             const t0 = performance.now();
-            addEventListener('hashchange', () => {
-              document.getElementById('blatt-seiten').getBoundingClientRect();
+            new MutationObserver((_, observer) => {
+              if (!pages.firstElementChild) return;
+              observer.disconnect();
+              pages.getBoundingClientRect();
               done(performance.now() - t0);
-            }, { once: true });
+            }).observe(pages, { childList: true });
             location.hash = 'blatt=2026&anzahl=12&typen=0,1,2,3,4';""")
         driver.get("about:blank")
         driver.get(url)
         headless.wait_ready(driver)
-        explore_first_ms = driver.execute_script("""
+        explore_first_ms = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const section = document.getElementById('entdecken');
             const t0 = performance.now();
-            document.getElementById('entdecken-knopf').click();
-            document.getElementById('entdecken').getBoundingClientRect();
-            return performance.now() - t0;""")
+            new MutationObserver((_, observer) => {
+              if (!section.querySelector('#griffe .griff')) return;
+              observer.disconnect();
+              section.getBoundingClientRect();
+              done(performance.now() - t0);
+            }).observe(section, { childList: true, subtree: true });
+            document.getElementById('entdecken-knopf').click();""")
         driver.get("about:blank")
         driver.get(url)
         headless.wait_ready(driver)
@@ -213,8 +223,8 @@ def main():
     print(f"drag step of Entdecken in the page ({explore_area[0]} x {explore_area[1]} drawing): "
           f"{explore_us:.1f} us, with the figure's style and layout {explore_laid_out_us:.1f} us (goal <= 4 ms), "
           f"beside the page's Start {page_start_us:.1f} us")
-    print(f"first opened: the sheet view of 12 exercises {sheet_first_ms:.1f} ms (goal < 300 ms), "
-          f"Entdecken {explore_first_ms:.1f} ms")
+    print(f"first opened, with the load of their scripts and core: the sheet view of 12 exercises "
+          f"{sheet_first_ms:.1f} ms (goal < 300 ms), Entdecken {explore_first_ms:.1f} ms")
     print(f"sheet of 12 exercises in the page: median {sheet_ms:.1f} ms (goal < 200 ms), with the pages' "
           f"style and layout {sheet_laid_out_ms:.1f} ms; beside a Start in the page {page_start_us:.1f} us")
 

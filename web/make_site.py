@@ -32,12 +32,11 @@ the style of help.css): hilfe.html beside the page with its pictures in hilfe/, 
 help is opened, and in the single file an inert <template> at the end of the
 body, without the pictures, packed as the wasm is and unpacked when opened.
 
-Beside every file it writes the file compressed with gzip (NAME.gz), for a
-server that sends those where the browser accepts them.
+Beside every file it writes the file compressed with gzip (NAME.gz) and with
+brotli (NAME.br), for a server that sends those where the browser accepts them.
 
 Usage: make_site.py SOURCE_DIR MODULE_DIR ICON OUT_DIR MANUAL
 """
-import base64
 import gzip
 import hashlib
 import pathlib
@@ -139,14 +138,35 @@ def help_html(manual, pictures):
     return f"<style>\n{style}</style>\n{body}", shown
 
 
+# The digits of the single file's packed bytes (inflate.js reads them): the
+# printable ASCII characters but for those that HTML or a string in a script
+# would take for something else.
+DIGITS = "!#$%()*+,-./0123456789;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_abcdefghijklmnopqrstuvwxyz{|}"
+
+
+def as_text(data):
+    """Bytes as the single file carries them: their count, a colon, and five
+    digits for each four bytes (the last group filled with zeros)."""
+    padded = data + bytes(-len(data) % 4)
+    digits = []
+    for i in range(0, len(padded), 4):
+        v = int.from_bytes(padded[i:i + 4], "big")
+        group = []
+        for _ in range(5):
+            v, d = divmod(v, 85)
+            group.append(DIGITS[d])
+        digits.append("".join(reversed(group)))
+    return f"{len(data)}:{''.join(digits)}"
+
+
 def packed(data):
-    """data packed with gzip, as base64 for an HTML file."""
-    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+    """data packed with gzip, as text for an HTML file."""
+    return as_text(gzip.compress(data, compresslevel=9, mtime=0))
 
 
 def packed_core(source, module_dir):
     """The head script of the single file: the full core's wasm packed with
-    gzip (as base64), unpacked by the browser or by inflate.js, and compiled
+    gzip (as text, as_text), unpacked by the browser or by inflate.js, and compiled
     while the page loads, as the served page's head compiles its fetched
     wasm."""
     data = packed((module_dir / "strahlen-voll.wasm").read_bytes())
@@ -220,13 +240,36 @@ def main():
     write_compressed(out)
 
 
+# Brotli from node's zlib (node comes with emscripten): Python's own library
+# has none. Quality 11 and the file's size as the hint give the same bytes on
+# every build.
+BROTLI = """
+const fs = require('fs');
+const zlib = require('zlib');
+for (const path of process.argv.slice(1)) {
+  const data = fs.readFileSync(path);
+  fs.writeFileSync(`${path}.br`, zlib.brotliCompressSync(data, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length } }));
+}
+"""
+
+
 def write_compressed(out):
-    """A .gz beside each file, for a server that sends it to a browser that
-    asks for gzip (scripts/serve_site.py; nginx's gzip_static): the same bytes
-    on every build, with no name or time inside."""
-    for path in sorted(p for p in out.iterdir() if p.is_file() and p.suffix != ".gz"):
+    """A .gz and a .br beside each file, for a server that sends one of them
+    to a browser that asks for it (scripts/serve_site.py; nginx's gzip_static
+    and brotli_static): the same bytes on every build, with no name or time
+    inside. Brotli packs the wasm a sixth smaller than gzip."""
+    paths = sorted(p for p in out.iterdir() if p.is_file() and p.suffix not in (".gz", ".br"))
+    for path in paths:
         data = gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)
         (out / (path.name + ".gz")).write_bytes(data)
+    try:
+        done = subprocess.run(["node", "-e", BROTLI, *map(str, paths)], capture_output=True, text=True,
+                              check=False)
+    except FileNotFoundError:
+        sys.exit("make_site.py: node is missing (it comes with emscripten)")
+    if done.returncode != 0:
+        sys.exit(f"make_site.py: brotli failed: {done.stderr.strip()}")
 
 
 if __name__ == "__main__":
