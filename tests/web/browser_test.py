@@ -924,6 +924,58 @@ class ServedPage(PageCase):
         d.find_element(By.ID, "tipp").click()
         self.assertEqual(len(arrows()), 2 * (1 + 2))
 
+    def fetched(self):
+        return self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())")
+
+    def test_the_first_load_takes_the_practice_core_alone_and_the_rest_on_first_use(self):
+        d = self.driver
+        d.get("about:blank")
+        d.get(self.server.url)
+        wait_ready(d)
+        first = self.fetched()
+        self.assertIn("strahlen-core.wasm", first)
+        for name in ("more.js", "strahlen-voll.wasm", "hilfe.html"):
+            self.assertNotIn(name, first)
+        number = d.execute_script("return strahlenSeite.number")
+        # Entdecken gets the task from the practice core, and gives it back unmoved.
+        d.find_element(By.ID, "entdecken-knopf").click()
+        headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#griffe .griff"))
+        d.find_element(By.ID, "ueben-knopf").click()
+        self.assertEqual(d.execute_script("return strahlenSeite.number"), number)
+        d.find_element(By.ID, "blatt-knopf").click()
+        headless.wait(d).until(lambda d: d.execute_script("return (strahlenSeite.sheet?.pages ?? 0) > 0"))
+        # Loaded once for both views.
+        after = self.fetched()
+        self.assertEqual([after.count(n) for n in ("more.js", "strahlen-voll.wasm")], [1, 1], after)
+        self.assertTrue(d.find_element(By.ID, "laedt").get_attribute("hidden"))
+        # The practice core is still the page's: Start draws what the trace draws.
+        d.find_element(By.ID, "blatt-zurueck").click()
+        d.find_element(By.ID, "start").click()
+        self.check_current_task(d)
+
+    def test_a_part_that_cannot_be_loaded_says_so(self):
+        root = pathlib.Path(tempfile.mkdtemp(prefix="strahlen-site-"))
+        shutil.copytree(ARGS.site, root / "site")
+        for packed in ("", ".gz", ".br"):
+            (root / "site" / f"more.js{packed}").unlink()
+        server = Server(root / "site")
+        d = self.driver
+        try:
+            d.get("about:blank")
+            d.get(server.url)
+            wait_ready(d)
+            d.find_element(By.ID, "entdecken-knopf").click()
+            line = d.find_element(By.ID, "laedt")
+            headless.wait(d).until(lambda d: "nicht geladen" in line.text)
+            self.assertTrue(d.find_element(By.ID, "entdecken").get_attribute("hidden"))
+            # The task page goes on as before.
+            d.find_element(By.ID, "start").click()
+            self.check_current_task(d)
+        finally:
+            server.stop()
+            shutil.rmtree(root, ignore_errors=True)
+
     def test_works_offline_after_the_first_visit(self):
         profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
         server = Server(ARGS.site)
@@ -956,6 +1008,26 @@ class SingleFile(PageCase):
             expected = self.check_current_task(d)
             d.find_element(By.ID, "loesung").click()
             self.assertEqual(d.find_element(By.ID, "loesungszeile").text, expected["solution"].strip())
+        finally:
+            d.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+    def test_without_decompression_stream_the_inflater_unpacks_the_core_and_the_help(self):
+        """As in a browser that lacks it (Safari before 16.4)."""
+        profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
+        d = start_browser(profile)
+        try:
+            d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                              {"source": "delete window.DecompressionStream;"})
+            d.get(pathlib.Path(ARGS.site, "strahlensaetze.html").resolve().as_uri())
+            wait_ready(d)
+            self.assertEqual(d.execute_script("return typeof DecompressionStream"), "undefined")
+            d.find_element(By.ID, "start").click()
+            self.check_current_task(d)
+            d.find_element(By.ID, "hilfe-knopf").click()
+            headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#hilfe-text h2"))
+            self.assertIn("Erste Schritte", d.find_element(By.ID, "hilfe-text").text)
         finally:
             d.quit()
             shutil.rmtree(profile, ignore_errors=True)
