@@ -1,8 +1,9 @@
 // The page's start: the core, the task page (page.js) and its other views
 // (views.js), the first task drawn as early as the core allows, then the
-// practice beneath it. The practice core's glue (createStrahlenCore) comes
-// before this script; the page's head started compiling the wasm that the
-// address needs: the practice core's, or the full one's (later.js).
+// practice beneath it. The glue of the first task's core (createStrahlenFigur)
+// and of the practice core (createStrahlenCore) come before this script; the
+// page's head started compiling the wasm that the address needs: the first
+// task's, or the full core's (later.js).
 import { Core } from './core.js';
 import { setUpHelp } from './help.js';
 import { loadMore, packageAssignment, startsFull } from './later.js';
@@ -29,12 +30,14 @@ export async function startPage() {
   // single file carries it inline). The full core's glue comes with the
   // views' scripts.
   const full = startsFull();
-  const factory = full ? (await loadMore()).createCore : createStrahlenCore;
+  const factory = full ? (await loadMore()).createCore : createStrahlenFigur;
   const loading = Core.load(factory, metric, globalThis.strahlenWasm);
   const stored = rememberedStufe();
   // The area is white (the style sheet) until the first task is drawn.
   const core = await loading;
   core.full = full;
+  // The first task's core draws it; the practice core takes over after it.
+  if (!full) core.journal = [];
   core.setSeparator(',');
   core.seed(...randomSeed());
   const page = new TaskPage(core, metric, stored);
@@ -53,10 +56,17 @@ export async function startPage() {
     page.firstTask();
   }
   performance.mark('strahlen-erste-aufgabe');
+  // The practice core, fetched now that the first task is drawn, takes over
+  // with the same stream and task; a control pressed meanwhile waits for it.
+  if (!full) {
+    page.store.waiting = Core.load(createStrahlenCore, metric).then((practice) => core.adopt(practice.m));
+  }
   // The figure gets painted before the fields and the worked solution are built.
   await new Promise((resolve) => {
     setTimeout(resolve, 0);
   });
+  await page.store.waiting;
+  page.store.waiting = null;
   page.showPractice();
   // A Start as the benchmark times it: from the call into the core until the
   // figure is in the page (the fields and the worked solution left aside).

@@ -5,8 +5,10 @@ self-contained file, strahlensaetze.html, with the style, the scripts and the
 WebAssembly inlined (packed with gzip and unpacked by the browser, or by
 inflate.js where it cannot), for file:// and USB sticks.
 
-The served page loads only what its first task needs: the practice core
-(strahlen-core.wasm) and the scripts that app.js imports. The worksheet view,
+The served page loads only what its first task needs: the first task's core
+(strahlen-figur.wasm) and the scripts that app.js imports, with the glue of
+the practice core too, whose wasm it fetches once the task is drawn
+(strahlen-core.wasm). The worksheet view,
 the class's link, the package's run and Entdecken (more.js and what it
 imports, but not what the page has already) go into the file more.js, after
 the full core's glue, and load on first use with strahlen-voll.wasm
@@ -49,6 +51,7 @@ import manual_html
 
 ENTRY = "app.js"  # the page's module; it imports the others
 MORE = "more.js"  # what loads on first use, and its file in the site
+CORES = ["strahlen-figur.wasm", "strahlen-core.wasm", "strahlen-voll.wasm"]
 STATIC = ["style.css", "manifest.webmanifest"]
 PAGE_SCRIPT = '<script type="module" src="app.js"></script>'
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z-]+\.js)';\n", re.M)
@@ -211,9 +214,10 @@ def main():
     for name in STATIC:
         shutil.copyfile(source / name, out / name)
     shutil.copyfile(icon, out / "icon.svg")
-    for name in ["strahlen-core.wasm", "strahlen-voll.wasm"]:
+    for name in CORES:
         shutil.copyfile(module_dir / name, out / name)
-    glue = (module_dir / "strahlen-core.js").read_text(encoding="utf-8")
+    glue = "\n".join((module_dir / name).read_text(encoding="utf-8")
+                     for name in ["strahlen-figur.js", "strahlen-core.js"])
     html = page_html((source / "index.html").read_text(encoding="utf-8"), glue, source)
     (out / "index.html").write_text(html, encoding="utf-8")
     # What loads on first use: the full core's glue and the modules that the
@@ -229,8 +233,7 @@ def main():
         shutil.copyfile(manual.parent / name, out / "hilfe" / name)
 
     digest = hashlib.sha256()
-    for name in sorted(STATIC + ["index.html", "icon.svg", "strahlen-core.wasm", "strahlen-voll.wasm", MORE,
-                                 "hilfe.html"]):
+    for name in sorted(STATIC + CORES + ["index.html", "icon.svg", MORE, "hilfe.html"]):
         digest.update((out / name).read_bytes())
     worker = (source / "sw.js").read_text(encoding="utf-8").replace("@VERSION@", digest.hexdigest()[:12])
     (out / "sw.js").write_text(worker, encoding="utf-8")

@@ -175,15 +175,15 @@ void record(const SurfaceOp& op, double ratio, State& s) {
     }
 }
 
-// Lines joined with "\n", into the shared text.
-const char* lines(State& s, const std::vector<std::string>& all) {
+// Lines joined with "\n", into the shared text (for the practice's calls).
+[[maybe_unused]] const char* lines(State& s, const std::vector<std::string>& all) {
     s.text.clear();
     for (const std::string& line : all)
         s.text += line + "\n";
     return s.text.c_str();
 }
 
-// A recipe as integers, the fields in their order, and back: the page's two
+// A recipe as integers, the fields in their order, and back: the page's
 // modules hand the current task over this way, also one without a number.
 constexpr int kRecipeInts = 24;
 
@@ -348,6 +348,11 @@ EMSCRIPTEN_KEEPALIVE int strahlen_task_numbered() {
     const auto task = state().session.recipe();
     return task && hasTaskNumber(*task) ? 1 : 0;
 }
+
+// The practice's calls. The figure module, which the page loads first, has
+// none of them: it draws the first task, and the practice module with them
+// takes over once that is on the screen.
+#ifndef STRAHLEN_WEB_FIGURE_ONLY
 
 // The letters of the current task's unknowns, in order: "abd".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
@@ -531,6 +536,8 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_message() {
     s.text = s.session.statistics().storeMessage();
     return s.text.c_str();
 }
+
+#endif // STRAHLEN_WEB_FIGURE_ONLY
 
 // "," or "." for the shown numbers.
 EMSCRIPTEN_KEEPALIVE void strahlen_set_separator(const char* separator) {
