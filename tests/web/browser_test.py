@@ -928,13 +928,14 @@ class ServedPage(PageCase):
         return self.driver.execute_script(
             "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())")
 
-    def test_the_first_load_takes_the_practice_core_alone_and_the_rest_on_first_use(self):
+    def test_the_first_load_takes_the_first_tasks_core_and_the_rest_later(self):
         d = self.driver
         d.get("about:blank")
         d.get(self.server.url)
         wait_ready(d)
+        # The first task's core, then the practice core, and nothing else yet.
         first = self.fetched()
-        self.assertIn("strahlen-core.wasm", first)
+        self.assertLess(first.index("strahlen-figur.wasm"), first.index("strahlen-core.wasm"), first)
         for name in ("more.js", "strahlen-voll.wasm", "hilfe.html"):
             self.assertNotIn(name, first)
         number = d.execute_script("return strahlenSeite.number")
