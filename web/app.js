@@ -1,12 +1,11 @@
 // The page's start: the core, the task page (page.js) and its other views
 // (views.js), the first task drawn as early as the core allows, then the
 // practice beneath it. The glue of the first task's core (createStrahlenFigur)
-// and of the practice core (createStrahlenCore) come before this script; the
-// page's head started compiling the wasm that the address needs: the first
-// task's, or the full core's (later.js).
+// comes before this script; the page's head started compiling the wasm that
+// the address needs: the first task's, or the full core's (later.js).
 import { Core } from './core.js';
 import { setUpHelp } from './help.js';
-import { loadMore, packageAssignment, startsFull } from './later.js';
+import { loadMore, packageAssignment, practiceCore, startsFull } from './later.js';
 import { foldToolbar } from './menu.js';
 import { TaskPage } from './page.js';
 import { rememberedStufe } from './stufe.js';
@@ -59,7 +58,7 @@ export async function startPage() {
   // The practice core, fetched now that the first task is drawn, takes over
   // with the same stream and task; a control pressed meanwhile waits for it.
   if (!full) {
-    page.store.waiting = Core.load(createStrahlenCore, metric).then((practice) => core.adopt(practice.m));
+    page.store.waiting = practiceCore(metric).then((practice) => core.adopt(practice.m));
   }
   // The figure gets painted before the fields and the worked solution are built.
   await new Promise((resolve) => {

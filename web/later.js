@@ -6,6 +6,7 @@
 import { Core } from './core.js';
 
 export const MORE_FILE = 'more.js';
+export const PRACTICE_GLUE = 'strahlen-core.js';
 
 let loading = null;
 
@@ -29,20 +30,45 @@ export function startsFull() {
   return globalThis.strahlenVoll === true || !!packageAssignment();
 }
 
+// A plain script beside the page, run once; resolves when it has run.
+export function loadScript(file) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = file;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`${file} fehlt`));
+    document.head.append(script);
+  });
+}
+
 // Resolves to more.js's exports; a failed load is tried again on the next call.
 export function loadMore() {
   // In the single file they are defined after the page's start, in the same script.
-  loading ??= Promise.resolve().then(() => globalThis.strahlenMehr ?? new Promise((resolve, reject) => {
-    const script = document.createElement('script');
-    script.src = MORE_FILE;
-    script.onload = () => resolve(globalThis.strahlenMehr);
-    script.onerror = () => reject(new Error(`${MORE_FILE} fehlt`));
-    document.head.append(script);
-  })).catch((error) => {
-    loading = null;
-    throw error;
-  });
+  loading ??= Promise.resolve()
+    .then(() => globalThis.strahlenMehr ?? loadScript(MORE_FILE).then(() => globalThis.strahlenMehr))
+    .catch((error) => {
+      loading = null;
+      throw error;
+    });
   return loading;
+}
+
+// The practice core, which takes over from the first task's (app.js): its
+// glue (strahlen-core.js, which defines createStrahlenCore) and its wasm,
+// fetched once the first task is drawn.
+export async function practiceCore(metric) {
+  const wasm = compiled('strahlen-core.wasm');
+  await loadScript(PRACTICE_GLUE);
+  return Core.load(createStrahlenCore, metric, wasm);
+}
+
+// A wasm file compiled as it comes in, while its glue loads beside it (as the
+// page's head does it for the first core).
+function compiled(file) {
+  return (WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch(file))
+    : Promise.reject(new Error('kein compileStreaming')))
+    .catch(() => fetch(file).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
 }
 
 // The core with every call: the page's own where it started with it (the
@@ -51,8 +77,9 @@ export function loadMore() {
 // decimal comma.
 export async function fullCore(pageCore, metric) {
   if (pageCore.full) return pageCore;
+  const wasm = compiled('strahlen-voll.wasm');
   const more = await loadMore();
-  const core = await Core.load(more.createCore, metric);
+  const core = await Core.load(more.createCore, metric, wasm);
   core.full = true;
   core.setSeparator(',');
   return core;

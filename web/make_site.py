@@ -6,9 +6,9 @@ WebAssembly inlined (packed with gzip and unpacked by the browser, or by
 inflate.js where it cannot), for file:// and USB sticks.
 
 The served page loads only what its first task needs: the first task's core
-(strahlen-figur.wasm) and the scripts that app.js imports, with the glue of
-the practice core too, whose wasm it fetches once the task is drawn
-(strahlen-core.wasm). The worksheet view,
+(strahlen-figur.wasm) and the scripts that app.js imports; once the task is
+drawn, the practice core (strahlen-core.js, its glue, and strahlen-core.wasm).
+The worksheet view,
 the class's link, the package's run and Entdecken (more.js and what it
 imports, but not what the page has already) go into the file more.js, after
 the full core's glue, and load on first use with strahlen-voll.wasm
@@ -52,6 +52,7 @@ import manual_html
 ENTRY = "app.js"  # the page's module; it imports the others
 MORE = "more.js"  # what loads on first use, and its file in the site
 CORES = ["strahlen-figur.wasm", "strahlen-core.wasm", "strahlen-voll.wasm"]
+PRACTICE_GLUE = "strahlen-core.js"
 STATIC = ["style.css", "manifest.webmanifest"]
 PAGE_SCRIPT = '<script type="module" src="app.js"></script>'
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z-]+\.js)';\n", re.M)
@@ -216,10 +217,12 @@ def main():
     shutil.copyfile(icon, out / "icon.svg")
     for name in CORES:
         shutil.copyfile(module_dir / name, out / name)
-    glue = "\n".join((module_dir / name).read_text(encoding="utf-8")
-                     for name in ["strahlen-figur.js", "strahlen-core.js"])
+    glue = (module_dir / "strahlen-figur.js").read_text(encoding="utf-8")
     html = page_html((source / "index.html").read_text(encoding="utf-8"), glue, source)
     (out / "index.html").write_text(html, encoding="utf-8")
+    # The practice core's glue, which the page fetches after its first task.
+    (out / PRACTICE_GLUE).write_text(minified((module_dir / PRACTICE_GLUE).read_text(encoding="utf-8")),
+                                     encoding="utf-8")
     # What loads on first use: the full core's glue and the modules that the
     # page does not carry yet.
     full_glue = (module_dir / "strahlen-voll.js").read_text(encoding="utf-8")
@@ -233,7 +236,7 @@ def main():
         shutil.copyfile(manual.parent / name, out / "hilfe" / name)
 
     digest = hashlib.sha256()
-    for name in sorted(STATIC + CORES + ["index.html", "icon.svg", MORE, "hilfe.html"]):
+    for name in sorted(STATIC + CORES + ["index.html", "icon.svg", PRACTICE_GLUE, MORE, "hilfe.html"]):
         digest.update((out / name).read_bytes())
     worker = (source / "sw.js").read_text(encoding="utf-8").replace("@VERSION@", digest.hexdigest()[:12])
     (out / "sw.js").write_text(worker, encoding="utf-8")
