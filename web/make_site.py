@@ -53,7 +53,7 @@ ENTRY = "app.js"  # the page's module; it imports the others
 MORE = "more.js"  # what loads on first use, and its file in the site
 CORES = ["strahlen-figur.wasm", "strahlen-core.wasm", "strahlen-voll.wasm"]
 PRACTICE_GLUE = "strahlen-core.js"
-STATIC = ["style.css", "manifest.webmanifest"]
+STATIC = ["manifest.webmanifest"]
 PAGE_SCRIPT = '<script type="module" src="app.js"></script>'
 IMPORT = re.compile(r"^import \{([^}]*)\} from '\./([a-z-]+\.js)';\n", re.M)
 EXPORT = re.compile(r"^export (?=(?:async )?(?:function|class|const|let) )", re.M)
@@ -116,6 +116,15 @@ def minified(script):
     return done.stdout
 
 
+def minified_css(css):
+    """A style sheet without its comments and the whitespace that means
+    nothing (around braces and semicolons; any other run becomes one space).
+    The page's sheets hold no strings in which that would change a thing."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    return re.sub(r"\s*([{};])\s*", r"\1", css).strip() + "\n"
+
+
 def safe_in_script(text):
     return text.replace("</script", "<\\/script")
 
@@ -138,7 +147,7 @@ def help_html(manual, pictures):
         body, shown = manual_html.convert(manual.read_text(encoding="utf-8"), pictures)
     except manual_html.ManualError as e:
         sys.exit(f"make_site.py: {manual}: {e}")
-    style = (pathlib.Path(__file__).parent / "help.css").read_text(encoding="utf-8")
+    style = minified_css((pathlib.Path(__file__).parent / "help.css").read_text(encoding="utf-8"))
     return f"<style>\n{style}</style>\n{body}", shown
 
 
@@ -183,7 +192,7 @@ def packed_core(source, module_dir):
 
 def single_file(source, module_dir, icon, manual):
     html = (source / "index.html").read_text(encoding="utf-8")
-    css = (source / "style.css").read_text(encoding="utf-8")
+    css = minified_css((source / "style.css").read_text(encoding="utf-8"))
     # The full core's glue: the wasm comes from the head's script, which the
     # glue takes through instantiateWasm (core.js) and never fetches.
     glue = (module_dir / "strahlen-voll.js").read_text(encoding="utf-8")
@@ -212,6 +221,8 @@ def main():
     source, module_dir, icon, out, manual = (pathlib.Path(a) for a in sys.argv[1:6])
     shutil.rmtree(out, ignore_errors=True)  # no file of an earlier build stays to be served
     out.mkdir(parents=True)
+    (out / "style.css").write_text(minified_css((source / "style.css").read_text(encoding="utf-8")),
+                                   encoding="utf-8")
     for name in STATIC:
         shutil.copyfile(source / name, out / name)
     shutil.copyfile(icon, out / "icon.svg")
@@ -236,7 +247,8 @@ def main():
         shutil.copyfile(manual.parent / name, out / "hilfe" / name)
 
     digest = hashlib.sha256()
-    for name in sorted(STATIC + CORES + ["index.html", "icon.svg", PRACTICE_GLUE, MORE, "hilfe.html"]):
+    for name in sorted(STATIC + CORES + ["style.css", "index.html", "icon.svg", PRACTICE_GLUE, MORE,
+                                         "hilfe.html"]):
         digest.update((out / name).read_bytes())
     worker = (source / "sw.js").read_text(encoding="utf-8").replace("@VERSION@", digest.hexdigest()[:12])
     (out / "sw.js").write_text(worker, encoding="utf-8")
