@@ -42,7 +42,8 @@ export async function startPage() {
   const page = new TaskPage(core, metric, stored);
   const views = new Views(page, metric);
   foldToolbar();
-  // In a package for the learning platform, its assignment (scorm.js).
+  // In a package for the learning platform, its assignment (later.js), run by
+  // scorm.js.
   const assignment = packageAssignment();
   const packageRun = assignment && new (await loadMore()).PackageRun(core, await views.classRun(), assignment);
   page.state.paket = packageRun?.state ?? null;
