@@ -2,7 +2,7 @@
 """The browser version's benchmark, in one headless Chromium run:
 - time from navigation to the first drawn task, beside the floor: the same HTML
   and CSS with an empty drawing area and no wasm (goal: at most 1.5 times the
-  floor);
+  floor), and to its fields, which come with the practice core after it;
 - the bytes the page fetches before its first task is drawn, as sent (goal: at
   most 140 KiB) and unpacked (goal: at most 300 KiB),
   and of the single file (goal: under 350 KiB);
@@ -81,11 +81,16 @@ def main():
                 "return performance.getEntriesByName('strahlen-erste-aufgabe')[0].startTime")
 
         times = {"index.html": [], "floor.html": []}
+        practice_times = []
         load("index.html")  # a first load of each warms the browser up
         load("floor.html")
         for _ in range(loads):
             for page in times:
                 times[page].append(load(page))
+                if page == "index.html":
+                    # The fields, which come with the practice core after the figure.
+                    practice_times.append(driver.execute_script(
+                        "return performance.getEntriesByName('strahlen-uebung')[0]?.startTime ?? 0"))
 
         driver.get(url)
         headless.wait_ready(driver)
@@ -211,7 +216,7 @@ def main():
     sent = sum(size for _, _, size in fetched)
     single = (site / "strahlensaetze.html").stat().st_size
     print(f"first drawn task: median {first:.1f} ms over {loads} loads; floor page {floor_ms:.1f} ms; "
-          f"ratio {first / floor_ms:.2f} (goal <= 1.5)")
+          f"ratio {first / floor_ms:.2f} (goal <= 1.5); its fields {statistics.median(practice_times):.1f} ms")
     print(f"fetched before the first task: {sent / 1024:.1f} KiB as sent (goal <= 140 KiB), "
           f"{total / 1024:.1f} KiB unpacked (goal <= 300 KiB):")
     for name, size, packed in fetched:

@@ -68,6 +68,7 @@ export async function startPage() {
   await page.store.waiting;
   page.store.waiting = null;
   page.showPractice();
+  performance.mark('strahlen-uebung');
   // A Start as the benchmark times it: from the call into the core until the
   // figure is in the page (the fields and the worked solution left aside).
   page.state.start = () => {
