@@ -186,6 +186,8 @@ void record(const SurfaceOp& op, double ratio, State& s) {
 // A recipe as integers, the fields in their order, and back: the page's
 // modules hand the current task over this way, also one without a number.
 constexpr int kRecipeInts = 24;
+// A field added to the recipe goes into both of these too.
+static_assert(sizeof(TaskRecipe) == 72, "recipeInts and recipeOf hand over every field");
 
 std::array<std::int32_t, kRecipeInts> recipeInts(const TaskRecipe& r) {
     std::array<std::int32_t, kRecipeInts> out{r.type, r.L1, r.L2, r.D1, r.q,     r.p,
