@@ -2,7 +2,7 @@
 """The browser version's benchmark, in one headless Chromium run:
 - time from navigation to the first drawn task, beside the floor: the same HTML
   and CSS with an empty drawing area and no wasm (goal: at most 1.5 times the
-  floor);
+  floor), and to its fields, which come with the practice core after it;
 - the bytes the page fetches before its first task is drawn, as sent (goal: at
   most 140 KiB) and unpacked (goal: at most 300 KiB),
   and of the single file (goal: under 350 KiB);
@@ -15,7 +15,7 @@
 - a worksheet of 12 exercises laid out by the page's core and put into the
   page (goal: under 200 ms), beside the Start;
 - the sheet view (12 exercises, goal: under 300 ms) and Entdecken opened for
-  the first time.
+  the first time, which includes loading their scripts and the full core.
 
 Usage: web_bench.py SITE_DIR DESKTOP_BENCH [loads]   (bench/web.sh builds both)
 """
@@ -81,11 +81,16 @@ def main():
                 "return performance.getEntriesByName('strahlen-erste-aufgabe')[0].startTime")
 
         times = {"index.html": [], "floor.html": []}
+        practice_times = []
         load("index.html")  # a first load of each warms the browser up
         load("floor.html")
         for _ in range(loads):
             for page in times:
                 times[page].append(load(page))
+                if page == "index.html":
+                    # The fields, which come with the practice core after the figure.
+                    practice_times.append(driver.execute_script(
+                        "return performance.getEntriesByName('strahlen-uebung')[0]?.startTime ?? 0"))
 
         driver.get(url)
         headless.wait_ready(driver)
@@ -97,23 +102,33 @@ def main():
               .filter((e) => e.startTime <= first);
             return entries.map((e) => [e.name, e.decodedBodySize, e.encodedBodySize]);""")
         # The sheet view and Entdecken opened for the first time on a page that
-        # has just drawn its task: from the press until the view is laid out.
+        # has just drawn its task: from the press until the view is laid out,
+        # with the load of their scripts and their core (fetched, not cached).
         sheet_first_ms = driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
+            const pages = document.getElementById('blatt-seiten');
             const t0 = performance.now();
-            addEventListener('hashchange', () => {
-              document.getElementById('blatt-seiten').getBoundingClientRect();
+            new MutationObserver((_, observer) => {
+              if (!pages.firstElementChild) return;
+              observer.disconnect();
+              pages.getBoundingClientRect();
               done(performance.now() - t0);
-            }, { once: true });
+            }).observe(pages, { childList: true });
             location.hash = 'blatt=2026&anzahl=12&typen=0,1,2,3,4';""")
         driver.get("about:blank")
         driver.get(url)
         headless.wait_ready(driver)
-        explore_first_ms = driver.execute_script("""
+        explore_first_ms = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const section = document.getElementById('entdecken');
             const t0 = performance.now();
-            document.getElementById('entdecken-knopf').click();
-            document.getElementById('entdecken').getBoundingClientRect();
-            return performance.now() - t0;""")
+            new MutationObserver((_, observer) => {
+              if (!section.querySelector('#griffe .griff')) return;
+              observer.disconnect();
+              section.getBoundingClientRect();
+              done(performance.now() - t0);
+            }).observe(section, { childList: true, subtree: true });
+            document.getElementById('entdecken-knopf').click();""")
         driver.get("about:blank")
         driver.get(url)
         headless.wait_ready(driver)
@@ -201,7 +216,7 @@ def main():
     sent = sum(size for _, _, size in fetched)
     single = (site / "strahlensaetze.html").stat().st_size
     print(f"first drawn task: median {first:.1f} ms over {loads} loads; floor page {floor_ms:.1f} ms; "
-          f"ratio {first / floor_ms:.2f} (goal <= 1.5)")
+          f"ratio {first / floor_ms:.2f} (goal <= 1.5); its fields {statistics.median(practice_times):.1f} ms")
     print(f"fetched before the first task: {sent / 1024:.1f} KiB as sent (goal <= 140 KiB), "
           f"{total / 1024:.1f} KiB unpacked (goal <= 300 KiB):")
     for name, size, packed in fetched:
@@ -213,8 +228,8 @@ def main():
     print(f"drag step of Entdecken in the page ({explore_area[0]} x {explore_area[1]} drawing): "
           f"{explore_us:.1f} us, with the figure's style and layout {explore_laid_out_us:.1f} us (goal <= 4 ms), "
           f"beside the page's Start {page_start_us:.1f} us")
-    print(f"first opened: the sheet view of 12 exercises {sheet_first_ms:.1f} ms (goal < 300 ms), "
-          f"Entdecken {explore_first_ms:.1f} ms")
+    print(f"first opened, with the load of their scripts and core: the sheet view of 12 exercises "
+          f"{sheet_first_ms:.1f} ms (goal < 300 ms), Entdecken {explore_first_ms:.1f} ms")
     print(f"sheet of 12 exercises in the page: median {sheet_ms:.1f} ms (goal < 200 ms), with the pages' "
           f"style and layout {sheet_laid_out_ms:.1f} ms; beside a Start in the page {page_start_us:.1f} us")
 

@@ -23,6 +23,29 @@ export class Core {
   constructor(module) {
     this.m = module;
     this.decoder = new TextDecoder();
+    // The calls that set the module's state, kept while another module is
+    // to take over (adopt); null once none is.
+    this.journal = null;
+  }
+
+  // The page's first module draws the first task only; the practice module
+  // takes over from it once that is on the screen. The same calls again give
+  // it the same stream at the same task (one that failed fails again).
+  adopt(module) {
+    const calls = this.journal ?? [];
+    this.journal = null;
+    this.m = module;
+    for (const [name, args] of calls) {
+      try {
+        this[name](...args);
+      } catch {
+        // it failed the first time too
+      }
+    }
+  }
+
+  keep(name, args) {
+    this.journal?.push([name, args]);
   }
 
   // createFactory: the module's factory, from the served ES module or the
@@ -49,6 +72,7 @@ export class Core {
   }
 
   seed(low, high) {
+    this.keep('seed', [low, high]);
     this.m._strahlen_seed(low >>> 0, high >>> 0);
   }
 
@@ -66,12 +90,14 @@ export class Core {
   }
 
   setSeparator(separator) {
+    this.keep('setSeparator', [separator]);
     this.withText(separator, (p) => this.m._strahlen_set_separator(p));
   }
 
   // The task of a task number, practised at stufe (1 to 3); throws an Error
   // with the German message for a wrong or mistyped number.
   fromNumber(number, stufe = 3) {
+    this.keep('fromNumber', [number, stufe]);
     return this.check(this.withText(number, (p) => this.m._strahlen_from_number(p, stufe)));
   }
 
@@ -228,6 +254,7 @@ export class Core {
   // its type. Where the level offers none of the types, the task comes from
   // the lowest level that does, and choiceChange() says so.
   next(mask, bothSides, stufe = 3) {
+    this.keep('next', [mask, bothSides, stufe]);
     return this.check(this.m._strahlen_next(mask, bothSides ? 1 : 0, stufe));
   }
 
@@ -239,6 +266,7 @@ export class Core {
 
   // A task from scripted random results, as strahlen-trace --draws.
   fromDraws(draws, mask, bothSides) {
+    this.keep('fromDraws', [draws, mask, bothSides]);
     const p = this.m._malloc(4 * Math.max(1, draws.length));
     this.m.HEAP32.set(draws, p >> 2);
     const type = this.m._strahlen_from_draws(p, draws.length, mask, bothSides ? 1 : 0);
@@ -282,6 +310,28 @@ export class Core {
       }
     }
     return ops;
+  }
+
+  // The current task as the integers of its recipe (empty without one), and
+  // the task of such integers made the current one: how the page's two
+  // modules hand a task over, also one without a number.
+  recipe() {
+    const at = this.m._strahlen_recipe() >> 2;
+    return Array.from(this.m.HEAP32.subarray(at, at + this.m._strahlen_recipe_length()));
+  }
+
+  openRecipe(ints) {
+    this.keep('openRecipe', [ints]);
+    const p = this.m._malloc(4 * Math.max(1, ints.length));
+    this.m.HEAP32.set(ints, p >> 2);
+    const type = this.m._strahlen_open_recipe(p, ints.length);
+    this.m._free(p);
+    return type;
+  }
+
+  // Makes the other core's current task this one's.
+  takeTaskOf(other) {
+    if (other !== this) this.openRecipe(other.recipe());
   }
 
   // The random results the current task took (strahlen-trace --draws).

@@ -5,9 +5,9 @@
 // Figur" and "Diese Figur üben". Every move goes to the core; this module only
 // shows what it says.
 import { SvgSurface } from './surface.js';
+import { EXPLORE_ADDRESS } from './views.js';
 
 const KEYS = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
-export const EXPLORE_ADDRESS = '#entdecken';
 
 // The core's explore calls, in the page's terms.
 class ExploreCore {
@@ -62,8 +62,9 @@ class ExploreCore {
 }
 
 export class Explore {
-  // hooks: practised() after "Diese Figur üben" made the figure's task the
-  // current one; toggled(on) when the mode is switched.
+  // hooks: fromTask() before the current task's figure is taken (the page's
+  // task handed to this core); practised() after "Diese Figur üben" made the
+  // figure's task the current one; toggled(on) when the mode is switched.
   constructor(core, metric, hooks) {
     this.core = new ExploreCore(core);
     this.metric = metric;
@@ -132,6 +133,7 @@ export class Explore {
 
   // The current task's figure, or a new one.
   begin(fromTask) {
+    if (fromTask) this.hooks.fromTask();
     this.core.start(fromTask);
     this.loose.checked = false;
     this.buildGrips();

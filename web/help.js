@@ -1,8 +1,8 @@
 // "Hilfe": the manual (docs/handbuch.md), which the site builder turns into
 // hilfe.html beside the page. It is fetched when Hilfe is first pressed, so
 // that the page's first load carries none of it; the single file carries it
-// inline (a <template>), since a file opened from a stick can fetch nothing
-// beside it.
+// inline (a <template>, packed), since a file opened from a stick can fetch
+// nothing beside it.
 export const HELP_FILE = 'hilfe.html';
 
 const $ = (id) => document.getElementById(id);
@@ -15,7 +15,8 @@ export function setUpHelp() {
 
   const load = () => {
     const inline = $('hilfe-inhalt');
-    if (inline) return Promise.resolve(inline.innerHTML);
+    // The single file's, packed as its core is (inflate.js in its head).
+    if (inline) return strahlenUnpack(inline.innerHTML.trim()).then((bytes) => new TextDecoder().decode(bytes));
     return fetch(HELP_FILE).then((r) => {
       if (!r.ok) throw new Error(`${HELP_FILE}: ${r.status}`);
       return r.text();

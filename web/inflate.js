@@ -132,9 +132,36 @@ function strahlenInflate(data) {
   return out.subarray(0, size);
 }
 
-// The bytes of base64 text holding gzip data, unpacked.
-async function strahlenUnpack(base64) {
-  const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+// The single file carries packed bytes as text of 85 digits, five for each
+// four bytes, after the bytes' count and a colon ("1234:…"): a sixteenth
+// shorter than base64, and with no character that HTML or a script's string
+// would take for something else (make_site.py writes them).
+const STRAHLEN_DIGITS = '!#$%()*+,-./0123456789;=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_abcdefghijklmnopqrstuvwxyz{|}';
+
+function strahlenBytes(text) {
+  const colon = text.indexOf(':');
+  const length = Number(text.slice(0, colon));
+  const groups = Math.ceil(length / 4);
+  if (colon < 1 || !Number.isInteger(length) || text.length - colon - 1 !== groups * 5) {
+    throw new Error('gepackte Daten beschädigt');
+  }
+  const values = new Uint8Array(128);
+  for (let i = 0; i < STRAHLEN_DIGITS.length; ++i) values[STRAHLEN_DIGITS.charCodeAt(i)] = i;
+  const out = new Uint8Array(groups * 4);
+  for (let i = colon + 1, o = 0; o < out.length; i += 5, o += 4) {
+    let v = 0;
+    for (let k = 0; k < 5; ++k) v = v * 85 + values[text.charCodeAt(i + k)];
+    out[o] = v >>> 24;
+    out[o + 1] = (v >>> 16) & 255;
+    out[o + 2] = (v >>> 8) & 255;
+    out[o + 3] = v & 255;
+  }
+  return out.subarray(0, length);
+}
+
+// The bytes of such text holding gzip data, unpacked.
+async function strahlenUnpack(text) {
+  const packed = strahlenBytes(text);
   if (typeof DecompressionStream === 'function') {
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(stream).arrayBuffer());

@@ -9,19 +9,6 @@
 
 const $ = (id) => document.getElementById(id);
 
-// The assignment in the package's page, or null in the page itself.
-export function packageAssignment() {
-  const text = ($('strahlen-paket')?.textContent ?? '').trim();
-  if (!text) return null;
-  try {
-    const a = JSON.parse(text);
-    if (a.version !== 1 || !Array.isArray(a.aufgaben) || !a.aufgaben.length) return null;
-    return { ...a, text };
-  } catch {
-    return null;
-  }
-}
-
 // The API object as the standard searches for it: up through the frames'
 // parents, then from the window that opened this one (the platform's
 // pop-up). A window of another origin ends that way of the search.

@@ -27,6 +27,9 @@ export class StatisticsStore {
     this.core = core;
     this.clock = clock;
     this.savedRevision = null;
+    // While the practice core is on its way (app.js), a promise of it: the
+    // controls' handlers wait for it.
+    this.waiting = null;
   }
 
   // The kept counts, read once: after the first figure is drawn and before
@@ -40,11 +43,17 @@ export class StatisticsStore {
     this.savedRevision = core.statisticsRevision();
   }
 
-  // A control's handler, with the kept counts read first.
+  // A control's handler, with the kept counts read first; one pressed before
+  // the practice core is there runs once it is.
   handler(fn) {
-    return (event) => {
+    const run = (event) => {
       this.load();
       fn(event);
+    };
+    return (event) => {
+      if (!this.waiting) return run(event);
+      if (event?.type === 'submit') event.preventDefault();
+      return this.waiting.then(() => run(event));
     };
   }
 

@@ -3,7 +3,10 @@
 // a new build replaces the old files.
 const VERSION = 'strahlensaetze-@VERSION@';
 const FILES = [
-  './', 'index.html', 'style.css', 'strahlen-core.wasm', 'icon.svg', 'manifest.webmanifest',
+  './', 'index.html', 'style.css', 'strahlen-figur.wasm', 'strahlen-core.js', 'strahlen-core.wasm',
+  'icon.svg', 'manifest.webmanifest',
+  // What the page loads on first use (later.js), so that it opens offline too.
+  'more.js', 'strahlen-voll.wasm',
 ];
 
 self.addEventListener('install', (event) => {

@@ -13,6 +13,8 @@ page measures texts in its own font).
 Usage: browser_test.py --site build-wasm/site --trace build/tools/trace/strahlen-trace
 """
 import argparse
+import functools
+import http.server
 import json
 import pathlib
 import re
@@ -20,6 +22,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -28,6 +31,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 import headless_chromium as headless  # noqa: E402
+import serve_site  # noqa: E402
 
 ARGS = None
 RATIO = 2
@@ -144,6 +148,33 @@ def trace_for(page, area):
             "--width", str(area[0]), "--height", str(area[1] + 40), "--panel", "0"]
     out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     return json.loads(out)
+
+
+class HeldBack:
+    """The site served with the practice core's wasm held back until
+    release(): the page has drawn its first task and waits for it."""
+
+    def __init__(self, root):
+        gate = self.gate = threading.Event()
+        served = serve_site.handler(root, quiet=True)
+
+        class Handler(served.func):
+            def send_head(self):
+                if self.path.endswith("/strahlen-core.wasm"):
+                    gate.wait(60)
+                return super().send_head()
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, **served.keywords))
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def release(self):
+        self.gate.set()
+
+    def stop(self):
+        self.release()
+        self.httpd.shutdown()
+        self.httpd.server_close()
 
 
 class PageCase(unittest.TestCase):
@@ -925,6 +956,88 @@ class ServedPage(PageCase):
         d.find_element(By.ID, "tipp").click()
         self.assertEqual(len(arrows()), 2 * (1 + 2))
 
+    def fetched(self):
+        return self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())")
+
+    def test_the_first_load_takes_the_first_tasks_core_and_the_rest_later(self):
+        d = self.driver
+        d.get("about:blank")
+        d.get(self.server.url)
+        wait_ready(d)
+        # The first task's core, then the practice core, and nothing else yet.
+        first = self.fetched()
+        self.assertLess(first.index("strahlen-figur.wasm"), first.index("strahlen-core.wasm"), first)
+        for name in ("more.js", "strahlen-voll.wasm", "hilfe.html"):
+            self.assertNotIn(name, first)
+        number = d.execute_script("return strahlenSeite.number")
+        # Entdecken gets the task from the practice core, and gives it back unmoved.
+        d.find_element(By.ID, "entdecken-knopf").click()
+        headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#griffe .griff"))
+        d.find_element(By.ID, "ueben-knopf").click()
+        self.assertEqual(d.execute_script("return strahlenSeite.number"), number)
+        d.find_element(By.ID, "blatt-knopf").click()
+        headless.wait(d).until(lambda d: d.execute_script("return (strahlenSeite.sheet?.pages ?? 0) > 0"))
+        # Loaded once for both views.
+        after = self.fetched()
+        self.assertEqual([after.count(n) for n in ("more.js", "strahlen-voll.wasm")], [1, 1], after)
+        self.assertTrue(d.find_element(By.ID, "laedt").get_attribute("hidden"))
+        # The practice core is still the page's: Start draws what the trace draws.
+        d.find_element(By.ID, "blatt-zurueck").click()
+        d.find_element(By.ID, "start").click()
+        self.check_current_task(d)
+
+    def test_a_start_pressed_before_the_practice_core_comes_runs_once_it_is_there(self):
+        d = self.driver
+        seed = 11
+        saat = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                 {"source": f"globalThis.strahlenSaat = {seed};"})["identifier"]
+        self.addCleanup(d.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument", {"identifier": saat})
+        server = HeldBack(ARGS.site)
+        try:
+            d.get("about:blank")
+            d.get(server.url)
+            headless.wait(d).until(lambda d: d.execute_script("return strahlenSeite?.drawn > 0"))
+            self.assertFalse(d.execute_script("return strahlenSeite.ready"))
+            first = d.execute_script("return strahlenSeite.number")
+            d.find_element(By.ID, "start").click()
+            self.assertEqual(d.execute_script("return strahlenSeite.number"), first, "it waits")
+            server.release()
+            wait_ready(d)
+            headless.wait(d).until(lambda d: d.execute_script("return strahlenSeite.number") != first)
+            # The practice core went on with the first core's stream.
+            traced = [json.loads(line)["task"] for line in subprocess.run(
+                [ARGS.trace, "--seed", str(seed), "--count", "2", "--types", "0,1"],
+                check=True, capture_output=True, text=True).stdout.splitlines()]
+            self.assertEqual([first, d.execute_script("return strahlenSeite.number")], traced)
+            self.check_current_task(d)
+            self.assertEqual(d.find_element(By.ID, "fehler").get_attribute("hidden"), "true")
+            self.assertTrue(d.find_elements(By.CSS_SELECTOR, "#felder input"))
+        finally:
+            server.stop()
+
+    def test_a_part_that_cannot_be_loaded_says_so(self):
+        root = pathlib.Path(tempfile.mkdtemp(prefix="strahlen-site-"))
+        shutil.copytree(ARGS.site, root / "site")
+        for packed in ("", ".gz", ".br"):
+            (root / "site" / f"more.js{packed}").unlink()
+        server = Server(root / "site")
+        d = self.driver
+        try:
+            d.get("about:blank")
+            d.get(server.url)
+            wait_ready(d)
+            d.find_element(By.ID, "entdecken-knopf").click()
+            line = d.find_element(By.ID, "laedt")
+            headless.wait(d).until(lambda d: "nicht geladen" in line.text)
+            self.assertTrue(d.find_element(By.ID, "entdecken").get_attribute("hidden"))
+            # The task page goes on as before.
+            d.find_element(By.ID, "start").click()
+            self.check_current_task(d)
+        finally:
+            server.stop()
+            shutil.rmtree(root, ignore_errors=True)
+
     def test_works_offline_after_the_first_visit(self):
         profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
         server = Server(ARGS.site)
@@ -957,6 +1070,26 @@ class SingleFile(PageCase):
             expected = self.check_current_task(d)
             d.find_element(By.ID, "loesung").click()
             self.assertEqual(d.find_element(By.ID, "loesungszeile").text, expected["solution"].strip())
+        finally:
+            d.quit()
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+    def test_without_decompression_stream_the_inflater_unpacks_the_core_and_the_help(self):
+        """As in a browser that lacks it (Safari before 16.4)."""
+        profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
+        d = start_browser(profile)
+        try:
+            d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                              {"source": "delete window.DecompressionStream;"})
+            d.get(pathlib.Path(ARGS.site, "strahlensaetze.html").resolve().as_uri())
+            wait_ready(d)
+            self.assertEqual(d.execute_script("return typeof DecompressionStream"), "undefined")
+            d.find_element(By.ID, "start").click()
+            self.check_current_task(d)
+            d.find_element(By.ID, "hilfe-knopf").click()
+            headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#hilfe-text h2"))
+            self.assertIn("Erste Schritte", d.find_element(By.ID, "hilfe-text").text)
         finally:
             d.quit()
             shutil.rmtree(profile, ignore_errors=True)

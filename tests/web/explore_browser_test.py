@@ -51,7 +51,9 @@ class Explore(unittest.TestCase):
         d.get(self.server.url + (f"#aufgabe={task}" if task else "#entdecken"))
         headless.wait_ready(d)
         if task:
+            # Entdecken's part of the page loads on this first use.
             d.find_element(By.ID, "entdecken-knopf").click()
+            headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#griffe .griff"))
         self.assertFalse(d.find_element(By.ID, "entdecken").get_attribute("hidden"))
         self.assertEqual(d.execute_script("return location.hash"), "#entdecken")
         return d
@@ -154,9 +156,13 @@ class Explore(unittest.TestCase):
         grip = d.find_element(By.CSS_SELECTOR, '#griffe .griff[aria-label="Strahl durch B\' verschieben"]')
         for _ in range(7):
             grip.send_keys(Keys.SHIFT + Keys.ARROW_DOWN)
+        explored = d.execute_script(RATIOS)
         d.find_element(By.ID, "ueben-knopf").click()
         self.assertEqual(d.find_element(By.ID, "nummer").text, "Aufgabe Nr. ohne Nummer")
         self.assertEqual(d.execute_script("return location.hash"), "")
+        # Without a number it goes to the practice and back to Entdecken all the same.
+        d.find_element(By.ID, "entdecken-knopf").click()
+        self.assertEqual(d.execute_script(RATIOS), explored)
 
 
 def main():

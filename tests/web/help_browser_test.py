@@ -164,7 +164,7 @@ class ServedPage(unittest.TestCase):
         open_help(d)
         d.find_element(By.ID, "entdecken-knopf").click()
         self.assertFalse(shown(d, "hilfe"))
-        self.assertTrue(shown(d, "entdecken"))
+        headless.wait(d).until(lambda d: shown(d, "entdecken"))  # loaded on this first use
 
     def test_once_opened_the_help_opens_offline(self):
         d = self.load()

@@ -1,6 +1,8 @@
 // The single file's inflater (web/inflate.js, used where a browser lacks
 // DecompressionStream) against node's zlib: the site's packed files and a few
-// made here, with stored, fixed and dynamic blocks, unpack to their bytes.
+// made here, with stored, fixed and dynamic blocks, unpack to their bytes; and
+// the single file's packed core and help unpack to the site's files, with and
+// without DecompressionStream.
 // Usage: node inflate_test.mjs INFLATE_JS SITE_DIR
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -37,6 +39,58 @@ try {
 if (!refused) {
   console.error('bytes that are no gzip data were taken');
   ++failed;
+}
+// The single file's packed core and help, as its page unpacks them: with the
+// browser's DecompressionStream, and with this inflater where it is missing.
+const single = readFileSync(join(site, 'strahlensaetze.html'), 'utf8');
+const carried = [
+  ['the core', /strahlenUnpack\("(\d+:[^"]*)"\)/, readFileSync(join(site, 'strahlen-voll.wasm'))],
+  ['the help', /<template id="hilfe-inhalt">(\d+:[^<]*)<\/template>/, readFileSync(join(site, 'hilfe.html'))],
+];
+const browsers = globalThis.DecompressionStream;
+// Node run without fetch (the build's flag) has no Response; the page reads
+// the stream through one.
+globalThis.Response ??= class {
+  constructor(stream) {
+    this.stream = stream;
+  }
+
+  async arrayBuffer() {
+    const chunks = [];
+    for await (const chunk of this.stream) chunks.push(chunk);
+    return new Uint8Array(Buffer.concat(chunks)).buffer;
+  }
+};
+for (const [name, pattern, original] of carried) {
+  const text = pattern.exec(single)?.[1];
+  if (!text) {
+    console.error(`the single file carries no packed text of ${name}`);
+    ++failed;
+    continue;
+  }
+  for (const [how, stream] of [['DecompressionStream', browsers], ['the fallback', undefined]]) {
+    globalThis.DecompressionStream = stream;
+    const got = Buffer.from(await globalThis.strahlenUnpack(text));
+    // The help is hilfe.html without its pictures.
+    const expected = name === 'the help'
+      ? Buffer.from(original.toString('utf8').replace(/<p><img [^>]*><\/p>\n/g, ''), 'utf8') : original;
+    const same = Buffer.compare(got, expected) === 0;
+    if (!same) {
+      console.error(`${name} unpacked with ${how}: ${got.length} bytes, not its ${original.length}`);
+      ++failed;
+    }
+  }
+}
+globalThis.DecompressionStream = browsers;
+// Text whose count or digits do not fit is refused, not unpacked to garbage.
+for (const text of ['5:!!!!!', '4:!!!!', 'x:!!!!!', '']) {
+  try {
+    globalThis.strahlenBytes(text);
+    console.error(`packed text "${text}" was taken`);
+    ++failed;
+  } catch {
+    // refused, as it should be
+  }
 }
 console.log(failed === 0 ? 'inflate: every file unpacked' : `inflate: ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

@@ -4,7 +4,6 @@
 #include "web_state.h"
 
 #include "exercise/explore/explore.h"
-#include "exercise/task/task_number.h"
 
 #include <emscripten/emscripten.h>
 
@@ -117,13 +116,6 @@ EMSCRIPTEN_KEEPALIVE int strahlen_explore_practise() {
         return -1;
     strahlen::web::openRecipe(*recipe);
     return recipe->type;
-}
-
-// Whether the current task has a task number (not one rounded from exploring
-// that lies outside their space).
-EMSCRIPTEN_KEEPALIVE int strahlen_task_numbered() {
-    const auto task = strahlen::web::currentRecipe();
-    return task && hasTaskNumber(*task) ? 1 : 0;
 }
 
 } // extern "C"

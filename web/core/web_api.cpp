@@ -26,6 +26,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -65,6 +66,7 @@ struct State {
     std::int32_t type = -1;
     std::vector<std::int32_t> draws; // the random results the task took
     std::vector<std::int32_t> ops;
+    std::vector<std::int32_t> recipe; // the last recipe handed out
     std::string texts;
     std::string solution;
     std::string error;
@@ -173,12 +175,55 @@ void record(const SurfaceOp& op, double ratio, State& s) {
     }
 }
 
-// Lines joined with "\n", into the shared text.
-const char* lines(State& s, const std::vector<std::string>& all) {
+// Lines joined with "\n", into the shared text (for the practice's calls).
+[[maybe_unused]] const char* lines(State& s, const std::vector<std::string>& all) {
     s.text.clear();
     for (const std::string& line : all)
         s.text += line + "\n";
     return s.text.c_str();
+}
+
+// A recipe as integers, the fields in their order, and back: the page's
+// modules hand the current task over this way, also one without a number.
+constexpr int kRecipeInts = 24;
+// A field added to the recipe goes into both of these too.
+static_assert(sizeof(TaskRecipe) == 72, "recipeInts and recipeOf hand over every field");
+
+std::array<std::int32_t, kRecipeInts> recipeInts(const TaskRecipe& r) {
+    std::array<std::int32_t, kRecipeInts> out{r.type, r.L1, r.L2, r.D1, r.q,     r.p,
+                                              r.L3,   r.D2, r.q2, r.p2, r.angle, r.variant};
+    std::size_t i = 12;
+    for (const TaskRecipe::Cell& c : r.cells) {
+        out[i++] = c.row;
+        out[i++] = c.col;
+    }
+    for (const std::int32_t v : r.values)
+        out[i++] = v;
+    return out;
+}
+
+TaskRecipe recipeOf(const std::int32_t* in) {
+    TaskRecipe r;
+    r.type = in[0];
+    r.L1 = in[1];
+    r.L2 = in[2];
+    r.D1 = in[3];
+    r.q = in[4];
+    r.p = in[5];
+    r.L3 = in[6];
+    r.D2 = in[7];
+    r.q2 = in[8];
+    r.p2 = in[9];
+    r.angle = in[10];
+    r.variant = in[11];
+    std::size_t i = 12;
+    for (TaskRecipe::Cell& c : r.cells) {
+        c.row = static_cast<std::int8_t>(in[i++]);
+        c.col = static_cast<std::int8_t>(in[i++]);
+    }
+    for (std::int32_t& v : r.values)
+        v = in[i++];
+    return r;
 }
 
 } // namespace
@@ -298,6 +343,18 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_stufe_text(int stufe, int bothSides) {
 EMSCRIPTEN_KEEPALIVE const char* strahlen_task_number() {
     return state().number.c_str();
 }
+
+// Whether the current task has a task number (not one rounded from exploring
+// that lies outside their space).
+EMSCRIPTEN_KEEPALIVE int strahlen_task_numbered() {
+    const auto task = state().session.recipe();
+    return task && hasTaskNumber(*task) ? 1 : 0;
+}
+
+// The practice's calls. The figure module, which the page loads first, has
+// none of them: it draws the first task, and the practice module with them
+// takes over once that is on the screen.
+#ifndef STRAHLEN_WEB_FIGURE_ONLY
 
 // The letters of the current task's unknowns, in order: "abd".
 EMSCRIPTEN_KEEPALIVE const char* strahlen_letters() {
@@ -482,6 +539,8 @@ EMSCRIPTEN_KEEPALIVE const char* strahlen_stats_message() {
     return s.text.c_str();
 }
 
+#endif // STRAHLEN_WEB_FIGURE_ONLY
+
 // "," or "." for the shown numbers.
 EMSCRIPTEN_KEEPALIVE void strahlen_set_separator(const char* separator) {
     state().separator = separator;
@@ -545,6 +604,29 @@ EMSCRIPTEN_KEEPALIVE int strahlen_texts_length() {
     return static_cast<int>(state().texts.size());
 }
 // The random results the current task took, for strahlen-trace --draws.
+// The current task's recipe as integers (none: a count of 0), for the
+// page's other module; strahlen_open_recipe takes them there.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* strahlen_recipe() {
+    State& s = state();
+    s.recipe.clear();
+    if (const auto r = s.session.recipe()) {
+        const auto ints = recipeInts(*r);
+        s.recipe.assign(ints.begin(), ints.end());
+    }
+    return s.recipe.data();
+}
+EMSCRIPTEN_KEEPALIVE int strahlen_recipe_length() {
+    return static_cast<int>(state().recipe.size());
+}
+// Makes the task of a recipe's integers the current one, as a task opened
+// from Entdecken; returns its type, or -1 for a count that is no recipe's.
+EMSCRIPTEN_KEEPALIVE int strahlen_open_recipe(const std::int32_t* ints, int count) {
+    if (count != kRecipeInts)
+        return -1;
+    const TaskRecipe recipe = recipeOf(ints);
+    strahlen::web::openRecipe(recipe);
+    return recipe.type;
+}
 EMSCRIPTEN_KEEPALIVE const std::int32_t* strahlen_draws() {
     return state().draws.data();
 }
