@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -85,7 +86,7 @@ public:
                     for (int l = 1; l <= L.nbeam; ++l)
                         if (l != k)
                             add(StepKind::PartOfWhole, Rule::Strahlensatz1, x,
-                                {s, L.fromZ(l, n), L.fromZ(l, f)});
+                                {s, L.fromZ(l, n), L.fromZ(l, f)}, std::abs(l - k) > 1);
                     for (int m = std::max(1, k - 1); m <= std::min(k, L.nbeam - 1); ++m)
                         add(StepKind::PartOfWhole, Rule::Strahlensatz2, x,
                             {s, L.parId[n][m], L.parId[f][m]});
