@@ -309,44 +309,56 @@ TEST(SheetFigure, NoLabelStandsOnALineCrossing) {
 
 // A word problem's upright thing (a stick, a tree, Max, a lamp) keeps its
 // label beside it, near its middle: at its foot it would read as a length on
-// the ground.
+// the ground. Drawn with its sketch, as a sheet draws it, whose lines take
+// the places beside the height: the trees whose label went down to the
+// ground line, then many of both kinds in every size of cell.
 TEST(SheetFigure, AHeightsLabelStandsBesideTheHeight) {
     const FixedTextMetric metric;
+    int checked = 0;
+    const auto check = [&](const TaskRecipe& recipe, const Cell& cell) {
+        const auto figure = buildTask(recipe);
+        RecordingSurface surface(metric);
+        const SheetFigure sheet =
+            drawSheetFigure(Solution(*figure), cell.visible,
+                            {surface, ",", kindOfType(recipe.type)->rules->sketch});
+        std::vector<std::string> heights;
+        for (const GivenLength& g : storyOf(recipe, ",").given)
+            if (g.segment.kind == Segment::Kind::Parallel)
+                heights.push_back(numberText(Extended(g.value), ",") + " " +
+                                  std::string(unitName(g.unit)));
+        for (const PlacedText& t : sheet.texts) {
+            if (t.kind != PlacedText::Kind::Label ||
+                std::find(heights.begin(), heights.end(), t.text) == heights.end())
+                continue;
+            ++checked;
+            if (t.leader)
+                continue; // joined to the height's middle by its line
+            // Where the label's centre falls along the height, from 0 at one
+            // end to 1 at the other.
+            const double dx = t.to.x - t.from.x, dy = t.to.y - t.from.y;
+            const double cx = t.box.x + t.box.w / 2.0 - t.from.x;
+            const double cy = t.box.y + t.box.h / 2.0 - t.from.y;
+            const double along = (cx * dx + cy * dy) / (dx * dx + dy * dy);
+            EXPECT_GE(along, 0.25) << taskNumber(recipe) << " " << t.text << " in " << cell.name;
+            EXPECT_LE(along, 0.75) << taskNumber(recipe) << " " << t.text << " in " << cell.name;
+        }
+    };
+    for (const auto& [number, cell] :
+         {std::pair{"Y000-000M-T9C", kCells[1]}, std::pair{"Y000-000R-0YF", kCells[1]},
+          std::pair{"Y000-000R-VS2", kCells[2]}})
+        check(parseTaskNumber(number), cell);
+    EXPECT_EQ(checked, 6); // the stick and the tree of each
     for (const char* name : {"baum", "laterne"}) {
         TaskSelection selection;
         selection.types.typen[1] = kindNamed(name)->type;
         selection.types.anzahl = 1;
         ProgramRandom random(29);
-        int checked = 0;
+        checked = 0;
         for (const Cell& cell : kCells)
             for (int n = 0; n < 300; ++n) {
                 GeneratorTrace made;
-                const auto figure = generateTask(selection, random, &made);
-                const Drawn drawn = sheetPass(*figure, cell.visible, metric);
-                const TaskStory story = storyOf(made.recipe, ",");
-                std::vector<std::string> heights;
-                for (const GivenLength& g : story.given)
-                    if (g.segment.kind == Segment::Kind::Parallel)
-                        heights.push_back(numberText(Extended(g.value), ",") + " " +
-                                          std::string(unitName(g.unit)));
-                for (const PlacedText& t : drawn.sheet.texts) {
-                    if (t.kind != PlacedText::Kind::Label ||
-                        std::find(heights.begin(), heights.end(), t.text) == heights.end())
-                        continue;
-                    ++checked;
-                    if (t.leader)
-                        continue; // joined to the height's middle by its line
-                    // Where the label's centre falls along the height, from 0
-                    // at one end to 1 at the other.
-                    const double dx = t.to.x - t.from.x, dy = t.to.y - t.from.y;
-                    const double cx = t.box.x + t.box.w / 2.0 - t.from.x;
-                    const double cy = t.box.y + t.box.h / 2.0 - t.from.y;
-                    const double along = (cx * dx + cy * dy) / (dx * dx + dy * dy);
-                    EXPECT_GE(along, 0.25) << name << " " << taskNumber(made.recipe) << " "
-                                           << t.text << " in " << cell.name;
-                    EXPECT_LE(along, 0.75) << name << " " << taskNumber(made.recipe) << " "
-                                           << t.text << " in " << cell.name;
-                }
+                generateTask(selection, random, &made);
+                check(made.recipe, cell);
             }
         EXPECT_GT(checked, 900) << name;
     }
