@@ -50,9 +50,7 @@ std::string asRead(const TaskRecipe& recipe) {
 TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, int stufe,
                      std::span<const TaskRecipe> taken) {
     // What the class has of this exercise already: never given again.
-    std::vector<std::string> given{asRead(recipe)};
-    for (const TaskRecipe& t : taken)
-        given.push_back(asRead(t));
+    std::vector<std::string> given;
     const auto isNew = [&](const std::string& read) {
         return std::find(given.begin(), given.end(), read) == given.end();
     };
@@ -60,6 +58,9 @@ TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, 
     // figure tasks, so that a group's variant works as group A's.
     const TaskKind* kind = kindOfType(recipe.type);
     if (kind != nullptr && !onFigureModel(*kind)) {
+        given.push_back(asRead(recipe));
+        for (const TaskRecipe& t : taken)
+            given.push_back(asRead(t));
         for (int n = 0; n < std::max(draws, kKindVariantDraws); ++n)
             if (TaskRecipe s = kindVariantOf(recipe, random); isNew(asRead(s)))
                 return s;
@@ -73,6 +74,9 @@ TaskRecipe variantOf(const TaskRecipe& recipe, RandomSource& random, int draws, 
     // The lengths do not depend on the turn, so the figures are built unturned.
     const Solution original(*buildTask(recipe, false));
     const TaskLook wanted = lookOf(original);
+    given.push_back(taskInWords(recipe, original, ","));
+    for (const TaskRecipe& t : taken)
+        given.push_back(taskInWords(t, Solution(*buildTask(t, false)), ","));
     // The same rules in the same order: a class's groups work alike.
     const auto sameWay = [&](const Solution& other) {
         const auto& a = original.steps();
