@@ -141,6 +141,22 @@ TEST(TaskVariant, NeverGivesTheClassATaskItHas) {
             EXPECT_EQ(lookOf(b), lookOf(original));
         }
     }
+    // A search of a single draw seldom finds one that works alike: it gives
+    // way on the look, then on the steps, never to a copy.
+    ProgramRandom random(12), stream(13);
+    std::array<bool, kTaskTypeCount> every{};
+    every.fill(true);
+    TaskSelection selection{auswahl(every), true};
+    for (const TaskKind& k : taskKinds())
+        selection.types.typen[++selection.types.anzahl] = k.type;
+    for (int n = 0; n < 600; ++n) {
+        GeneratorTrace made;
+        generateTaskAt(selection, kStufen, random, &made);
+        const TaskRecipe v = variantOf(made.recipe, stream, 1);
+        EXPECT_EQ(v.type, made.recipe.type);
+        EXPECT_NE(makeTask(v)->inWords(","), makeTask(made.recipe)->inWords(","))
+            << taskNumber(made.recipe);
+    }
 }
 
 } // namespace
