@@ -53,10 +53,15 @@ def run(*args):
     return subprocess.run(args, check=True, capture_output=True, env=GERMAN).stdout
 
 
+# A line of a figure's letters and point names alone ("a B*"): a label that
+# stands beside a name, which the fonts' widths decide.
+FIGURE_NAMES = re.compile(r"([a-d]|[A-Z]['*]*)( ([a-d]|[A-Z]['*]*))*")
+
+
 def pdf_pages(pdf):
     """Each page's lines that are not a figure's label (those hold no space and
-    end in no colon), sorted: the texts of a page, whatever order the
-    renderer's reading puts them in."""
+    end in no colon, or hold letters and point names alone), sorted: the texts
+    of a page, whatever order the renderer's reading puts them in."""
     with tempfile.TemporaryDirectory() as tmp:
         path = pathlib.Path(tmp, "sheet.pdf")
         path.write_bytes(pdf)
@@ -65,7 +70,9 @@ def pdf_pages(pdf):
     pages = text.split("\f")
     if pages and not pages[-1].strip():
         pages.pop()
-    return [sorted(line for line in page.splitlines() if " " in line.strip() or line.endswith(":"))
+    return [sorted(line for line in page.splitlines()
+                   if (" " in line.strip() or line.endswith(":"))
+                   and not FIGURE_NAMES.fullmatch(line.strip()))
             for page in pages]
 
 

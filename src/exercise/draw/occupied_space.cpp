@@ -94,14 +94,39 @@ std::optional<int> OccupiedSpace::leaderCost(const Line& leader, const Line& own
     return n;
 }
 
-std::optional<PixelRect> OccupiedSpace::nearestFree(Vec near, int w, int h) const {
+void OccupiedSpace::noteCrossings() {
+    crossings_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+            const Line& a = lines_[i];
+            const Line& b = lines_[j];
+            if (!intersect(a, b))
+                continue;
+            const Vec d = a.b - a.a, e = b.b - b.a;
+            const double t =
+                ((b.a.x - a.a.x) * e.y - (b.a.y - a.a.y) * e.x) / (d.x * e.y - d.y * e.x);
+            crossings_.push_back(a.a + d * t);
+        }
+}
+
+bool OccupiedSpace::onCrossing(const PixelRect& b) const {
+    // The box's pixels, one more on every side, against points in pixel-centre
+    // coordinates.
+    return std::any_of(crossings_.begin(), crossings_.end(), [&](Vec p) {
+        return p.x >= b.x - 0.5 && p.x <= b.x + b.w + 0.5 && p.y >= b.y - 0.5 &&
+               p.y <= b.y + b.h + 0.5;
+    });
+}
+
+std::optional<PixelRect> OccupiedSpace::nearestFree(Vec near, int w, int h,
+                                                    bool offCrossings) const {
     std::optional<PixelRect> best;
     double bestDistance = std::numeric_limits<double>::max();
     for (int y = area_.y; y + h <= area_.y + area_.h; y += 2)
         for (int x = area_.x; x + w <= area_.x + area_.w; x += 2) {
             const PixelRect b{x, y, w, h};
             const double d = norm(centreOf(b) - near);
-            if (d < bestDistance && free(b)) {
+            if (d < bestDistance && free(b) && (!offCrossings || !onCrossing(b))) {
                 bestDistance = d;
                 best = b;
             }

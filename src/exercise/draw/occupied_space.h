@@ -48,14 +48,21 @@ public:
     std::optional<int> leaderCost(const Line& leader, const Line& own) const;
     // The free place (the default clearance) for a w by h box nearest to near,
     // on a grid of two pixels over the area: the last resort of a crowded
-    // figure.
-    std::optional<PixelRect> nearestFree(Vec near, int w, int h) const;
+    // figure. offCrossings: and on no crossing (onCrossing).
+    std::optional<PixelRect> nearestFree(Vec near, int w, int h, bool offCrossings = false) const;
+    // Notes where the lines so far cross each other (not where one ends on
+    // another, nor where a polyline bends), for onCrossing.
+    void noteCrossings();
+    // Whether a crossing noted lies in b or a pixel around it: a text there
+    // hides which line goes where.
+    bool onCrossing(const PixelRect& b) const;
 
 private:
     PixelRect area_;
     std::vector<PixelRect> fixed_;
     std::vector<PixelRect> texts_;
     std::vector<Line> lines_;
+    std::vector<Vec> crossings_;
 };
 
 } // namespace strahlen

@@ -40,15 +40,15 @@ struct Candidate {
     std::optional<Vec> leaderFrom; // a point on the segment
 };
 
-// The first free candidate that hides nothing, else the free one that hides
-// least (the earlier of equals).
+// The first free candidate off every crossing that hides nothing, else the
+// free one that hides least (the earlier of equals).
 template <typename Cost>
 std::optional<Candidate> choose(const OccupiedSpace& space,
                                 const std::vector<Candidate>& candidates, Cost&& cost) {
     std::optional<Candidate> best;
     int bestCost = std::numeric_limits<int>::max();
     for (const Candidate& c : candidates) {
-        if (!space.free(c.box))
+        if (!space.free(c.box) || space.onCrossing(c.box))
             continue;
         const std::optional<int> k = cost(c);
         if (!k)
@@ -141,7 +141,7 @@ void moveLabel(OccupiedSpace& space, const Label& label, Vec middle, PlacedText&
     std::optional<Candidate> chosen = choose(space, labelCandidates(label, middle), cost);
     if (!chosen) {
         const Vec mid = label.a + (label.b - label.a) * 0.5;
-        if (const std::optional<PixelRect> b = space.nearestFree(mid, t.box.w, t.box.h))
+        if (const std::optional<PixelRect> b = space.nearestFree(mid, t.box.w, t.box.h, true))
             chosen = Candidate{*b, mid};
     }
     if (chosen) {
@@ -205,6 +205,7 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
     out.shift = shift;
     OccupiedSpace space({visible.x - shift.x, visible.y - shift.y, visible.w, visible.h});
     space.add(scene.calls);
+    space.noteCrossings();
 
     std::vector<Label> labels;
     for (const SceneLabel& l : scene.labels) {
@@ -227,10 +228,11 @@ SheetFigure drawSheetFigure(const Solution& task, const PixelRect& visible,
     for (const Arrow& chevron : arrows)
         space.fix(arrowBox(chevron));
 
-    // Labels keep the window's place where it is free.
+    // Labels keep the window's place where it is free, and off every place
+    // where two lines cross, which a text would hide.
     std::vector<const Label*> pending;
     for (const Label& label : labels) {
-        if (space.free(label.original))
+        if (space.free(label.original) && !space.onCrossing(label.original))
             space.place(label.original);
         else
             pending.push_back(&label);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace strahlen {
 
@@ -76,7 +77,7 @@ PixelRect placeName(const OccupiedSpace& space, Vec at, Vec preferred, int w, in
 
 // The label box centred between a and b, moved along a to b where it would
 // cover a label already placed: the nearest free place within the middle
-// part of the piece, else the middle.
+// part of the piece, else the nearest free place at all, else the middle.
 PixelRect settledLabel(const OccupiedSpace& space, TPoint a, TPoint b, int w, int h) {
     const PixelRect middle = labelBox(a, b, w, h);
     const Clearance clear{0, 1, 0};
@@ -93,6 +94,9 @@ PixelRect settledLabel(const OccupiedSpace& space, TPoint a, TPoint b, int w, in
             if (space.free(box, clear))
                 return box;
         }
+    // A crowded figure: the nearest place free of every text, rather than on one.
+    if (const std::optional<PixelRect> free = space.nearestFree(centreOf(middle), w, h))
+        return *free;
     return middle;
 }
 

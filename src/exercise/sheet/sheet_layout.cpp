@@ -430,8 +430,13 @@ std::vector<std::vector<TaskRecipe>> sheetTasks(const SheetChoices& choices, Ran
         // Each group's stream follows from the sheet's number alone.
         ProgramRandom stream(choices.seed ^ (0x9E3779B97F4A7C15ULL * static_cast<unsigned>(g)));
         std::vector<TaskRecipe> group;
-        for (const TaskRecipe& recipe : groups[0])
-            group.push_back(variantOf(recipe, stream, kVariantDraws, choices.stufe));
+        for (std::size_t n = 0; n < groups[0].size(); ++n) {
+            // The groups before have this exercise already: neighbours copy.
+            std::vector<TaskRecipe> taken;
+            for (std::size_t before = 1; before < groups.size(); ++before)
+                taken.push_back(groups[before][n]);
+            group.push_back(variantOf(groups[0][n], stream, kVariantDraws, choices.stufe, taken));
+        }
         groups.push_back(std::move(group));
     }
     return groups;

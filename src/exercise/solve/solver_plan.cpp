@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -31,7 +32,8 @@ public:
                     }
     }
 
-    // Two rays: any two pieces on one against the same two on the other.
+    // Two rays: any two pieces on one against the same two on the other;
+    // rays 1 and 3 of three apart, no parallel's piece running across them.
     void firstTheorem() {
         std::vector<std::pair<int, int>> intervals;
         for (int i = 0; i <= L.nfactor; ++i)
@@ -44,7 +46,7 @@ public:
                         const auto [i1, j1] = intervals[a];
                         const auto [i2, j2] = intervals[b];
                         proportion(Rule::Strahlensatz1, L.rayId[k][i1][j1], L.rayId[k][i2][j2],
-                                   L.rayId[l][i1][j1], L.rayId[l][i2][j2]);
+                                   L.rayId[l][i1][j1], L.rayId[l][i2][j2], l > k + 1);
                     }
     }
 
@@ -84,7 +86,7 @@ public:
                     for (int l = 1; l <= L.nbeam; ++l)
                         if (l != k)
                             add(StepKind::PartOfWhole, Rule::Strahlensatz1, x,
-                                {s, L.fromZ(l, n), L.fromZ(l, f)});
+                                {s, L.fromZ(l, n), L.fromZ(l, f)}, std::abs(l - k) > 1);
                     for (int m = std::max(1, k - 1); m <= std::min(k, L.nbeam - 1); ++m)
                         add(StepKind::PartOfWhole, Rule::Strahlensatz2, x,
                             {s, L.parId[n][m], L.parId[f][m]});
@@ -105,26 +107,29 @@ public:
     }
 
 private:
-    void add(StepKind kind, Rule rule, int target, std::initializer_list<int> uses) {
-        Instance in{kind, rule, static_cast<std::uint8_t>(target), {0, 0, 0}, 0, 0, false};
+    void add(StepKind kind, Rule rule, int target, std::initializer_list<int> uses,
+             bool apart = false) {
+        Instance in{kind, rule, static_cast<std::uint8_t>(target), {0, 0, 0}, 0, 0, 0};
         const auto betweenParallels = [&](int q) {
             const Segment& s = L.segments[static_cast<std::size_t>(q)];
             return s.kind == Segment::Kind::Ray && s.from != L.zero && s.to != L.zero;
         };
-        in.unusual = kind == StepKind::Proportion && betweenParallels(target);
+        const bool ratio = kind == StepKind::Proportion;
+        bool between = ratio && betweenParallels(target);
         for (int u : uses) {
             in.uses[in.nuses++] = static_cast<std::uint8_t>(u);
             in.needs |= Mask{1} << u;
-            in.unusual |= kind == StepKind::Proportion && betweenParallels(u);
+            between |= ratio && betweenParallels(u);
         }
+        in.unusual = (apart ? kApart : 0) + int{between};
         L.instances.push_back(in);
     }
     // q1 : q2 = q3 : q4, each of the four as the sought length.
-    void proportion(Rule rule, int q1, int q2, int q3, int q4) {
-        add(StepKind::Proportion, rule, q1, {q2, q3, q4});
-        add(StepKind::Proportion, rule, q2, {q1, q4, q3});
-        add(StepKind::Proportion, rule, q3, {q4, q1, q2});
-        add(StepKind::Proportion, rule, q4, {q3, q2, q1});
+    void proportion(Rule rule, int q1, int q2, int q3, int q4, bool apart = false) {
+        add(StepKind::Proportion, rule, q1, {q2, q3, q4}, apart);
+        add(StepKind::Proportion, rule, q2, {q1, q4, q3}, apart);
+        add(StepKind::Proportion, rule, q3, {q4, q1, q2}, apart);
+        add(StepKind::Proportion, rule, q4, {q3, q2, q1}, apart);
     }
 
     Layout& L;
@@ -198,7 +203,7 @@ int Planner::unusualFrom(Mask known) {
         const Mask bit = Mask{1} << in.target;
         if ((known & bit) || (in.needs & ~known) || stepsFrom(known | bit) != left - 1)
             continue;
-        best = std::min(best, int{in.unusual} + unusualFrom(known | bit));
+        best = std::min(best, in.unusual + unusualFrom(known | bit));
         if (best == 0)
             break;
     }
@@ -219,7 +224,7 @@ std::vector<const Instance*> Planner::walk(Mask known) {
             if ((known & bit) || (in.needs & ~known))
                 continue;
             if (stepsFrom(known | bit) == left - 1 &&
-                int{in.unusual} + unusualFrom(known | bit) == unusual) {
+                in.unusual + unusualFrom(known | bit) == unusual) {
                 chosen = &in;
                 break;
             }

@@ -25,10 +25,16 @@ struct Instance {
     std::uint8_t uses[3];
     std::uint8_t nuses;
     Mask needs;
-    // A proportion with a piece of a ray between two parallels (ZA : AA' = ZB :
-    // BB'), where a textbook takes the pieces from Z when it can.
-    bool unusual;
+    // How far a textbook would avoid the step: a proportion with a piece of a
+    // ray between two parallels (ZA : AA' = ZB : BB') counts 1, where it takes
+    // the pieces from Z when it can; the first theorem between two rays that
+    // no parallel's piece joins (rays 1 and 3) counts kApart, since a reader
+    // sees no line across them.
+    int unusual;
 };
+
+// Above any number of pieces between parallels that a plan can hold.
+inline constexpr int kApart = 64;
 
 // Every length of a figure with a given number of rays and parallels and the
 // centre at a given factor index, and every step between them. Shared by all
@@ -77,7 +83,7 @@ public:
         return best;
     }
 
-    // Among the plans of stepsFrom(known) steps, the fewest unusual ones.
+    // Among the plans of stepsFrom(known) steps, the least unusual sum.
     int unusualFrom(Mask known);
 
     // The steps that stepsFrom counted, as few of them unusual as can be: at

@@ -157,6 +157,10 @@ OfferingChoice offeringChoice(const TaskSelection& chosen, int stufe,
     return result;
 }
 
+bool keptForClass(std::int32_t type, const TTriangle& figure) {
+    return isKind(type) ? needsTheorem(figure) : theoremTest(figure);
+}
+
 void checkStufe(const TaskSelection& selection, int stufe) {
     if (stufe < 1 || stufe > kStufen)
         throw std::invalid_argument("keine Stufe " + std::to_string(stufe));
@@ -182,7 +186,7 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
         auto figure = generateTask(selection, random, &t, theoremTest);
         bool keep = false;
         if (isKind(t.recipe.type))
-            keep = stufe == kStufen && (figure == nullptr || needsTheorem(*figure));
+            keep = stufe == kStufen && (figure == nullptr || keptForClass(t.recipe.type, *figure));
         else if (figure == nullptr)
             keep = false; // refused before its turn
         else

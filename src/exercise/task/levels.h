@@ -34,6 +34,11 @@ int fittingStufe(const Solution& solution);
 // The lowest level that offers the task's type and that the task fits.
 int stufeOf(const Solution& solution, std::int32_t type, bool bothSides = true);
 
+// Whether a class gets a task of type on figure: it needs its theorem, and a
+// figure type's part beyond the centre has room for its labels (a word
+// problem's sketch draws its own proportions, not the figure's).
+bool keptForClass(std::int32_t type, const TTriangle& figure);
+
 // The selection's types that the level offers; none means the level has no
 // task for the selection.
 TaskTypes offeredTypes(const TaskSelection& selection, int stufe);

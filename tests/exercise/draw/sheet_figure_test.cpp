@@ -231,46 +231,134 @@ TEST(SheetFigure, ThreeRaysMarkTheSecondFamilyOfPiecesWithDoubleArrows) {
     EXPECT_EQ(arrows, 2 * (1 + 2));
 }
 
+// Where two of the drawn lines cross (not where one ends on another or a
+// polyline bends), in pixel-centre coordinates.
+std::vector<Vec> crossingsOf(const std::vector<SurfaceOp>& ops, TPoint shift) {
+    std::vector<std::pair<Vec, Vec>> lines;
+    for (const SurfaceOp& op : ops)
+        if (op.kind == Kind::Polyline)
+            for (std::size_t k = 1; k < op.points.size(); ++k) {
+                const TPoint a = op.points[k - 1], b = op.points[k];
+                lines.emplace_back(Vec{a.x + shift.x + 0.5, a.y + shift.y + 0.5},
+                                   Vec{b.x + shift.x + 0.5, b.y + shift.y + 0.5});
+            }
+    const auto side = [](Vec p, Vec q, Vec r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    std::vector<Vec> out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            const auto [a, b] = lines[i];
+            const auto [c, d] = lines[j];
+            const double d1 = side(a, b, c), d2 = side(a, b, d);
+            const double d3 = side(c, d, a), d4 = side(c, d, b);
+            if (d1 * d2 < 0 && d3 * d4 < 0)
+                out.push_back(a + (b - a) * (d3 / (d3 - d4)));
+        }
+    return out;
+}
+
+// No label stands on a place where two lines cross, the lines of a word
+// problem's sketch among them: the reported river ("a" on the crossing of
+// the width with a wave, six to a page), then figures of every type and kind
+// in every size of cell.
+TEST(SheetFigure, NoLabelStandsOnALineCrossing) {
+    const FixedTextMetric metric;
+    const auto check = [&](const TaskRecipe& recipe, const Cell& cell) {
+        const auto figure = buildTask(recipe);
+        const TaskKind* kind = kindOfType(recipe.type);
+        const FigureSketch sketch = kind != nullptr ? kind->rules->sketch : nullptr;
+        RecordingSurface surface(metric);
+        const SheetFigure sheet =
+            drawSheetFigure(Solution(*figure), cell.visible, {surface, ",", sketch});
+        // The figure's and the sketch's lines as the pass records them.
+        RecordingSurface measuring(metric);
+        const PixelRect fit = sheetFitBox(cell.visible);
+        std::string loesung;
+        const Scene scene =
+            recordTask(*figure, {FitBox{fit.w, fit.h}, {}, {}}, {measuring, ",", sketch}, loesung);
+        const std::vector<Vec> crossings = crossingsOf(scene.calls, sheet.shift);
+        for (const PlacedText& t : sheet.texts) {
+            if (t.kind != PlacedText::Kind::Label)
+                continue;
+            for (const Vec p : crossings)
+                EXPECT_FALSE(p.x > t.box.x - 0.5 && p.x < t.box.x + t.box.w + 0.5 &&
+                             p.y > t.box.y - 0.5 && p.y < t.box.y + t.box.h + 0.5)
+                    << taskNumber(recipe) << " in " << cell.name << ": \"" << t.text
+                    << "\" on the crossing at " << p.x << "," << p.y;
+        }
+    };
+    check(parseTaskNumber("Y000-004K-VVY"), kCells[2]);
+    std::vector<std::int32_t> types{0, 1, 2, 3, 4};
+    for (const TaskKind& k : taskKinds())
+        if (onFigureModel(k))
+            types.push_back(k.type);
+    for (const std::int32_t type : types) {
+        TaskSelection selection;
+        selection.types.typen[1] = type;
+        selection.types.anzahl = 1;
+        ProgramRandom random(static_cast<std::uint64_t>(2718 + type));
+        for (const Cell& cell : kCells)
+            for (int n = 0; n < 150; ++n) {
+                GeneratorTrace made;
+                generateTask(selection, random, &made);
+                check(made.recipe, cell);
+            }
+    }
+}
+
 // A word problem's upright thing (a stick, a tree, Max, a lamp) keeps its
 // label beside it, near its middle: at its foot it would read as a length on
-// the ground.
+// the ground. Drawn with its sketch, as a sheet draws it, whose lines take
+// the places beside the height: the trees whose label went down to the
+// ground line, then many of both kinds in every size of cell.
 TEST(SheetFigure, AHeightsLabelStandsBesideTheHeight) {
     const FixedTextMetric metric;
+    int checked = 0;
+    const auto check = [&](const TaskRecipe& recipe, const Cell& cell) {
+        const auto figure = buildTask(recipe);
+        RecordingSurface surface(metric);
+        const SheetFigure sheet =
+            drawSheetFigure(Solution(*figure), cell.visible,
+                            {surface, ",", kindOfType(recipe.type)->rules->sketch});
+        std::vector<std::string> heights;
+        for (const GivenLength& g : storyOf(recipe, ",").given)
+            if (g.segment.kind == Segment::Kind::Parallel)
+                heights.push_back(numberText(Extended(g.value), ",") + " " +
+                                  std::string(unitName(g.unit)));
+        for (const PlacedText& t : sheet.texts) {
+            if (t.kind != PlacedText::Kind::Label ||
+                std::find(heights.begin(), heights.end(), t.text) == heights.end())
+                continue;
+            ++checked;
+            if (t.leader)
+                continue; // joined to the height's middle by its line
+            // Where the label's centre falls along the height, from 0 at one
+            // end to 1 at the other.
+            const double dx = t.to.x - t.from.x, dy = t.to.y - t.from.y;
+            const double cx = t.box.x + t.box.w / 2.0 - t.from.x;
+            const double cy = t.box.y + t.box.h / 2.0 - t.from.y;
+            const double along = (cx * dx + cy * dy) / (dx * dx + dy * dy);
+            EXPECT_GE(along, 0.25) << taskNumber(recipe) << " " << t.text << " in " << cell.name;
+            EXPECT_LE(along, 0.75) << taskNumber(recipe) << " " << t.text << " in " << cell.name;
+        }
+    };
+    for (const auto& [number, cell] :
+         {std::pair{"Y000-000M-T9C", kCells[1]}, std::pair{"Y000-000R-0YF", kCells[1]},
+          std::pair{"Y000-000R-VS2", kCells[2]}})
+        check(parseTaskNumber(number), cell);
+    EXPECT_EQ(checked, 6); // the stick and the tree of each
     for (const char* name : {"baum", "laterne"}) {
         TaskSelection selection;
         selection.types.typen[1] = kindNamed(name)->type;
         selection.types.anzahl = 1;
         ProgramRandom random(29);
-        int checked = 0;
+        checked = 0;
         for (const Cell& cell : kCells)
             for (int n = 0; n < 300; ++n) {
                 GeneratorTrace made;
-                const auto figure = generateTask(selection, random, &made);
-                const Drawn drawn = sheetPass(*figure, cell.visible, metric);
-                const TaskStory story = storyOf(made.recipe, ",");
-                std::vector<std::string> heights;
-                for (const GivenLength& g : story.given)
-                    if (g.segment.kind == Segment::Kind::Parallel)
-                        heights.push_back(numberText(Extended(g.value), ",") + " " +
-                                          std::string(unitName(g.unit)));
-                for (const PlacedText& t : drawn.sheet.texts) {
-                    if (t.kind != PlacedText::Kind::Label ||
-                        std::find(heights.begin(), heights.end(), t.text) == heights.end())
-                        continue;
-                    ++checked;
-                    if (t.leader)
-                        continue; // joined to the height's middle by its line
-                    // Where the label's centre falls along the height, from 0
-                    // at one end to 1 at the other.
-                    const double dx = t.to.x - t.from.x, dy = t.to.y - t.from.y;
-                    const double cx = t.box.x + t.box.w / 2.0 - t.from.x;
-                    const double cy = t.box.y + t.box.h / 2.0 - t.from.y;
-                    const double along = (cx * dx + cy * dy) / (dx * dx + dy * dy);
-                    EXPECT_GE(along, 0.25) << name << " " << taskNumber(made.recipe) << " "
-                                           << t.text << " in " << cell.name;
-                    EXPECT_LE(along, 0.75) << name << " " << taskNumber(made.recipe) << " "
-                                           << t.text << " in " << cell.name;
-                }
+                generateTask(selection, random, &made);
+                check(made.recipe, cell);
             }
         EXPECT_GT(checked, 900) << name;
     }

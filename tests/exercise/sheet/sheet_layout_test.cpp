@@ -1,6 +1,9 @@
 #include "exercise/sheet/moodle_xml.h"
 #include "exercise/sheet/sheet_address.h"
 #include "exercise/sheet/sheet_layout.h"
+#include "exercise/task/task.h"
+#include "exercise/task/task_kinds.h"
+#include "platform/recording_surface.h"
 #include "platform/svg_page_surface.h"
 #include "platform/xml_writer.h"
 #include "support/locale.h"
@@ -9,7 +12,10 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -226,6 +232,137 @@ TEST(MoodleXml, NumbersHaveAPointUnderAnyLocale) {
 // The page's address of a sheet: missing keys keep the command line's
 // defaults, an unreadable one keeps its default and says why, and what is
 // read is written back as the same address.
+// A sheet's pages as data: every text written into a box, and every figure
+// with its clip and its calls, measured as the sheet measures them.
+class RecordingPages final : public PageSurface {
+public:
+    struct Figure {
+        PageRect clip;
+        std::optional<PageRect> story; // the text box just above it
+        std::vector<SurfaceOp> ops;
+    };
+    std::vector<Figure> figures;
+
+    int pageWidth() const override { return 794; }
+    int pageHeight() const override { return 1123; }
+    void newPage() override { lastText_.reset(); }
+    void setFont(const PageFont& font) override { font_ = font; }
+    void setPen(std::uint32_t, bool) override {}
+    void line(int, int, int, int) override {}
+    void frame(const PageRect&) override {}
+    void text(int, int, const std::string&) override {}
+    void textIn(const PageRect& box, PageAlign, bool, const std::string&) override {
+        lastText_ = box;
+    }
+    int advance(const std::string& text) override { return metric_.advance(text, font_); }
+    int lineSpacing() override { return font_.pixelSize * 5 / 4; }
+    DrawingSurface& beginFigure(const PageRect& clip) override {
+        std::optional<PageRect> story;
+        if (lastText_ && lastText_->y + lastText_->h + 2 == clip.y)
+            story = lastText_;
+        figures.push_back({clip, story, {}});
+        surface_.clear();
+        return surface_;
+    }
+    void endFigure() override { figures.back().ops = surface_.take(); }
+
+private:
+    FixedPageMetric metric_;
+    FixedTextMetric figureMetric_;
+    RecordingSurface surface_{figureMetric_};
+    PageFont font_;
+    std::optional<PageRect> lastText_;
+};
+
+// On 600 sheets of random choices, every type and kind among them in every
+// size of cell: a figure's sketch stays in its box below the story, and no
+// two of its texts overlap (labels, point names, a line figure's texts), as
+// the surface measures them.
+TEST(SheetFigures, NoSketchReachesTheStoryAndNoTwoTextsOverlap) {
+    std::vector<std::int32_t> all{0, 1, 2, 3, 4};
+    for (const TaskKind& k : taskKinds())
+        all.push_back(k.type);
+    std::map<std::int32_t, int> seen;
+    int stories = 0;
+    ProgramRandom choices(600);
+    for (int sheet = 0; sheet < 600; ++sheet) {
+        SheetChoices c;
+        c.seed = static_cast<std::uint64_t>(choices.draw(1'000'000));
+        c.count = 1 + choices.draw(12);
+        c.perPage = 2 * (1 + choices.draw(3));
+        c.groups = 1 + choices.draw(2);
+        c.selection.bothSides = choices.draw(4) != 0;
+        c.selection.types = {};
+        for (const std::int32_t t : all)
+            if (choices.draw(4) == 0)
+                c.selection.types.typen[++c.selection.types.anzahl] = t;
+        if (c.selection.types.anzahl == 0)
+            c.selection.types.typen[++c.selection.types.anzahl] =
+                all[static_cast<std::size_t>(choices.draw(static_cast<int>(all.size())))];
+        ProgramRandom random(c.seed);
+        const auto groups = sheetExercises(c, random);
+        RecordingPages pages;
+        drawSheet(pages, c, groups);
+        std::vector<const SheetExercise*> exercises;
+        for (const auto& group : groups)
+            for (const SheetExercise& ex : group)
+                exercises.push_back(&ex);
+        ASSERT_EQ(pages.figures.size(), exercises.size());
+        for (std::size_t f = 0; f < pages.figures.size(); ++f) {
+            const RecordingPages::Figure& fig = pages.figures[f];
+            const std::string where = "seed " + std::to_string(c.seed) + ", " +
+                                      std::to_string(c.perPage) + " to a page, Nr. " +
+                                      exercises[f]->number;
+            ++seen[exercises[f]->task->recipe().type];
+            stories += fig.story.has_value();
+            const PageRect& box = fig.clip;
+            const auto inBox = [](const PageRect& b, int x, int y) {
+                return x >= b.x && y >= b.y && x <= b.right() && y <= b.bottom();
+            };
+            // Whether the piece from p to q runs into the story's box (on a
+            // grid of half pixels along it).
+            const auto intoStory = [&](TPoint p, TPoint q) {
+                if (!fig.story)
+                    return false;
+                const int steps = 2 * std::max(std::abs(q.x - p.x), std::abs(q.y - p.y)) + 1;
+                for (int i = 0; i <= steps; ++i) {
+                    const int x = p.x + (q.x - p.x) * i / steps, y = p.y + (q.y - p.y) * i / steps;
+                    if (inBox(*fig.story, x, y))
+                        return true;
+                }
+                return false;
+            };
+            std::vector<PixelRect> texts;
+            for (const SurfaceOp& op : fig.ops)
+                switch (op.kind) {
+                case SurfaceOp::Kind::Polyline:
+                    for (std::size_t k = 0; k < op.points.size(); ++k)
+                        EXPECT_FALSE(intoStory(op.points[k == 0 ? 0 : k - 1], op.points[k]))
+                            << where << ": a line at " << op.points[k].x << "," << op.points[k].y
+                            << " in the story";
+                    break;
+                case SurfaceOp::Kind::Rectangle:
+                    EXPECT_FALSE(intoStory({op.x1, op.y1}, {op.x2, op.y1}) ||
+                                 intoStory({op.x1, op.y2}, {op.x2, op.y2}))
+                        << where << ": a mark in the story";
+                    break;
+                case SurfaceOp::Kind::Text:
+                    EXPECT_TRUE(inBox(box, op.x1, op.y1) &&
+                                inBox(box, op.x1 + op.w - 1, op.y1 + op.h - 1))
+                        << where << ": \"" << op.text << "\" beyond the figure's box";
+                    for (const PixelRect& other : texts)
+                        EXPECT_FALSE(overlaps(other, {op.x1, op.y1, op.w, op.h}))
+                            << where << ": \"" << op.text << "\" over another text";
+                    texts.push_back({op.x1, op.y1, op.w, op.h});
+                    break;
+                }
+        }
+    }
+    for (const std::int32_t t : all)
+        EXPECT_GT(seen[t], 50) << "type " << t;
+    EXPECT_GT(stories, 1000);
+}
+
 TEST(SheetAddress, ReadsTheKeysAndWritesThemBack) {
     const struct {
         const char* address;

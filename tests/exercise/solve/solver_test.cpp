@@ -170,6 +170,38 @@ TEST(Solver, ReachesExactlyTheUnknownsThatTheShownLengthsFix) {
     std::printf("%d of %d placements leave an unknown open\n", undetermined, total);
 }
 
+// Of three rays, only neighbours are joined by a parallel's piece: a step of
+// the first theorem takes two of them, never rays 1 and 3, whose relation no
+// line of the figure shows. The reported step "ZC* : ZC = ZA* : ZA" reads
+// "ZC* : ZC = ZB* : ZB", the steps as many; and over many tasks of type 4,
+// with and without a far side, so does every step.
+TEST(Solver, ThreeRaysStepsTakeNeighbouringRays) {
+    const auto apart = [](const Step& st) {
+        bool one = false, three = false;
+        for (int u = 0; u <= st.nuses; ++u) {
+            const Segment& s = u < st.nuses ? st.uses[u] : st.finds;
+            one |= s.kind == Segment::Kind::Ray && s.ray == 1;
+            three |= s.kind == Segment::Kind::Ray && s.ray == 3;
+        }
+        return st.kind != StepKind::Sum && st.rule == Rule::Strahlensatz1 && one && three;
+    };
+    const Solution reported(*buildTask(parseTaskNumber("XHSR-6P11-6EB")));
+    std::vector<std::string> ansatz;
+    for (std::size_t i = 0; i < reported.steps().size(); ++i)
+        ansatz.push_back(
+            stepLine(reported, i, {StepLine::Head::None, StepLine::Body::Ansatz}, ","));
+    EXPECT_EQ(ansatz, (std::vector<std::string>{"ZB* : ZB = ZA* : ZA", "ZC* : ZC = ZB* : ZB",
+                                                "AB : A*B* = ZA : ZA*", "BC : B*C* = ZB : ZB*"}));
+    for (bool bothSides : {false, true}) {
+        ProgramRandom random(bothSides ? 41 : 42);
+        for (int n = 0; n < 3000; ++n) {
+            const Solution sol(*generateTask(only(4, bothSides), random));
+            for (std::size_t i = 0; i < sol.steps().size(); ++i)
+                EXPECT_FALSE(apart(sol.steps()[i])) << stepLine(sol, i, kWorked, ",");
+        }
+    }
+}
+
 } // namespace
 } // namespace strahlen
 

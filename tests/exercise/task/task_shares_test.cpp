@@ -1,7 +1,9 @@
 #include "exercise/sheet/sheet_layout.h"
 #include "exercise/solve/needs_theorem.h"
 #include "exercise/task/levels.h"
+#include "exercise/task/task.h"
 #include "exercise/task/task_kinds.h"
+#include "exercise/task/task_number.h"
 #include "exercise/task/task_shares.h"
 #include "exercise/task/task_variant.h"
 #include "platform/random_source.h"
@@ -241,6 +243,49 @@ TEST(Groups, EachVariantWorksAsGroupAsExercise) {
                 EXPECT_TRUE(needsTheorem(b)) << where;
             }
         }
+    }
+}
+
+// Neighbours must not be able to copy: no exercise reads the same in two
+// groups, on the reported sheet (whose pinhole camera group B got as group
+// A's) and on 200 sheets of random choices with 2 to 4 groups.
+TEST(Groups, NoExerciseReadsTheSameInTwoGroups) {
+    const auto check = [](const SheetChoices& c) {
+        ProgramRandom random(c.seed);
+        const auto groups = sheetTasks(c, random);
+        for (std::size_t n = 0; n < groups[0].size(); ++n)
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                for (std::size_t h = g + 1; h < groups.size(); ++h)
+                    EXPECT_NE(makeTask(groups[g][n])->inWords(","),
+                              makeTask(groups[h][n])->inWords(","))
+                        << "seed " << c.seed << ", groups " << g << " and " << h << ", Aufgabe "
+                        << n + 1 << ": " << taskNumber(groups[g][n]);
+    };
+    SheetChoices reported;
+    reported.seed = 4711;
+    reported.count = 8;
+    reported.groups = 2;
+    reported.selection.types = typesOf({2, 3, 4, 5, 6, 9, 10});
+    check(reported);
+
+    std::vector<std::int32_t> all{0, 1, 2, 3, 4};
+    for (const TaskKind& k : taskKinds())
+        all.push_back(k.type);
+    ProgramRandom choices(2029);
+    for (int sheet = 0; sheet < 200; ++sheet) {
+        SheetChoices c;
+        c.seed = static_cast<std::uint64_t>(choices.draw(1'000'000));
+        c.count = 1 + choices.draw(12);
+        c.groups = 2 + choices.draw(3);
+        c.selection.bothSides = choices.draw(4) != 0;
+        std::vector<std::int32_t> chosen;
+        for (const std::int32_t t : all)
+            if (choices.draw(3) == 0)
+                chosen.push_back(t);
+        if (chosen.empty())
+            chosen.push_back(all[static_cast<std::size_t>(choices.draw(13))]);
+        c.selection.types = typesOf(chosen);
+        check(c);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "exercise/draw/presentation.h"
 #include "exercise/solve/solution_text.h"
+#include "exercise/task/task.h"
+#include "exercise/task/task_number.h"
 #include "exercise/task/task_variant.h"
 #include "platform/recording_surface.h"
 #include "support/surface.h"
@@ -108,6 +110,53 @@ TEST(TaskVariant, AfterItsDrawsTheSearchTakesTheFirstClosest) {
         return;
     }
     FAIL() << "no task whose first draws all look different";
+}
+
+// A group's task is never one the class has: not group A's, whose pinhole
+// camera has no variant with room beyond its hole (its depth is a few
+// centimetres against metres), nor another group's. Three further groups of
+// the reported pinhole camera, a figure task, a word problem and a question
+// on the line figure.
+TEST(TaskVariant, NeverGivesTheClassATaskItHas) {
+    for (const char* number :
+         {"Y000-03QG-JK0", "X000-MHK6-HS9", "Y000-006H-Q9Z", "Y000-2RXS-8BD"}) {
+        const TaskRecipe a = parseTaskNumber(number);
+        std::vector<TaskRecipe> groups{a};
+        ProgramRandom stream(4711);
+        for (int g = 1; g < 4; ++g) {
+            const TaskRecipe v =
+                variantOf(a, stream, kVariantDraws, kStufen, std::span(groups).subspan(1));
+            SCOPED_TRACE(std::string(number) + ", group " + std::to_string(g));
+            for (const TaskRecipe& before : groups)
+                EXPECT_NE(makeTask(v)->inWords(","), makeTask(before)->inWords(","));
+            groups.push_back(v);
+            if (const TaskKind* kind = kindOfType(a.type); kind != nullptr && !onFigureModel(*kind))
+                continue;
+            // And it still works as group A's.
+            const Solution original(*buildTask(a));
+            const Solution b(*buildTask(v));
+            ASSERT_EQ(b.steps().size(), original.steps().size());
+            for (std::size_t i = 0; i < b.steps().size(); ++i)
+                EXPECT_EQ(b.steps()[i].rule, original.steps()[i].rule);
+            EXPECT_EQ(lookOf(b), lookOf(original));
+        }
+    }
+    // A search of a single draw seldom finds one that works alike: it gives
+    // way on the look, then on the steps, never to a copy.
+    ProgramRandom random(12), stream(13);
+    std::array<bool, kTaskTypeCount> every{};
+    every.fill(true);
+    TaskSelection selection{auswahl(every), true};
+    for (const TaskKind& k : taskKinds())
+        selection.types.typen[++selection.types.anzahl] = k.type;
+    for (int n = 0; n < 600; ++n) {
+        GeneratorTrace made;
+        generateTaskAt(selection, kStufen, random, &made);
+        const TaskRecipe v = variantOf(made.recipe, stream, 1);
+        EXPECT_EQ(v.type, made.recipe.type);
+        EXPECT_NE(makeTask(v)->inWords(","), makeTask(made.recipe)->inWords(","))
+            << taskNumber(made.recipe);
+    }
 }
 
 } // namespace
