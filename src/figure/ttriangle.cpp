@@ -255,6 +255,31 @@ std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char 
                  written);
 }
 
+std::string TTriangle::ganzerStrahl(std::int32_t k, WrittenLabel* written) {
+    const Segment s = Segment::rayPiece(k, zeroIndex(), nfactor);
+    const auto [A, B] = labelEnds(*this, s);
+    const char code = wholeRay[k];
+    const Extended length = segmentLength(*this, s);
+    const std::string shown =
+        code == 'M' ? lengthText(length, calcUnit, wholeUnit[k], separator) : std::string(1, code);
+    // Off the ray on the side away from the next ray, by half the box across
+    // the ray and a gap.
+    const double dx = B.x - A.x, dy = B.y - A.y;
+    const double len = std::max(1.0, std::hypot(dx, dy));
+    double nx = -dy / len, ny = dx / len;
+    const TPoint other = rayPoint(k == 1 ? 2 : k - 1, placeOf(nfactor));
+    if (nx * (other.x - (A.x + B.x) / 2.0) + ny * (other.y - (A.y + B.y) / 2.0) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const double away =
+        (std::abs(nx) * cv->textWidth(shown) + std::abs(ny) * cv->textHeight(shown)) / 2 +
+        cv->scaled(3);
+    const auto x = static_cast<std::int32_t>(std::lround(nx * away));
+    const auto y = static_cast<std::int32_t>(std::lround(ny * away));
+    return label({A.x + x, A.y + y}, {B.x + x, B.y + y}, length, code, wholeUnit[k], written);
+}
+
 std::string lengthText(Extended length, LengthUnit calc, LengthUnit in,
                        const std::string& separator) {
     if (in == LengthUnit::None)

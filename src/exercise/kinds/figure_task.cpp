@@ -165,9 +165,7 @@ public:
         return q;
     }
 
-    int stufe(bool bothSides) const override {
-        return stufeOf(solution(), recipe().type, bothSides);
-    }
+    int stufe(bool bothSides) const override { return stufeOf(recipe(), solution(), bothSides); }
     bool explorable() const override { return true; }
     void readModel(TaskModelReader& reader) const override {
         reader.figureModel(solution(), sketch_);

@@ -14,23 +14,32 @@ constexpr StoryRange kRanges[] = {
     {"baum", "Stab", 1, 2, "m"},
     {"baum", "Höhe des Baums", 8, 35, "m"},
     {"baum", "Schatten des Stabs", 0.5, 4, "m"},
+    {"baum", "Schatten des Baums", 4, 140, "m"},
     {"laterne", "Größe von Max", 1.5, 1.95, "m"},
     {"laterne", "Höhe der Lampe", 4, 8, "m"},
     {"laterne", "Abstand zur Laterne", 1, 10, "m"},
+    {"laterne", "Abstand der Schattenspitze zur Laterne", 150, 1250, "cm"},
     {"foerster", "waagrechte Kathete", 20, 60, "cm"},
     {"foerster", "senkrechte Kathete", 20, 60, "cm"},
     // Firs grow to about 45 m; the eye stands some 1,6 m above the ground.
     {"foerster", "Höhe des Baums über der Augenhöhe", 6, 43, "m"},
+    // The easy question's young tree, all in cm.
+    {"foerster", "Höhe des jungen Baums über der Augenhöhe", 100, 600, "cm"},
+    {"foerster", "Abstand zwischen Auge und Baum", 400, 1200, "cm"},
     {"fluss", "Breite des Flusses", 15, 200, "m"},
     {"daumen", "Abstand zwischen Auge und Daumen", 55, 75, "cm"},
     {"daumen", "Augenabstand", 6, 7, "cm"},
     {"daumen", "Länge der Scheune", 8, 60, "m"},
     {"daumen", "Entfernung der Scheune vom Daumen", 50, 800, "m"},
+    // The easy question, in the classroom.
+    {"daumen", "Sprung an der Wand", 20, 120, "cm"},
+    {"daumen", "Abstand zwischen Daumen und Wand", 300, 1000, "cm"},
     {"lochkamera", "Tiefe der Kamera", 10, 40, "cm"},
     {"lochkamera", "Höhe des Bildes", 0.5, 15, "cm"},
-    {"lochkamera", "Abstand zum Loch", 2, 9.5, "m"},
+    {"lochkamera", "Abstand zum Loch", 2, 100, "m"},
     {"lochkamera", "Größe der Person", 1.5, 2, "m"},
     {"lochkamera", "Höhe des Baums", 5, 30, "m"},
+    {"lochkamera", "Höhe des Hauses", 6, 20, "m"},
 };
 
 // A length of the story in the unit its table row names.
