@@ -19,7 +19,9 @@ class FigureTask final : public Task {
 public:
     FigureTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> built)
         : Task(recipe), figure_(built ? std::move(*built) : std::move(*buildTask(recipe))),
-          sketch_(kind() != nullptr ? kind()->rules->sketch : nullptr) {}
+          sketch_(kind() == nullptr                     ? nullptr
+                  : kind()->rules->sketchFor != nullptr ? kind()->rules->sketchFor(recipe)
+                                                        : kind()->rules->sketch) {}
 
     TaskStory story(const std::string& separator) const override {
         return storyOf(recipe(), separator);

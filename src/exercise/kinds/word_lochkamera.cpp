@@ -88,7 +88,8 @@ std::optional<Setup> lochkameraSetup(const TaskRecipe& r) {
     s.shape1 = c.g;
     s.shapePar = clamped(c.G, Extended(0.3) * c.g, Extended(1.2) * c.g);
     s.shape2 = hypotenuse(s.shape1, s.shapePar);
-    s.drawn = clampedFactor(s.f, 0.3, 0.5);
+    // Drawn large enough that the image's ends have room for their names.
+    s.drawn = 0.45;
     static constexpr const char* kHeights[3] = {"Größe der Person", "Höhe des Baums",
                                                 "Höhe des Hauses"};
     const LengthUnit far = easy ? LengthUnit::Cm : LengthUnit::M;
@@ -141,9 +142,19 @@ const char* lochkameraText(const TaskRecipe& r) {
     return kLochkameraTexts[cameraNumbers(r).subject][r.variant];
 }
 
+KindRules::Sketching lochkameraSketch(const TaskRecipe& r) {
+    return cameraNumbers(r).subject == 2 ? sketchLochkameraHaus : sketchLochkamera;
+}
+
+constexpr KindRules withSketchFor(KindRules rules) {
+    rules.sketchFor = lochkameraSketch;
+    return rules;
+}
+
 } // namespace
 
-const KindRules kLochkameraRules = Context<lochkameraSetup, lochkameraText>::rules<kEasy>(
-    drawTrueToLife<lochkameraDraw>, sketchLochkamera, {2, 81, 16, 31, 0}, {3, 3, 51, 91, 31});
+const KindRules kLochkameraRules =
+    withSketchFor(Context<lochkameraSetup, lochkameraText>::rules<kEasy>(
+        drawTrueToLife<lochkameraDraw>, sketchLochkamera, {2, 81, 16, 31, 0}, {3, 3, 51, 91, 31}));
 
 } // namespace strahlen

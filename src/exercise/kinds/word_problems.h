@@ -21,7 +21,8 @@ void sketchBaum(const TTriangle& fitted, DrawingSurface& surface);
 void sketchFluss(const TTriangle& fitted, DrawingSurface& surface);
 void sketchFoerster(const TTriangle& fitted, DrawingSurface& surface);
 void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface);
-void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface);
+void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface); // a person or a tree
+void sketchLochkameraHaus(const TTriangle& fitted, DrawingSurface& surface);
 void sketchLaterne(const TTriangle& fitted, DrawingSurface& surface);
 
 } // namespace strahlen

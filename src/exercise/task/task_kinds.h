@@ -67,6 +67,10 @@ struct KindRules {
     // Whether a recipe is the kind's easy question, which Stufe 1 and 2 take
     // instead of the others (none: the kind has none).
     bool (*easy)(const TaskRecipe& recipe) = nullptr;
+    // The sketch of one task, where the figure alone cannot tell what stands
+    // on it (a tree or a house); none: sketch for every task.
+    using Sketching = void (*)(const TTriangle& fitted, DrawingSurface& surface);
+    Sketching (*sketchFor)(const TaskRecipe& recipe) = nullptr;
 };
 
 class Task;

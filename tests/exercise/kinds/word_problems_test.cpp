@@ -1,6 +1,7 @@
 #include "exercise/answers/answer_check.h"
 #include "exercise/answers/quiz_answers.h"
 #include "exercise/draw/presentation.h"
+#include "exercise/draw/sheet_figure.h"
 #include "exercise/kinds/converse_kinds.h"
 #include "exercise/kinds/story_ranges.h"
 #include "exercise/sheet/moodle_xml.h"
@@ -579,6 +580,39 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
 
 // On a sheet and in the quiz a word problem keeps its story and its unit; a
 // group's variant asks the same of other numbers.
+// The pinhole camera's image runs from A* to B*; neither name stands on it,
+// on paper as in the pictures.
+TEST(WordProblems, TheImagesEndsAreNamedBesideTheImage) {
+    const TaskKind& camera = *kindNamed("lochkamera");
+    TaskSelection selection;
+    selection.types.typen[1] = camera.type;
+    selection.types.anzahl = 1;
+    ProgramRandom random(5);
+    for (int n = 0; n < 100; ++n) {
+        GeneratorTrace trace;
+        const auto fig = generateTask(selection, random, &trace);
+        const auto task = makeTask(trace.recipe);
+        const FixedTextMetric metric;
+        RecordingSurface surface(metric);
+        const SheetFigure drawn =
+            drawPicture(Solution(*fig), {surface, ",", camera.rules->sketchFor(trace.recipe)});
+        std::map<std::string, PlacedText> names;
+        for (const PlacedText& t : drawn.texts)
+            if (t.kind == PlacedText::Kind::PointName)
+                names[t.text] = t;
+        ASSERT_EQ(names.count("A*") + names.count("B*"), 2u);
+        const TPoint a = names["A*"].from, b = names["B*"].from;
+        for (const char* name : {"A*", "B*"}) {
+            const PixelRect& box = names[name].box;
+            for (int i = 0; i <= 40; ++i) {
+                const double x = a.x + (b.x - a.x) * i / 40.0, y = a.y + (b.y - a.y) * i / 40.0;
+                EXPECT_FALSE(x > box.x && x < box.x + box.w && y > box.y && y < box.y + box.h)
+                    << taskNumber(trace.recipe) << " " << name;
+            }
+        }
+    }
+}
+
 TEST(WordProblems, QuizAsksForTheNumberInTheStatedUnitAndGroupsKeepTheQuestion) {
     std::vector<SheetExercise> exercises;
     exercises.emplace_back(recipe("baum", 0, {12, 5, 4, 0}));
