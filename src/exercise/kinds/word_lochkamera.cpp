@@ -86,7 +86,8 @@ std::optional<Setup> lochkameraSetup(const TaskRecipe& r) {
     s.par = c.G / per;
     s.ray2 = roundHalfEven(hypotenuse(s.ray1, s.par));
     s.shape1 = c.g;
-    s.shapePar = clamped(c.G, Extended(0.3) * c.g, Extended(1.2) * c.g);
+    // Drawn at least 0,4 of its distance high, so that the image has room too.
+    s.shapePar = clamped(c.G, Extended(0.4) * c.g, Extended(1.2) * c.g);
     s.shape2 = hypotenuse(s.shape1, s.shapePar);
     // Drawn large enough that the image's ends have room for their names.
     s.drawn = 0.45;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -580,19 +581,26 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
 
 // On a sheet and in the quiz a word problem keeps its story and its unit; a
 // group's variant asks the same of other numbers.
-// The pinhole camera's image runs from A* to B*; neither name stands on it,
-// on paper as in the pictures.
-TEST(WordProblems, TheImagesEndsAreNamedBesideTheImage) {
+// The pinhole camera's image runs from A* to B*: each name stands by its own
+// end, not beside the image's middle, where it would read as the image's own
+// label.
+TEST(WordProblems, TheImagesEndsAreNamedAtTheirEnds) {
     const TaskKind& camera = *kindNamed("lochkamera");
     TaskSelection selection;
     selection.types.typen[1] = camera.type;
     selection.types.anzahl = 1;
+    // Fonts of other sizes than the fixed metric's, as a picture's may be.
+    struct Metric final : TextMetric {
+        int w, h;
+        Metric(int cw, int ch) : w(cw), h(ch) {}
+        int width(const std::string& t) const override { return w * static_cast<int>(t.size()); }
+        int height(const std::string&) const override { return h; }
+    };
     ProgramRandom random(5);
-    for (int n = 0; n < 100; ++n) {
+    for (int n = 0; n < 300; ++n) {
         GeneratorTrace trace;
         const auto fig = generateTask(selection, random, &trace);
-        const auto task = makeTask(trace.recipe);
-        const FixedTextMetric metric;
+        const Metric metric(6 + n % 4, 13 + n % 5);
         RecordingSurface surface(metric);
         const SheetFigure drawn =
             drawPicture(Solution(*fig), {surface, ",", camera.rules->sketchFor(trace.recipe)});
@@ -602,13 +610,19 @@ TEST(WordProblems, TheImagesEndsAreNamedBesideTheImage) {
                 names[t.text] = t;
         ASSERT_EQ(names.count("A*") + names.count("B*"), 2u);
         const TPoint a = names["A*"].from, b = names["B*"].from;
+        // Along the image, from its middle: the box keeps to one side of it.
+        const double mx = (a.x + b.x) / 2.0, my = (a.y + b.y) / 2.0;
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
         for (const char* name : {"A*", "B*"}) {
             const PixelRect& box = names[name].box;
-            for (int i = 0; i <= 40; ++i) {
-                const double x = a.x + (b.x - a.x) * i / 40.0, y = a.y + (b.y - a.y) * i / 40.0;
-                EXPECT_FALSE(x > box.x && x < box.x + box.w && y > box.y && y < box.y + box.h)
-                    << taskNumber(trace.recipe) << " " << name;
-            }
+            double lo = 1e9, hi = -1e9;
+            for (const int x : {box.x, box.x + box.w})
+                for (const int y : {box.y, box.y + box.h}) {
+                    lo = std::min(lo, (x - mx) * ux + (y - my) * uy);
+                    hi = std::max(hi, (x - mx) * ux + (y - my) * uy);
+                }
+            EXPECT_TRUE(lo > 0 || hi < 0) << taskNumber(trace.recipe) << " " << name;
         }
     }
 }
