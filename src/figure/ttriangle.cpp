@@ -263,7 +263,7 @@ std::string TTriangle::ganzerStrahl(std::int32_t k, WrittenLabel* written) {
     const std::string shown =
         code == 'M' ? lengthText(length, calcUnit, wholeUnit[k], separator) : std::string(1, code);
     // Off the ray on the side away from the next ray, by half the box across
-    // the ray and a gap.
+    // the ray and a gap that clears a ground's hatching below it.
     const double dx = B.x - A.x, dy = B.y - A.y;
     const double len = std::max(1.0, std::hypot(dx, dy));
     double nx = -dy / len, ny = dx / len;
@@ -274,7 +274,7 @@ std::string TTriangle::ganzerStrahl(std::int32_t k, WrittenLabel* written) {
     }
     const double away =
         (std::abs(nx) * cv->textWidth(shown) + std::abs(ny) * cv->textHeight(shown)) / 2 +
-        cv->scaled(3);
+        cv->scaled(8);
     const auto x = static_cast<std::int32_t>(std::lround(nx * away));
     const auto y = static_cast<std::int32_t>(std::lround(ny * away));
     return label({A.x + x, A.y + y}, {B.x + x, B.y + y}, length, code, wholeUnit[k], written);
