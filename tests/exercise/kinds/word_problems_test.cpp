@@ -4,6 +4,7 @@
 #include "exercise/draw/sheet_figure.h"
 #include "exercise/kinds/converse_kinds.h"
 #include "exercise/kinds/story_ranges.h"
+#include "exercise/kinds/word_problems.h"
 #include "exercise/sheet/moodle_xml.h"
 #include "exercise/sheet/sheet_layout.h"
 #include "exercise/solve/solution_text.h"
@@ -624,6 +625,47 @@ TEST(WordProblems, TheImagesEndsAreNamedAtTheirEnds) {
                 }
             EXPECT_TRUE(lo > 0 || hi < 0) << taskNumber(trace.recipe) << " " << name;
         }
+    }
+}
+
+// A ray given as a whole (the tree's own shadow, ZA') is labelled beside its
+// ray, on the side away from the other one, clear of the ray's other labels;
+// and the solver takes it as known, so that one proportion finds the tree.
+TEST(WordProblems, AWholeRaysLabelStandsBesideItsRay) {
+    const TaskRecipe r = parseTaskNumber("Z000-0016-Q2E"); // 12 m shadow, 2 m stick, 1 m shadow
+    const auto fig = buildTask(r);
+    EXPECT_EQ(fig->wholeRay[1], 'M');
+    EXPECT_EQ(codeOf(*fig, Segment::rayPiece(1, 0, 2)), 'M');
+    EXPECT_EQ(codeOf(*fig, Segment::rayPiece(2, 0, 2)), 0);
+    const Solution sol(*fig);
+    EXPECT_TRUE(sol.shown(Segment::rayPiece(1, 0, 2)));
+    EXPECT_EQ(lastLine(sol), "a : 2 = 12 : 1 ⇒ a = 24");
+    const FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    std::string loesung;
+    const Scene scene = recordTask(*fig, {{560, 348}, {}, {}}, {surface, ",", sketchBaum}, loesung);
+    const SceneLabel* whole = nullptr;
+    for (const SceneLabel& l : scene.labels)
+        if (l.segment == Segment::rayPiece(1, 0, 2))
+            whole = &l;
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->text, "12 m");
+    // Every corner on the far side of ray 1 from B'.
+    const TPoint z = scene.figure.pt[0], end = scene.figure.pt[1], top = scene.figure.pt[2];
+    const auto side = [&](double x, double y) {
+        return (end.x - z.x) * (y - z.y) - (end.y - z.y) * (x - z.x);
+    };
+    const double other = side(top.x, top.y);
+    const PixelRect& b = whole->box;
+    for (const int x : {b.x, b.x + b.w})
+        for (const int y : {b.y, b.y + b.h})
+            EXPECT_LT(side(x, y) * other, 0) << x << "," << y;
+    for (const SceneLabel& l : scene.labels) {
+        if (&l == whole)
+            continue;
+        EXPECT_FALSE(l.box.x < b.x + b.w && b.x < l.box.x + l.box.w && l.box.y < b.y + b.h &&
+                     b.y < l.box.y + l.box.h)
+            << l.text;
     }
 }
 
