@@ -157,4 +157,11 @@ struct Context {
     }
 };
 
+// A context's rules that choose the sketch by the task (KindRules::sketchFor).
+template <KindRules::Sketching (*For)(const TaskRecipe&)>
+constexpr KindRules withSketchFor(KindRules rules) {
+    rules.sketchFor = For;
+    return rules;
+}
+
 } // namespace strahlen::wordproblem

@@ -128,9 +128,15 @@ const char* daumenText(const TaskRecipe& r) {
     return kDaumenTexts[r.variant];
 }
 
+// The easy question's wall in a classroom, the others' barn.
+KindRules::Sketching daumenSketch(const TaskRecipe& r) {
+    return r.edition > 0 && r.variant == kEasy ? sketchDaumenWand : sketchDaumen;
+}
+
 } // namespace
 
-const KindRules kDaumenRules = Context<daumenSetup, daumenText>::rules<kEasy>(
-    drawTrueToLife<daumenDraw>, sketchDaumen, {2, 11, 21, 125, 0}, {3, 11, 21, 125, 0});
+const KindRules kDaumenRules =
+    withSketchFor<daumenSketch>(Context<daumenSetup, daumenText>::rules<kEasy>(
+        drawTrueToLife<daumenDraw>, sketchDaumen, {2, 11, 21, 125, 0}, {3, 11, 21, 125, 0}));
 
 } // namespace strahlen

@@ -147,15 +147,10 @@ KindRules::Sketching lochkameraSketch(const TaskRecipe& r) {
     return cameraNumbers(r).subject == 2 ? sketchLochkameraHaus : sketchLochkamera;
 }
 
-constexpr KindRules withSketchFor(KindRules rules) {
-    rules.sketchFor = lochkameraSketch;
-    return rules;
-}
-
 } // namespace
 
 const KindRules kLochkameraRules =
-    withSketchFor(Context<lochkameraSetup, lochkameraText>::rules<kEasy>(
+    withSketchFor<lochkameraSketch>(Context<lochkameraSetup, lochkameraText>::rules<kEasy>(
         drawTrueToLife<lochkameraDraw>, sketchLochkamera, {2, 81, 16, 31, 0}, {3, 3, 51, 91, 31}));
 
 } // namespace strahlen

@@ -239,8 +239,10 @@ void sketchFluss(const TTriangle& fitted, DrawingSurface& surface) {
     river(k, a, b, k.centre(), 0.3, 0.4, 0.35, {a, k.at(1, 2), b, k.at(2, 2)});
 }
 
-void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface) {
-    Sketch k(fitted, surface);
+namespace {
+
+// The face with its eyes, the arm and the thumb upright at Z.
+void faceAndThumb(Sketch& k) {
     const P z = k.centre(), e1 = k.at(1, 0), e2 = k.at(2, 0);
     const P mid = (e1 + e2) * 0.5;
     const double eyes = length(e2 - e1);
@@ -252,10 +254,26 @@ void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface) {
     const P shoulder = mid + back * (0.5 * eyes) + across(back) * (0.9 * eyes);
     k.line(kBrown, 2, {shoulder, z - back * 2});
     k.line(kBrown, 3, {z + back * 4, z - back * 6});
+}
+
+} // namespace
+
+void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface) {
+    Sketch k(fitted, surface);
+    faceAndThumb(k);
     // The barn: its front on the jump, its roof away from the viewer.
-    const P p1 = k.at(1, 2), p2 = k.at(2, 2);
+    const P z = k.centre(), p1 = k.at(1, 2), p2 = k.at(2, 2);
     const P away = unit((p1 + p2) * 0.5 - z) * (0.2 * length(p2 - p1));
     k.line(kBarn, 2, {p1, p1 + away, (p1 + p2) * 0.5 + away * 1.6, p2 + away, p2});
+}
+
+void sketchDaumenWand(const TTriangle& fitted, DrawingSurface& surface) {
+    Sketch k(fitted, surface);
+    faceAndThumb(k);
+    // The classroom's wall just behind the jump, wider than it.
+    const P z = k.centre(), p1 = k.at(1, 2), p2 = k.at(2, 2);
+    const P along = (p2 - p1) * 0.4, away = unit((p1 + p2) * 0.5 - z) * 4;
+    k.line(kGrey, 3, {p1 - along + away, p2 + along + away});
 }
 
 namespace {
