@@ -20,8 +20,8 @@ namespace strahlen::wordproblem {
 // The labelled places of a figure of two rays and two parallels: the pieces
 // of each ray from the centre to the inner parallel and from there on (with
 // the inner parallel beyond the centre, from the centre to the outer one),
-// the two parallels, and, with both parallels on one side, each ray as a
-// whole from the centre to the outer parallel (a tree's own shadow).
+// the two parallels, and, with both parallels on one side, ray 1 as a whole
+// from the centre to the outer parallel (a tree's own shadow).
 enum Place : int { Ray1Inner, Ray1Outer, Ray2Inner, Ray2Outer, ParInner, ParOuter, Ray1Whole };
 
 struct Quantity {
@@ -105,11 +105,10 @@ TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep);
 // context draws again.
 std::optional<Setup> ifEveryGivenWrites(Setup s);
 
-// A context's draws again until its story is true to life (story_ranges.h);
-// every context has many such tasks of every question, so the bound is never
-// reached.
-// The first draw's question stays, so that a question whose draws are often
-// not true to life keeps its share.
+// A context's draws again until its story is true to life (story_ranges.h),
+// in today's edition. The first draw's question stays, so that a question
+// whose draws are often not true to life keeps its share; every question has
+// many such tasks, so the bound is never reached.
 template <void (*Draw)(TaskRecipe&, RandomSource&)>
 void drawTrueToLife(TaskRecipe& r, RandomSource& random) {
     r.edition = kKindEdition;
@@ -137,8 +136,7 @@ struct Context {
     static TaskStory tell(const TaskRecipe& r, const std::string& sep) {
         return storyFrom(checked(r), TextOf(r), sep);
     }
-    // radices hold the first edition's recipes, editionRadices today's, with
-    // the easy question's variant easyVariant.
+    // Today's edition's question EasyVariant is the easy one.
     template <std::int32_t EasyVariant> static bool easy(const TaskRecipe& r) {
         return r.edition > 0 && r.variant == EasyVariant;
     }
@@ -147,6 +145,8 @@ struct Context {
                                      std::array<std::int32_t, 5> radices) {
         return {draw, build, tell, valid, sketch, radices};
     }
+    // radices hold the first edition's recipes (numbers behind Y),
+    // editionRadices today's (behind Z).
     template <std::int32_t EasyVariant>
     static constexpr KindRules rules(void (*draw)(TaskRecipe&, RandomSource&),
                                      void (*sketch)(const TTriangle&, DrawingSurface&),

@@ -10,8 +10,9 @@ namespace {
 // --- Lochkamera: the pinhole camera. Z the hole, ray 1 the axis from the
 // thing's foot through the hole to the back wall, ray 2 from its top to the
 // image's; the image the inner parallel beyond the hole, the thing the outer
-// one. Reckoned in centimetres; the thing's height and distance are written
-// in metres, in the easy question in centimetres like the rest.
+// one. Reckoned in centimetres, today's trees and houses in metres; the
+// thing's height and distance are written in metres, in the easy question in
+// centimetres like the rest.
 
 struct CameraNumbers {
     std::int64_t G, g, b; // height, distance, depth, in cm
@@ -144,13 +145,13 @@ const char* lochkameraText(const TaskRecipe& r) {
 }
 
 KindRules::Sketching lochkameraSketch(const TaskRecipe& r) {
-    return cameraNumbers(r).subject == 2 ? sketchLochkameraHaus : sketchLochkamera;
+    return r.edition > 0 && r.values[0] == 2 ? sketchLochkameraHaus : sketchLochkamera;
 }
 
 } // namespace
 
 const KindRules kLochkameraRules =
     withSketchFor<lochkameraSketch>(Context<lochkameraSetup, lochkameraText>::rules<kEasy>(
-        drawTrueToLife<lochkameraDraw>, sketchLochkamera, {2, 81, 16, 31, 0}, {3, 3, 51, 91, 31}));
+        drawTrueToLife<lochkameraDraw>, sketchLochkamera, {2, 81, 16, 31, 0}, {3, 3, 26, 91, 31}));
 
 } // namespace strahlen
