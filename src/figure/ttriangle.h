@@ -112,8 +112,9 @@ public:
                                 WrittenLabel* written = nullptr);
     std::string parallelenabschnitt(std::int32_t j, std::int32_t k, char code,
                                     WrittenLabel* written = nullptr);
-    // Ray k's whole label (wholeRay), beside the ray on its outer side, so
-    // that it stays off the pieces' labels and the parallels' feet.
+    // Ray k's whole label (wholeRay), beside the ray on its outer side
+    // beyond a dimension line from the centre to the last parallel (which
+    // show draws), so that it reads as the whole and not as a piece.
     std::string ganzerStrahl(std::int32_t k, WrittenLabel* written = nullptr);
 
     // The point at factor f on ray k, in the current frame.
@@ -130,6 +131,8 @@ public:
     std::int32_t zeroIndex() const;
 
 private:
+    // The unit normal of ray k that points away from its neighbour.
+    std::pair<double, double> outwards(std::int32_t k) const;
     std::string label(TPoint A, TPoint B, Extended length, char code, LengthUnit in,
                       WrittenLabel* written);
 };

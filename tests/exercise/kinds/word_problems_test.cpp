@@ -629,8 +629,9 @@ TEST(WordProblems, TheImagesEndsAreNamedAtTheirEnds) {
 }
 
 // A ray given as a whole (the tree's own shadow, ZA') is labelled beside its
-// ray, on the side away from the other one, clear of the ray's other labels;
-// and the solver takes it as known, so that one proportion finds the tree.
+// ray, on the side away from the other one, beyond a dimension line from Z to
+// A' and clear of the ray's other labels; and the solver takes it as known,
+// so that one proportion finds the tree.
 TEST(WordProblems, AWholeRaysLabelStandsBesideItsRay) {
     const TaskRecipe r = parseTaskNumber("Z000-0016-Q2E"); // 12 m shadow, 2 m stick, 1 m shadow
     const auto fig = buildTask(r);
@@ -660,6 +661,19 @@ TEST(WordProblems, AWholeRaysLabelStandsBesideItsRay) {
     for (const int x : {b.x, b.x + b.w})
         for (const int y : {b.y, b.y + b.h})
             EXPECT_LT(side(x, y) * other, 0) << x << "," << y;
+    // A dimension line from Z to A' beside the ray, between it and the label.
+    const TPoint shadowEnd = scene.figure.rayPoint(1, scene.figure.placeOf(2));
+    bool dimension = false;
+    for (const SurfaceOp& op : figureCalls(scene)) {
+        if (op.kind != SurfaceOp::Kind::Polyline || op.points.size() != 2)
+            continue;
+        const TPoint p = op.points[0], q = op.points[1];
+        const double off = side(p.x, p.y);
+        dimension |= std::abs((q.x - p.x) - (shadowEnd.x - z.x)) <= 1 &&
+                     std::abs((q.y - p.y) - (shadowEnd.y - z.y)) <= 1 && off * other < 0 &&
+                     std::abs(off) < std::abs(side(b.x + b.w / 2.0, b.y + b.h / 2.0));
+    }
+    EXPECT_TRUE(dimension);
     for (const SceneLabel& l : scene.labels) {
         if (&l == whole)
             continue;
