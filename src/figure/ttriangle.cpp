@@ -198,7 +198,9 @@ void TTriangle::show() {
         if (wholeRay[k] == 0)
             continue;
         const auto [A, B] = segmentEnds(*this, Segment::rayPiece(k, zeroIndex(), nfactor));
-        const auto [nx, ny] = outwards(k);
+        // Plain names, which a lambda may capture (structured bindings not everywhere).
+        const std::pair<double, double> n = outwards(k);
+        const double nx = n.first, ny = n.second;
         const double off = cv->scaled(kDimensionOffset), tick = cv->scaled(3);
         const auto at = [&](TPoint p, double d) {
             return TPoint{static_cast<std::int32_t>(std::lround(p.x + nx * d)),
