@@ -62,7 +62,8 @@ struct KindRules {
     // kind says itself what "the same question" is; none: the same variant.
     TaskRecipe (*variantOf)(const TaskRecipe& recipe, RandomSource& random) = nullptr;
     // The radices of today's edition where its draws differ from the first
-    // one's (all 0: the same as radices).
+    // one's (all 0: the same as radices). Z numbers hold them, kind after
+    // kind: once numbers are out, they stay, and a new kind goes last.
     std::array<std::int32_t, 5> editionRadices{};
     // Whether a recipe is the kind's easy question, which Stufe 1 and 2 take
     // instead of the others (none: the kind has none).
