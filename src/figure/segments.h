@@ -40,8 +40,8 @@ struct Segment {
 };
 
 // The grid's code for a segment that the figure labels, 0 for pieces it does
-// not label (such as ZA' across a parallel). The rows of the grid skip the
-// centre's factor index: a parallel below it takes the row after its index.
+// not label (such as ZA' across a parallel, unless it is a whole ray's label). The rows of the grid
+// skip the centre's factor index: a parallel below it takes the row after its index.
 char codeOf(const TTriangle& fig, const Segment& s);
 // The unit its label writes its length in, None for a plain number (as the
 // figure tasks write them) and for pieces that the figure does not label.
@@ -81,17 +81,24 @@ struct FigureSegment {
 };
 
 // Calls visit(const FigureSegment&) for every segment that the figure labels,
-// in segment order: the pieces between neighbouring factors ray by ray, then
-// the parallels by factor index (the centre has none), each gap by gap.
+// in segment order: the pieces between neighbouring factors ray by ray (and a
+// ray's whole label, where it has one), then the parallels by factor index
+// (the centre has none), each gap by gap.
 template <typename Visit> void forEachSegment(const TTriangle& fig, Visit&& visit) {
     FigureSegment s{&fig, {}, 0};
+    const std::int32_t zero = fig.zeroIndex();
     for (std::int32_t k = 1; k <= fig.nbeam; ++k)
         for (std::int32_t j = 1; j <= fig.nfactor; ++j) {
             s.segment = Segment::rayPiece(k, j - 1, j);
             s.code = fig.lbl[j][k];
             visit(static_cast<const FigureSegment&>(s));
+            // A whole ray's label comes in segment order, after its first piece.
+            if (j - 1 == zero && fig.wholeRay[k] != 0 && fig.nfactor > j) {
+                s.segment = Segment::rayPiece(k, zero, fig.nfactor);
+                s.code = fig.wholeRay[k];
+                visit(static_cast<const FigureSegment&>(s));
+            }
         }
-    const std::int32_t zero = fig.zeroIndex();
     for (std::int32_t j = 0; j <= fig.nfactor; ++j) {
         if (j == zero)
             continue;

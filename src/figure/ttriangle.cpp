@@ -181,9 +181,50 @@ void TTriangle::fitto(std::int32_t W, std::int32_t H) {
     }
 }
 
+namespace {
+
+// How far a whole ray's dimension line stands off its ray, at 100 %: clear of
+// a ground's hatching.
+constexpr std::int32_t kDimensionOffset = 10;
+
+} // namespace
+
 void TTriangle::show() {
     strahlen();
     parallelen();
+    // A ray labelled as a whole gets its dimension line, with a tick at
+    // either end.
+    for (std::int32_t k = 1; k <= nbeam; ++k) {
+        if (wholeRay[k] == 0)
+            continue;
+        const auto [A, B] = segmentEnds(*this, Segment::rayPiece(k, zeroIndex(), nfactor));
+        // Plain names, which a lambda may capture (structured bindings not everywhere).
+        const std::pair<double, double> n = outwards(k);
+        const double nx = n.first, ny = n.second;
+        const double off = cv->scaled(kDimensionOffset), tick = cv->scaled(3);
+        const auto at = [&](TPoint p, double d) {
+            return TPoint{static_cast<std::int32_t>(std::lround(p.x + nx * d)),
+                          static_cast<std::int32_t>(std::lround(p.y + ny * d))};
+        };
+        const TPoint line[2] = {at(A, off), at(B, off)};
+        cv->polyline(line);
+        for (const TPoint& p : {A, B}) {
+            const TPoint end[2] = {at(p, off - tick), at(p, off + tick)};
+            cv->polyline(end);
+        }
+    }
+}
+
+std::pair<double, double> TTriangle::outwards(std::int32_t k) const {
+    const double dx = pt[k].x - pt[0].x, dy = pt[k].y - pt[0].y;
+    const double len = std::max(1.0, std::hypot(dx, dy));
+    double nx = -dy / len, ny = dx / len;
+    const TPoint other = pt[k == 1 ? 2 : k - 1];
+    if (nx * (other.x - pt[0].x) + ny * (other.y - pt[0].y) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    return {nx, ny};
 }
 
 std::pair<TPoint, TPoint> TTriangle::rayLine(std::int32_t k) const {
@@ -253,6 +294,23 @@ std::string TTriangle::parallelenabschnitt(std::int32_t j, std::int32_t k, char 
     const std::int32_t zero = zeroIndex();
     return label(A, B, segmentLength(*this, s), code, unit[j < zero ? j + 1 : j][nbeam + k],
                  written);
+}
+
+std::string TTriangle::ganzerStrahl(std::int32_t k, WrittenLabel* written) {
+    const Segment s = Segment::rayPiece(k, zeroIndex(), nfactor);
+    const auto [A, B] = labelEnds(*this, s);
+    const char code = wholeRay[k];
+    const Extended length = segmentLength(*this, s);
+    const std::string shown =
+        code == 'M' ? lengthText(length, calcUnit, wholeUnit[k], separator) : std::string(1, code);
+    // Beyond the dimension line, by half the box across the ray and a gap.
+    const auto [nx, ny] = outwards(k);
+    const double away =
+        (std::abs(nx) * cv->textWidth(shown) + std::abs(ny) * cv->textHeight(shown)) / 2 +
+        cv->scaled(kDimensionOffset + 3);
+    const auto x = static_cast<std::int32_t>(std::lround(nx * away));
+    const auto y = static_cast<std::int32_t>(std::lround(ny * away));
+    return label({A.x + x, A.y + y}, {B.x + x, B.y + y}, length, code, wholeUnit[k], written);
 }
 
 std::string lengthText(Extended length, LengthUnit calc, LengthUnit in,

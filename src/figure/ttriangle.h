@@ -73,6 +73,11 @@ public:
     IndexedArray<double, 0, 5> drawnAt{};
     // Where the parallel of factor index j is drawn.
     double placeOf(std::int32_t j) const { return schematic ? drawnAt[j] : factor[j]; }
+    // A word problem's label of ray k as a whole, from the centre to the last
+    // parallel, with both parallels on one side (a tree's own shadow), and its
+    // unit; 0 where the ray has none, as on every figure task.
+    IndexedArray<char, 1, 5> wholeRay{};
+    IndexedArray<LengthUnit, 1, 5> wholeUnit{};
 
     // create: a figure with one ray of the given length along the positive x axis.
     // cv may be null as long as nothing draws the figure.
@@ -107,6 +112,10 @@ public:
                                 WrittenLabel* written = nullptr);
     std::string parallelenabschnitt(std::int32_t j, std::int32_t k, char code,
                                     WrittenLabel* written = nullptr);
+    // Ray k's whole label (wholeRay), beside the ray on its outer side
+    // beyond a dimension line from the centre to the last parallel (which
+    // show draws), so that it reads as the whole and not as a piece.
+    std::string ganzerStrahl(std::int32_t k, WrittenLabel* written = nullptr);
 
     // The point at factor f on ray k, in the current frame.
     TPoint rayPoint(std::int32_t k, double f) const;
@@ -122,6 +131,8 @@ public:
     std::int32_t zeroIndex() const;
 
 private:
+    // The unit normal of ray k that points away from its neighbour.
+    std::pair<double, double> outwards(std::int32_t k) const;
     std::string label(TPoint A, TPoint B, Extended length, char code, LengthUnit in,
                       WrittenLabel* written);
 };

@@ -557,7 +557,7 @@ TEST_F(Blatt, OptionsRefuseValuesAndCombinationsTheyCannotTake) {
          "bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3"},
         {{"--types", "1", "--one-side", "--stufe", "1"}, "es gibt sie in den Stufen 2 und 3"},
         // A chosen type or kind is never left out without a word.
-        {{"--types", "0,lochkamera", "--stufe", "2"}, "bietet „Lochkamera“ nicht an"},
+        {{"--types", "0,parallel", "--stufe", "2"}, "bietet „Sind g und h parallel?“ nicht an"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;

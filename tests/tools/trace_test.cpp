@@ -341,7 +341,7 @@ TEST(Trace, WordProblemLinesHoldKindStoryGivenAndSought) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(",\"type\":5,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"solution\":\"a=20 m; \""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"task\":\"Y"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"task\":\"Z"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(",\"kind\":\"baum\",\"story\":\"Lena will wissen, wie hoch ein Baum "
                          "ist. Sie stellt einen 1,5 m langen Stab"),
               std::string::npos)

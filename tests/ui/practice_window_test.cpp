@@ -209,10 +209,11 @@ private slots:
         QCOMPARE(form1_->statistics().overall(type), (Tally{0, 0, 1}));
         emit form1_->levelMenu->aboutToShow();
         QCOMPARE(form1_->levelActions[0]->text(),
-                 QStringLiteral("Stufe &1 (ganze Zahlen, ein Schritt): 1. Strahlensatz, "
-                                "2. Strahlensatz, 2 Strahlen, 2 Parallelen"));
+                 QStringLiteral("Stufe &1 (ganze Zahlen, ein Schritt, ab hier leichte "
+                                "Sachaufgaben): 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, "
+                                "2 Parallelen"));
         QCOMPARE(form1_->levelActions[2]->text(),
-                 QStringLiteral("Stufe &3 (alles, ab hier Sachaufgaben): alle Aufgabentypen"));
+                 QStringLiteral("Stufe &3 (alles, ab hier alle Sachaufgaben): alle Aufgabentypen"));
         // A type the level lacks: a task of Stufe 3, and the pane says why.
         testing::selectOnly(*form2_, form2_->cb_S2P3);
         messages_.clear();
@@ -845,27 +846,33 @@ private slots:
         QTest::addColumn<bool>("only");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("wordProblem");
+        QTest::addColumn<QString>("kind");
+        // "parallel" has no easy question: Stufe 3 alone.
         QTest::addRow("Stufe 1, Nur Sachaufgaben")
             << 1 << true
             << QStringLiteral("Stufe 1 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“")
-            << false;
+            << false << QStringLiteral("parallel");
         QTest::addRow("Stufe 2, Nur Sachaufgaben")
             << 2 << true
             << QStringLiteral("Stufe 2 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“")
-            << false;
-        QTest::addRow("Stufe 3, Nur Sachaufgaben") << 3 << true << QString() << true;
-        QTest::addRow("Stufe 1, with the dialog's types") << 1 << false << QString() << false;
+            << false << QStringLiteral("parallel");
+        QTest::addRow("Stufe 1, Nur Sachaufgaben with an easy question")
+            << 1 << true << QString() << true << QStringLiteral("baum");
+        QTest::addRow("Stufe 3, Nur Sachaufgaben")
+            << 3 << true << QString() << true << QStringLiteral("baum");
+        QTest::addRow("Stufe 1, with the dialog's types")
+            << 1 << false << QString() << false << QStringLiteral("parallel");
     }
     void aStoredChoiceWithoutATaskNeverBlocksTheStart() {
         QFETCH(int, stufe);
         QFETCH(bool, only);
         QFETCH(QString, change);
         QFETCH(bool, wordProblem);
+        QFETCH(QString, kind);
         cleanup();
         QSettings().setValue(QStringLiteral("ueben"), true);
         QSettings().setValue(QStringLiteral("stufe"), stufe);
-        QSettings().setValue(QStringLiteral("sachaufgaben"),
-                             QString::fromLatin1(taskKinds().front().name));
+        QSettings().setValue(QStringLiteral("sachaufgaben"), kind);
         QSettings().setValue(QStringLiteral("nurSachaufgaben"), only);
         makeWindows();
         QVERIFY2(messages_.empty(), messages_.empty() ? "" : qPrintable(messages_.front()));

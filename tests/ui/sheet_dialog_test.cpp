@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/sheet_dialog.h"
 #include "app/task_type_dialog.h"
+#include "exercise/task/task_kinds.h"
 #include "platform/decimal_separator.h"
 #include "support/window_test.h"
 #include "tools/blatt_run.h"
@@ -399,14 +400,15 @@ private slots:
                  d.levelBox->setCurrentIndex(0);
              },
              "Stufe 1 bietet „2 Strahlen, 3 Parallelen“ nicht an; es gibt sie in Stufe 3."},
-            {"a word problem below Stufe 3",
+            {"a kind without an easy question below Stufe 3",
              [](SheetDialog& d) {
                  for (QCheckBox* box : d.typeBoxes)
                      box->setChecked(false);
-                 d.kindBoxes.front()->setChecked(true);
+                 d.kindBoxes[static_cast<std::size_t>(kindNamed("parallel") - taskKinds().data())]
+                     ->setChecked(true);
                  d.levelBox->setCurrentIndex(1);
              },
-             "Stufe 2 bietet „Baum und Schatten“ nicht an; es gibt sie in Stufe 3."},
+             "Stufe 2 bietet „Sind g und h parallel?“ nicht an; es gibt sie in Stufe 3."},
             {"a grading key that does not fall",
              [](SheetDialog& d) {
                  d.pointsBox->setChecked(true);

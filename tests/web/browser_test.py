@@ -534,14 +534,15 @@ class ServedPage(PageCase):
         self.assertEqual(button.text, "Stufe 1")
         button.click()
         names = lambda: [label.text for label in d.find_elements(By.CSS_SELECTOR, ".stufen label")]  # noqa: E731
-        self.assertEqual(names(), ["Stufe 1 (ganze Zahlen, ein Schritt): 1. Strahlensatz, 2. Strahlensatz, "
-                                   "2 Strahlen, 2 Parallelen",
+        self.assertEqual(names(), ["Stufe 1 (ganze Zahlen, ein Schritt, ab hier leichte Sachaufgaben): "
+                                   "1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, 2 Parallelen",
                                    "Stufe 2 (bis zu drei Schritte): 1. Strahlensatz, 2. Strahlensatz, "
                                    "2 Strahlen, 2 Parallelen",
-                                   "Stufe 3 (alles, ab hier Sachaufgaben): alle Aufgabentypen"])
+                                   "Stufe 3 (alles, ab hier alle Sachaufgaben): alle Aufgabentypen"])
         d.find_element(By.ID, "typen-knopf").click()
         d.find_element(By.ID, "beide-seiten").click()
-        self.assertEqual(names()[0], "Stufe 1 (ganze Zahlen, ein Schritt): 1. Strahlensatz")
+        self.assertEqual(names()[0],
+                         "Stufe 1 (ganze Zahlen, ein Schritt, ab hier leichte Sachaufgaben): 1. Strahlensatz")
         # Only "2. Strahlensatz" on one side: Stufe 1 offers none of it, and
         # Start takes a task of Stufe 2, saying so beside the fields.
         d.find_element(By.CSS_SELECTOR, 'input[name="typ"][value="0"]').click()

@@ -126,9 +126,9 @@ class SheetPage(unittest.TestCase):
 
     def test_a_level_without_a_chosen_kind_says_so_where_the_pages_stand(self):
         d = self.driver
-        self.open("blatt=5&anzahl=4&typen=0,lochkamera&stufe=2")
+        self.open("blatt=5&anzahl=4&typen=0,parallel&stufe=2")
         self.assertEqual(d.find_element(By.ID, "blatt-abgelehnt").text,
-                         "Kein Blatt: Stufe 2 bietet „Lochkamera“ nicht an; es gibt sie in Stufe 3.")
+                         "Kein Blatt: Stufe 2 bietet „Sind g und h parallel?“ nicht an; es gibt sie in Stufe 3.")
         self.assertEqual(d.find_elements(By.CSS_SELECTOR, "#blatt-seiten svg"), [])
         # Every task type again: the sheet, and no word about it.
         d.find_element(By.ID, "blatt-stufe").send_keys("3")

@@ -38,7 +38,8 @@ constexpr const char* kUsageTail =
   --stufe N           nur Aufgaben der Stufe N, 1..3 (Vorgabe 3: alle):
                       1 je Unbekannte eine Verhältnisgleichung aus gegebenen
                       Längen, ganze Zahlen; 2 höchstens drei Schritte, kein
-                      x : (x + s), ganze gegebene Zahlen
+                      x : (x + s), ganze gegebene Zahlen; Sachaufgaben auf 1
+                      und 2 mit ihrer leichten Frage
   --gruppen N         N Gruppen A, B, ... für eine Arbeit, 1..4 (Vorgabe 1;
                       nur PDF): dieselben Aufgabentypen, andere Zahlen,
                       dieselben Schritte, ebenso viele Dezimalzahlen und

@@ -26,9 +26,12 @@ Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layou
     forEachSegment(*figure, [&](const FigureSegment& f) {
         const Segment& s = f.segment;
         WrittenLabel written;
-        loesung += s.kind == Segment::Kind::Ray
-                       ? figure->strahlabschnitt(s.ray, s.to, f.code, &written)
-                       : figure->parallelenabschnitt(s.parallel, s.gap, f.code, &written);
+        if (s.kind == Segment::Kind::Parallel)
+            loesung += figure->parallelenabschnitt(s.parallel, s.gap, f.code, &written);
+        else if (s.to == s.from + 1)
+            loesung += figure->strahlabschnitt(s.ray, s.to, f.code, &written);
+        else
+            loesung += figure->ganzerStrahl(s.ray, &written);
         if (!written.text.empty()) // else a bare segment
             labels.push_back({s, std::move(written.text), written.box});
     });

@@ -19,7 +19,9 @@ class FigureTask final : public Task {
 public:
     FigureTask(const TaskRecipe& recipe, std::unique_ptr<TTriangle> built)
         : Task(recipe), figure_(built ? std::move(*built) : std::move(*buildTask(recipe))),
-          sketch_(kind() != nullptr ? kind()->rules->sketch : nullptr) {}
+          sketch_(kind() == nullptr                     ? nullptr
+                  : kind()->rules->sketchFor != nullptr ? kind()->rules->sketchFor(recipe)
+                                                        : kind()->rules->sketch) {}
 
     TaskStory story(const std::string& separator) const override {
         return storyOf(recipe(), separator);
@@ -165,9 +167,7 @@ public:
         return q;
     }
 
-    int stufe(bool bothSides) const override {
-        return stufeOf(solution(), recipe().type, bothSides);
-    }
+    int stufe(bool bothSides) const override { return stufeOf(recipe(), solution(), bothSides); }
     bool explorable() const override { return true; }
     void readModel(TaskModelReader& reader) const override {
         reader.figureModel(solution(), sketch_);

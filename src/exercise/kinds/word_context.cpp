@@ -30,6 +30,7 @@ Cell cellOf(Place p) {
     case ParInner:
         return {1, 3};
     case ParOuter:
+    case Ray1Whole: // not a cell of the grid (TTriangle::wholeRay)
         break;
     }
     return {2, 3};
@@ -47,6 +48,8 @@ Segment segmentOf(Place p, bool beyond) {
         return Segment::rayPiece(2, 1, 2);
     case ParInner:
         return Segment::parallelPiece(beyond ? 0 : 1, 1);
+    case Ray1Whole:
+        return Segment::rayPiece(1, 0, 2);
     case ParOuter:
         break;
     }
@@ -88,6 +91,11 @@ std::unique_ptr<TTriangle> figureOf(const Setup& s, bool turned) {
         for (int c = 1; c <= 5; ++c)
             fig->lbl[r][c] = ' ';
     for (const Quantity& q : s.quantities) {
+        if (q.place == Ray1Whole) {
+            fig->wholeRay[1] = q.sought ? 'a' : 'M';
+            fig->wholeUnit[1] = q.unit;
+            continue;
+        }
         const Cell c = cellOf(q.place);
         fig->lbl[c.row][c.col] = q.sought ? 'a' : 'M';
         fig->unit[c.row][c.col] = q.unit; // the sought asked in its own unit
@@ -146,10 +154,29 @@ TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep) {
 }
 
 std::optional<Setup> ifEveryGivenWrites(Setup s) {
-    for (const Quantity& q : s.quantities)
+    // In the unit the steps reckon in and in the one the story writes it in.
+    for (const Quantity& q : s.quantities) {
         if (!threeDigits(q.value))
             return std::nullopt;
+        const std::int32_t shift = unitExponent(s.calc) - unitExponent(q.unit);
+        Fraction written = q.value;
+        for (std::int32_t k = 0; k < shift; ++k)
+            written = times(written, whole(10));
+        for (std::int32_t k = 0; k > shift; --k)
+            written = Fraction::of(written.num, written.den * 10);
+        if (!threeDigits(written))
+            return std::nullopt;
+    }
     return s;
+}
+
+void rightTriangle(Setup& s, std::int64_t ground, std::int64_t height) {
+    s.ray1 = ground;
+    s.par = height;
+    s.ray2 = roundHalfEven(hypotenuse(ground, height));
+    s.shape1 = ground;
+    s.shapePar = height;
+    s.shape2 = hypotenuse(ground, height);
 }
 
 Multiples multiplesIn(std::int64_t step, std::int64_t lo, std::int64_t hi) {

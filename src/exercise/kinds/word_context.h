@@ -17,11 +17,12 @@
 // setup, draws and texts, and one row in the kinds' table.
 namespace strahlen::wordproblem {
 
-// The six labelled places of a figure of two rays and two parallels: the
-// pieces of each ray from the centre to the inner parallel and from there on
-// (with the inner parallel beyond the centre, from the centre to the outer
-// one), and the two parallels.
-enum Place : int { Ray1Inner, Ray1Outer, Ray2Inner, Ray2Outer, ParInner, ParOuter };
+// The labelled places of a figure of two rays and two parallels: the pieces
+// of each ray from the centre to the inner parallel and from there on (with
+// the inner parallel beyond the centre, from the centre to the outer one),
+// the two parallels, and, with both parallels on one side, ray 1 as a whole
+// from the centre to the outer parallel (a tree's own shadow).
+enum Place : int { Ray1Inner, Ray1Outer, Ray2Inner, Ray2Outer, ParInner, ParOuter, Ray1Whole };
 
 struct Quantity {
     Place place;
@@ -73,6 +74,10 @@ inline Extended hypotenuse(Extended a, Extended b) {
     return squareRoot(a * a + b * b);
 }
 
+// A right triangle drawn to scale: the outer parallel upright on ray 1, ray 2
+// the hypotenuse (a tree, its shadow and the sun's ray).
+void rightTriangle(Setup& s, std::int64_t ground, std::int64_t height);
+
 inline Extended clamped(Extended v, Extended lo, Extended hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
@@ -95,19 +100,22 @@ std::unique_ptr<TTriangle> figureOf(const Setup& s, bool turned);
 // The story from a context's text, its quantities filled in with their units.
 TaskStory storyFrom(const Setup& s, const char* text, const std::string& sep);
 
-// The setup where every given length writes exactly (threeDigits); none where
-// one does not, so that the context draws again.
+// The setup where every given length writes exactly (threeDigits), in the
+// unit of reckoning and in its own; none where one does not, so that the
+// context draws again.
 std::optional<Setup> ifEveryGivenWrites(Setup s);
 
-// A context's draws again until its story is true to life (story_ranges.h);
-// every context has many such tasks, so the bound is never reached.
+// A context's draws again until its story is true to life (story_ranges.h),
+// in today's edition. The first draw's question stays, so that a question
+// whose draws are often not true to life keeps its share; every question has
+// many such tasks, so the bound is never reached.
 template <void (*Draw)(TaskRecipe&, RandomSource&)>
 void drawTrueToLife(TaskRecipe& r, RandomSource& random) {
-    for (int n = 0; n < 10000; ++n) {
+    r.edition = kKindEdition;
+    Draw(r, random);
+    const std::int32_t variant = r.variant;
+    for (int n = 0; n < 10000 && !(r.variant == variant && trueToLife(r)); ++n)
         Draw(r, random);
-        if (trueToLife(r))
-            return;
-    }
 }
 
 // The rules of one context from its setup and its texts, with its draws and
@@ -128,11 +136,32 @@ struct Context {
     static TaskStory tell(const TaskRecipe& r, const std::string& sep) {
         return storyFrom(checked(r), TextOf(r), sep);
     }
+    // Today's edition's question EasyVariant is the easy one.
+    template <std::int32_t EasyVariant> static bool easy(const TaskRecipe& r) {
+        return r.edition > 0 && r.variant == EasyVariant;
+    }
     static constexpr KindRules rules(void (*draw)(TaskRecipe&, RandomSource&),
                                      void (*sketch)(const TTriangle&, DrawingSurface&),
                                      std::array<std::int32_t, 5> radices) {
         return {draw, build, tell, valid, sketch, radices};
     }
+    // radices hold the first edition's recipes (numbers behind Y),
+    // editionRadices today's (behind Z).
+    template <std::int32_t EasyVariant>
+    static constexpr KindRules rules(void (*draw)(TaskRecipe&, RandomSource&),
+                                     void (*sketch)(const TTriangle&, DrawingSurface&),
+                                     std::array<std::int32_t, 5> radices,
+                                     std::array<std::int32_t, 5> editionRadices) {
+        return {
+            draw, build, tell, valid, sketch, radices, nullptr, editionRadices, easy<EasyVariant>};
+    }
 };
+
+// A context's rules that choose the sketch by the task (KindRules::sketchFor).
+template <KindRules::Sketching (*For)(const TaskRecipe&)>
+constexpr KindRules withSketchFor(KindRules rules) {
+    rules.sketchFor = For;
+    return rules;
+}
 
 } // namespace strahlen::wordproblem

@@ -45,8 +45,10 @@ std::optional<std::int64_t> flussAlongWidth(const TaskRecipe& r) {
     return ab * ac / gap;
 }
 
+constexpr std::int32_t kEasy = 3; // across, the pegs' distances given as on a sketch
+
 std::optional<Setup> flussSetup(const TaskRecipe& r) {
-    if (r.variant < 0 || r.variant > 2)
+    if (r.variant < 0 || r.variant > (r.edition > 0 ? kEasy : 2))
         return std::nullopt;
     Setup s;
     if (r.variant == 1) {
@@ -85,13 +87,13 @@ std::optional<Setup> flussSetup(const TaskRecipe& r) {
             {Ray1Inner, "Abstand der Pflöcke Z und A*", LengthUnit::M, whole(a->p * a->m)},
             {ParInner, "Abstand der Pflöcke A* und B*", LengthUnit::M, whole(a->p * a->n)},
             {ParOuter, "Breite des Flusses", LengthUnit::M, whole(s.par)}};
-        s.quantities[r.variant == 0 ? 3 : 2].sought = true;
+        s.quantities[r.variant == 2 ? 2 : 3].sought = true;
     }
     return ifEveryGivenWrites(std::move(s));
 }
 
 void flussDraw(TaskRecipe& r, RandomSource& random) {
-    r.variant = random.draw(3);
+    r.variant = random.draw(kEasy + 1);
     if (r.variant == 1) {
         do {
             r.values[0] = random.draw(21);
@@ -122,7 +124,10 @@ const char* const kFlussTexts[] = {
     "am anderen Ufer schlägt er am Ufer den Pflock A ein, geht {0} am Ufer entlang bis zum "
     "Pflock Z und in derselben Richtung noch {1} weiter bis A*. Wie weit muss er von A* aus "
     "senkrecht vom Ufer weggehen, bis er Z und den Baum auf einer Linie sieht, wenn die Karte "
-    "stimmt (a)?"};
+    "stimmt (a)?",
+    "Jonas bestimmt die Breite eines Flusses mit Pflöcken am Ufer, wie in der Skizze: Der "
+    "Pflock A steht genau gegenüber einem Baum B am anderen Ufer, von A bis Z sind es {0}, von "
+    "Z bis A* {1}, und A*B* ist {2} lang. Wie breit ist der Fluss (a)?"};
 
 const char* flussText(const TaskRecipe& r) {
     return kFlussTexts[r.variant];
@@ -130,7 +135,7 @@ const char* flussText(const TaskRecipe& r) {
 
 } // namespace
 
-const KindRules kFlussRules = Context<flussSetup, flussText>::rules(
-    drawTrueToLife<flussDraw>, sketchFluss, {3, 21, 19, 51, 62});
+const KindRules kFlussRules = Context<flussSetup, flussText>::rules<kEasy>(
+    drawTrueToLife<flussDraw>, sketchFluss, {3, 21, 19, 51, 62}, {4, 21, 19, 51, 62});
 
 } // namespace strahlen

@@ -31,7 +31,35 @@ std::vector<std::int64_t> laterneDistances(std::int64_t L, std::int64_t h) {
     return out;
 }
 
+constexpr std::int32_t kEasy = 2; // the lamp from the whole ground line, in whole cm
+
+// The easy question: a lamp of 4-8 m in steps of 50 cm, Max of 150-195 cm,
+// his shadow of 50-230 cm in steps of 10 cm, and the shadow's tip whole
+// centimetres from the lamp's post, Max 1-10 m from it.
+std::optional<Setup> laterneEasySetup(const TaskRecipe& r) {
+    if (r.values[0] < 0 || r.values[0] >= 9 || r.values[1] < 0 || r.values[1] >= 10 ||
+        r.values[2] < 0 || r.values[2] >= 19 || r.values[3] != 0)
+        return std::nullopt;
+    const std::int64_t L = 400 + 50 * r.values[0], h = 150 + 5 * r.values[1],
+                       g = 50 + 10 * r.values[2];
+    if (g == h || L * g % h != 0 || L * g / h - g < 100 || L * g / h - g > 1000)
+        return std::nullopt;
+    const std::int64_t G = L * g / h;
+    Setup s;
+    s.calc = LengthUnit::Cm;
+    s.f = Fraction::of(h, L);
+    rightTriangle(s, G, L);
+    s.drawn = clampedFactor(s.f, 0.3, 0.6);
+    s.quantities = {{ParInner, "Größe von Max", LengthUnit::Cm, whole(h)},
+                    {Ray1Inner, "Länge des Schattens", LengthUnit::Cm, whole(g)},
+                    {Ray1Whole, "Abstand der Schattenspitze zur Laterne", LengthUnit::Cm, whole(G)},
+                    {ParOuter, "Höhe der Lampe", LengthUnit::Cm, whole(L), true}};
+    return ifEveryGivenWrites(std::move(s));
+}
+
 std::optional<Setup> laterneSetup(const TaskRecipe& r) {
+    if (r.edition > 0 && r.variant == kEasy)
+        return laterneEasySetup(r);
     if (r.variant < 0 || r.variant > 1 || r.values[0] < 0 || r.values[0] >= 5 || r.values[1] < 0 ||
         r.values[1] >= 10 || r.values[3] != 0)
         return std::nullopt;
@@ -42,12 +70,7 @@ std::optional<Setup> laterneSetup(const TaskRecipe& r) {
     const std::int64_t G = distances[static_cast<std::size_t>(r.values[2])];
     Setup s;
     s.f = Fraction::of(h, 100 * L);
-    s.ray1 = G;
-    s.par = L;
-    s.ray2 = roundHalfEven(hypotenuse(G, L));
-    s.shape1 = G;
-    s.shapePar = L;
-    s.shape2 = hypotenuse(G, L);
+    rightTriangle(s, G, L);
     s.drawn = clampedFactor(s.f, 0.3, 0.6);
     const Fraction shadow = times(s.f, whole(G));
     s.quantities = {{ParInner, "Größe von Max", LengthUnit::M, hundredths(h)},
@@ -59,7 +82,15 @@ std::optional<Setup> laterneSetup(const TaskRecipe& r) {
 }
 
 void laterneDraw(TaskRecipe& r, RandomSource& random) {
-    r.variant = random.draw(2);
+    r.variant = random.draw(kEasy + 1);
+    if (r.variant == kEasy) {
+        do {
+            r.values[0] = random.draw(9);
+            r.values[1] = random.draw(10);
+            r.values[2] = random.draw(19);
+        } while (!laterneEasySetup(r));
+        return;
+    }
     std::vector<std::int64_t> distances;
     do {
         r.values[0] = random.draw(5);
@@ -73,7 +104,10 @@ const char* const kLaterneTexts[] = {
     "Max ist {0} groß. Abends steht er {2} von einer Straßenlaterne entfernt, und sein Schatten "
     "ist {1} lang. Wie hoch hängt die Lampe der Laterne (a)?",
     "Max ist {0} groß und steht abends {2} von einer Straßenlaterne entfernt, deren Lampe {3} "
-    "hoch hängt. Wie lang ist sein Schatten (a)?"};
+    "hoch hängt. Wie lang ist sein Schatten (a)?",
+    "Max ist {0} groß und steht abends im Licht einer Straßenlaterne. Sein Schatten ist {1} "
+    "lang, und von der Spitze seines Schattens bis zum Fuß der Laterne sind es {2}. Wie hoch "
+    "hängt die Lampe (a)?"};
 
 const char* laterneText(const TaskRecipe& r) {
     return kLaterneTexts[r.variant];
@@ -81,7 +115,7 @@ const char* laterneText(const TaskRecipe& r) {
 
 } // namespace
 
-const KindRules kLaterneRules = Context<laterneSetup, laterneText>::rules(
-    drawTrueToLife<laterneDraw>, sketchLaterne, {2, 5, 10, 19, 0});
+const KindRules kLaterneRules = Context<laterneSetup, laterneText>::rules<kEasy>(
+    drawTrueToLife<laterneDraw>, sketchLaterne, {2, 5, 10, 19, 0}, {3, 9, 10, 19, 0});
 
 } // namespace strahlen

@@ -22,7 +22,9 @@ void sketchBaum(const TTriangle& fitted, DrawingSurface& surface);
 void sketchFluss(const TTriangle& fitted, DrawingSurface& surface);
 void sketchFoerster(const TTriangle& fitted, DrawingSurface& surface);
 void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface);
-void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface);
+void sketchDaumenWand(const TTriangle& fitted, DrawingSurface& surface); // the easy question
+void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface); // a person or a tree
+void sketchLochkameraHaus(const TTriangle& fitted, DrawingSurface& surface);
 void sketchLaterne(const TTriangle& fitted, DrawingSurface& surface);
 void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface);
 

@@ -128,6 +128,20 @@ public:
             }
         }
     }
+    // A house whose wall stands on foot, its gable reaching top: the outline,
+    // a door and a window.
+    void house(P foot, P top) {
+        const P up = top - foot;
+        const P side = across(unit(up)) * (0.3 * length(up));
+        line(kBarn, 2,
+             {foot + side, foot + up * 0.6 + side, top, foot + up * 0.6 - side, foot - side,
+              foot + side});
+        line(kGrey, 1,
+             {foot + side * 0.75, foot + side * 0.75 + up * 0.25, foot + side * 0.45 + up * 0.25,
+              foot + side * 0.45});
+        const P w = foot + up * 0.35 - side * 0.6;
+        line(kGrey, 1, {w, w + side * 0.3, w + side * 0.3 + up * 0.12, w + up * 0.12, w});
+    }
     // A person from the feet to the top of the head.
     void person(P feet, P top, std::uint32_t colour) {
         const P up = top - feet;
@@ -232,8 +246,10 @@ void sketchFluss(const TTriangle& fitted, DrawingSurface& surface) {
     river(k, a, b, k.centre(), 0.3, 0.4, 0.35, {a, k.at(1, 2), b, k.at(2, 2)});
 }
 
-void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface) {
-    Sketch k(fitted, surface);
+namespace {
+
+// The face with its eyes, the arm and the thumb upright at Z.
+void faceAndThumb(Sketch& k) {
     const P z = k.centre(), e1 = k.at(1, 0), e2 = k.at(2, 0);
     const P mid = (e1 + e2) * 0.5;
     const double eyes = length(e2 - e1);
@@ -245,24 +261,53 @@ void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface) {
     const P shoulder = mid + back * (0.5 * eyes) + across(back) * (0.9 * eyes);
     k.line(kBrown, 2, {shoulder, z - back * 2});
     k.line(kBrown, 3, {z + back * 4, z - back * 6});
+}
+
+} // namespace
+
+void sketchDaumen(const TTriangle& fitted, DrawingSurface& surface) {
+    Sketch k(fitted, surface);
+    faceAndThumb(k);
     // The barn: its front on the jump, its roof away from the viewer.
-    const P p1 = k.at(1, 2), p2 = k.at(2, 2);
+    const P z = k.centre(), p1 = k.at(1, 2), p2 = k.at(2, 2);
     const P away = unit((p1 + p2) * 0.5 - z) * (0.2 * length(p2 - p1));
     k.line(kBarn, 2, {p1, p1 + away, (p1 + p2) * 0.5 + away * 1.6, p2 + away, p2});
 }
 
-void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface) {
+void sketchDaumenWand(const TTriangle& fitted, DrawingSurface& surface) {
     Sketch k(fitted, surface);
+    faceAndThumb(k);
+    // The classroom's wall just behind the jump, wider than it.
+    const P z = k.centre(), p1 = k.at(1, 2), p2 = k.at(2, 2);
+    const P along = (p2 - p1) * 0.4, away = unit((p1 + p2) * 0.5 - z) * 4;
+    k.line(kGrey, 3, {p1 - along + away, p2 + along + away});
+}
+
+namespace {
+
+// The camera and the ground before it; the thing's foot and top.
+void cameraAndGround(Sketch& k, P& foot, P& top) {
     const P z = k.centre(), wall = k.at(1, 0), image = k.at(2, 0);
-    const P foot = k.at(1, 2), top = k.at(2, 2);
+    foot = k.at(1, 2);
+    top = k.at(2, 2);
     const P up = unit(top - foot);
-    const double h = 1.3 * length(image - wall);
+    // Tall enough that the image's ends keep room for their names inside.
+    const double h = 2 * length(image - wall);
     const P v = up * h, gap = up * 3;
     k.line(kGrey, 2, {z + gap, z + v, wall + v, wall - v, z - v, z - gap});
     k.line(kSun, 2, {wall, image});
     const P d = foot - z;
     k.ground(foot + d * 0.12, z + d * 0.05, up * -1);
-    if (fitted.dist[1] <= 200)
+}
+
+} // namespace
+
+void sketchLochkamera(const TTriangle& fitted, DrawingSurface& surface) {
+    Sketch k(fitted, surface);
+    P foot, top;
+    cameraAndGround(k, foot, top);
+    // Up to 2 m a person, above a tree; today's trees are reckoned in m.
+    if (fitted.dist[1] * (fitted.calcUnit == LengthUnit::M ? 100 : 1) <= 200)
         k.person(foot, top, kGrey);
     else
         k.fir(foot, top);
@@ -302,6 +347,13 @@ void sketchKirchturm(const TTriangle& fitted, DrawingSurface& surface) {
     k.circle(kGrey, 2, at(0.7, 0.7), r);
     k.line(kGrey, 2, {at(1.6, 0.9), at(4.2, 0.6), at(5.6, 0.5), at(4.6, 2.2)});
     k.line(kGrey, 2, {at(2, 0.8), at(1.5, 0)});
+}
+
+void sketchLochkameraHaus(const TTriangle& fitted, DrawingSurface& surface) {
+    Sketch k(fitted, surface);
+    P foot, top;
+    cameraAndGround(k, foot, top);
+    k.house(foot, top);
 }
 
 } // namespace strahlen

@@ -252,12 +252,18 @@ Arrangement arrangementOf(const TTriangle& t) {
             a.letter[q] = code;
         }
     };
+    bool whole = false;
     forEachSegment(t, [&](const FigureSegment& s) {
         const Segment& q = s.segment;
+        whole |= q.kind == Segment::Kind::Ray && q.to != q.from + 1;
         mark(q.kind == Segment::Kind::Ray ? a.layout->rayId[q.ray][q.from][q.to]
                                           : a.layout->parId[q.parallel][q.gap],
              s.code);
     });
+    // A whole ray's label adds a digit: the top bit keeps such keys apart
+    // from those of the same layout without one (3^20 lies far below it).
+    if (whole)
+        a.key |= std::uint64_t{1} << 63;
     return a;
 }
 

@@ -68,9 +68,16 @@ bool fitsStufe2(const Solution& sol) {
 
 } // namespace
 
+// Whether a task is a kind's easy question, which Stufe 1 and 2 take alone.
+bool easyQuestion(const TaskRecipe& recipe) {
+    const TaskKind* kind = kindOfType(recipe.type);
+    return kind != nullptr && kind->rules->easy != nullptr && kind->rules->easy(recipe);
+}
+
 bool stufeOffers(int stufe, std::int32_t type, bool bothSides) {
-    if (isKind(type)) // the other kinds belong to every task
-        return stufe == kStufen;
+    // Below Stufe 3 a kind with an easy question offers that one alone.
+    if (const TaskKind* kind = kindOfType(type))
+        return stufe == kStufen || (stufe >= 1 && stufe < kStufen && kind->rules->easy != nullptr);
     if (stufe < 1 || stufe > kStufen || type < 0 || type >= kTaskTypeCount)
         return false;
     return kOffers[bothSides ? 1 : 0][stufe - 1][type];
@@ -80,6 +87,12 @@ int fittingStufe(const Solution& solution) {
     if (fitsStufe1(solution))
         return 1;
     return fitsStufe2(solution) ? 2 : 3;
+}
+
+int stufeOf(const TaskRecipe& recipe, const Solution& solution, bool bothSides) {
+    if (isKind(recipe.type))
+        return easyQuestion(recipe) ? std::min(fittingStufe(solution), 2) : kStufen;
+    return stufeOf(solution, recipe.type, bothSides);
 }
 
 int stufeOf(const Solution& solution, std::int32_t type, bool bothSides) {
@@ -105,8 +118,8 @@ std::string stufeText(int stufe, bool bothSides) {
         if (stufeOffers(stufe, type, bothSides)) {
             offered += (count++ ? ", " : "") + std::string(kTaskTypeNames[type]);
         }
-    // What the level asks of a pupil, and where the word problems begin:
-    // the lowest level that offers one of them.
+    // What the level asks of a pupil, and where the word problems begin: the
+    // easy ones at the lowest level that offers one, the rest at Stufe 3.
     static constexpr const char* kWhat[kStufen] = {"ganze Zahlen, ein Schritt",
                                                    "bis zu drei Schritte", "alles"};
     std::string what = stufe >= 1 && stufe <= kStufen ? kWhat[stufe - 1] : "";
@@ -116,8 +129,11 @@ std::string stufeText(int stufe, bool bothSides) {
                 return true;
         return false;
     };
-    if (hasKinds(stufe) && (stufe == 1 || !hasKinds(stufe - 1)))
-        what += ", ab hier Sachaufgaben";
+    const bool first = hasKinds(stufe) && (stufe == 1 || !hasKinds(stufe - 1));
+    if (first)
+        what += stufe < kStufen ? ", ab hier leichte Sachaufgaben" : ", ab hier Sachaufgaben";
+    else if (stufe == kStufen && hasKinds(stufe))
+        what += ", ab hier alle Sachaufgaben";
     const std::string head = "Stufe " + std::to_string(stufe) + " (" + what + "): ";
     return head + (count == kTaskTypeCount ? "alle Aufgabentypen" : offered);
 }
@@ -181,12 +197,13 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
             beforeEach();
         // Every level keeps only tasks that need their theorem and have room
         // beyond the centre, which the generator asks before it turns a
-        // figure. Other kinds belong to
-        // Stufe 3 alone; some have no figure to solve.
+        // figure. Below Stufe 3 the other kinds give their easy questions
+        // alone; some have no figure to solve.
         auto figure = generateTask(selection, random, &t, theoremTest);
         bool keep = false;
         if (isKind(t.recipe.type))
-            keep = stufe == kStufen && (figure == nullptr || keptForClass(t.recipe.type, *figure));
+            keep = (stufe == kStufen || easyQuestion(t.recipe)) &&
+                   (figure == nullptr || keptForClass(t.recipe.type, *figure));
         else if (figure == nullptr)
             keep = false; // refused before its turn
         else

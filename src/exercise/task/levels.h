@@ -18,6 +18,8 @@ namespace strahlen {
 //            shown number and every answer whole.
 //   Stufe 2: no x : (x + s), at most three steps; every shown number whole.
 //   Stufe 3: every task.
+// A kind with an easy question (whole numbers, one unit, one step) gives it
+// alone at Stufe 1 and 2, and every question at Stufe 3.
 // Every level keeps only tasks that need their theorem and whose part beyond
 // the centre has room for its labels (needs_theorem.h).
 inline constexpr int kStufen = 3;
@@ -33,6 +35,11 @@ int fittingStufe(const Solution& solution);
 
 // The lowest level that offers the task's type and that the task fits.
 int stufeOf(const Solution& solution, std::int32_t type, bool bothSides = true);
+// The same for any task: a kind's easy question at Stufe 1 or 2 as it fits,
+// its other questions at Stufe 3.
+int stufeOf(const TaskRecipe& recipe, const Solution& solution, bool bothSides = true);
+// Whether a task is a kind's easy question (KindRules::easy).
+bool easyQuestion(const TaskRecipe& recipe);
 
 // Whether a class gets a task of type on figure: it needs its theorem, and a
 // figure type's part beyond the centre has room for its labels (a word
@@ -44,8 +51,8 @@ bool keptForClass(std::int32_t type, const TTriangle& figure);
 TaskTypes offeredTypes(const TaskSelection& selection, int stufe);
 
 // What a level asks and offers, for a menu or a selector: "Stufe 1 (ganze
-// Zahlen, ein Schritt): 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen,
-// 2 Parallelen"; "Stufe 3 (alles, ab hier Sachaufgaben): alle Aufgabentypen".
+// Zahlen, ein Schritt, ab hier leichte Sachaufgaben): 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen,
+// 2 Parallelen"; "Stufe 3 (alles, ab hier alle Sachaufgaben): alle Aufgabentypen".
 std::string stufeText(int stufe, bool bothSides);
 
 // A choice of task types at a level, made to offer a task where it offers

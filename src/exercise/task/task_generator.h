@@ -29,6 +29,10 @@ struct TaskRecipe {
     // figure. Unused by types 0 to 4.
     std::int32_t variant = 0;
     std::array<std::int32_t, 4> values{};
+    // Which rules of its kind read the variant and values: 0 the first ones
+    // (numbers behind Y), kKindEdition today's (behind Z), which the draws
+    // make. An old number keeps opening the task it was printed for.
+    std::int32_t edition = 0;
 
     friend bool operator==(const TaskRecipe&, const TaskRecipe&) = default;
 };

@@ -15,6 +15,8 @@ namespace strahlen {
 
 // The first type number after the five figure types.
 inline constexpr std::int32_t kFirstKind = 5;
+// The edition of the kinds' rules that the draws make (TaskRecipe::edition).
+inline constexpr std::int32_t kKindEdition = 1;
 
 // A length that a word problem gives: the context's word for it ("Stab"), its
 // value in its unit, and the segment of the figure it lies on.
@@ -59,6 +61,17 @@ struct KindRules {
     // Another group's task of the same question with other numbers, where the
     // kind says itself what "the same question" is; none: the same variant.
     TaskRecipe (*variantOf)(const TaskRecipe& recipe, RandomSource& random) = nullptr;
+    // The radices of today's edition where its draws differ from the first
+    // one's (all 0: the same as radices). Z numbers hold them, kind after
+    // kind: once numbers are out, they stay, and a new kind goes last.
+    std::array<std::int32_t, 5> editionRadices{};
+    // Whether a recipe is the kind's easy question, which Stufe 1 and 2 take
+    // instead of the others (none: the kind has none).
+    bool (*easy)(const TaskRecipe& recipe) = nullptr;
+    // The sketch of one task, where the figure alone cannot tell what stands
+    // on it (a tree or a house); none: sketch for every task.
+    using Sketching = void (*)(const TTriangle& fitted, DrawingSurface& surface);
+    Sketching (*sketchFor)(const TaskRecipe& recipe) = nullptr;
 };
 
 class Task;

@@ -28,8 +28,12 @@ constexpr std::int32_t kGaps = 10;     // D2 below 20
 // the five types and the version Z are free for later kinds.
 constexpr int kVersion = 29;
 // The other kinds of task (task_kinds.h) have numbers of their own, behind Y:
-// the kind, then its variant and values in its radices.
+// the kind, then its variant and values in its radices. Behind Z the same for
+// today's edition of the kinds' rules (wider ranges, easy questions), whose
+// draws open other tasks than the first edition's; a kind's edition 0 keeps
+// Y. Z is the last symbol: a later edition needs a longer number.
 constexpr int kKindVersion = 30;
+constexpr int kKindEditionVersion = 31;
 constexpr std::size_t kNewSymbols = kDataSymbols + 2;
 constexpr std::size_t kOldSymbols = kDataSymbols + 1;
 
@@ -253,44 +257,58 @@ std::array<std::int32_t, 5> slotsOf(const TaskRecipe& s) {
     return {s.variant, s.values[0], s.values[1], s.values[2], s.values[3]};
 }
 
-std::uint64_t spanOf(const TaskKind& k) {
+// A kind's radices in an edition: numbers behind Y hold the first one's, those
+// behind Z today's, where the kind's draws changed.
+const std::array<std::int32_t, 5>& radicesOf(const TaskKind& k, std::int32_t edition) {
+    const auto& later = k.rules->editionRadices;
+    const bool changed =
+        std::any_of(later.begin(), later.end(), [](std::int32_t r) { return r > 0; });
+    return edition > 0 && changed ? later : k.rules->radices;
+}
+
+std::uint64_t spanOf(const TaskKind& k, std::int32_t edition) {
     std::uint64_t n = 1;
-    for (std::int32_t r : k.rules->radices)
+    for (std::int32_t r : radicesOf(k, edition))
         if (r > 0)
             n *= static_cast<std::uint64_t>(r);
     return n;
 }
 
 std::uint64_t kindValue(const TaskRecipe& s) {
+    if (s.edition < 0 || s.edition > kKindEdition)
+        throw std::invalid_argument("unbekannte Ausgabe der Aufgabenart");
     std::uint64_t start = 0;
     for (const TaskKind& k : taskKinds()) {
+        const auto& radices = radicesOf(k, s.edition);
         if (k.type == s.type) {
             if (!k.rules->valid(s))
                 throw std::invalid_argument("Aufgabe mit unmöglichen Zahlen");
             const auto slots = slotsOf(s);
             std::uint64_t x = 0;
             for (std::size_t i = 0; i < slots.size(); ++i)
-                if (const std::int32_t r = k.rules->radices[i]; r > 0)
+                if (const std::int32_t r = radices[i]; r > 0)
                     x = x * static_cast<std::uint64_t>(r) + static_cast<std::uint64_t>(slots[i]);
             return start + x;
         }
-        start += spanOf(k);
+        start += spanOf(k, s.edition);
     }
     throw std::invalid_argument("unbekannte Aufgabenart");
 }
 
-TaskRecipe kindTaskAt(std::uint64_t x) {
+TaskRecipe kindTaskAt(std::uint64_t x, std::int32_t edition) {
     for (const TaskKind& k : taskKinds()) {
-        const std::uint64_t span = spanOf(k);
+        const std::uint64_t span = spanOf(k, edition);
         if (x >= span) {
             x -= span;
             continue;
         }
+        const auto& radices = radicesOf(k, edition);
         TaskRecipe s;
         s.type = k.type;
+        s.edition = edition;
         std::array<std::int32_t, 5> slots{};
         for (std::size_t i = slots.size(); i-- > 0;)
-            if (const std::int32_t r = k.rules->radices[i]; r > 0) {
+            if (const std::int32_t r = radices[i]; r > 0) {
                 slots[i] = static_cast<std::int32_t>(x % static_cast<std::uint64_t>(r));
                 x /= static_cast<std::uint64_t>(r);
             }
@@ -357,7 +375,7 @@ std::string taskNumber(const TaskRecipe& s) {
     const bool kind = isKind(s.type);
     std::uint64_t x = kind ? kindValue(s) : taskValue(s);
     std::array<int, kNewSymbols> symbols{};
-    symbols[0] = kind ? kKindVersion : kVersion;
+    symbols[0] = !kind ? kVersion : s.edition > 0 ? kKindEditionVersion : kKindVersion;
     for (std::size_t i = kDataSymbols; i >= 1; --i) {
         symbols[i] = static_cast<int>(x % kBase);
         x /= kBase;
@@ -423,7 +441,7 @@ TaskRecipe parseTaskNumber(std::string_view text) {
     if (values.size() == kNewSymbols) {
         if (checkOf(values.data(), kNewSymbols - 1) != values.back())
             throw mistyped;
-        if (values[0] != kVersion && values[0] != kKindVersion)
+        if (values[0] != kVersion && values[0] != kKindVersion && values[0] != kKindEditionVersion)
             throw kNoTask; // a later version's number
         ++data;
     } else if (values.size() == kOldSymbols) {
@@ -437,8 +455,8 @@ TaskRecipe parseTaskNumber(std::string_view text) {
     std::uint64_t x = 0;
     for (int i = 0; i < kDataSymbols; ++i)
         x = x * kBase + static_cast<std::uint64_t>(data[i]);
-    if (values.size() == kNewSymbols && values[0] == kKindVersion)
-        return kindTaskAt(x);
+    if (values.size() == kNewSymbols && values[0] >= kKindVersion)
+        return kindTaskAt(x, values[0] == kKindEditionVersion ? kKindEdition : 0);
     return taskAt(x);
 }
 

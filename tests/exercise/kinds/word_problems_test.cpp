@@ -1,12 +1,16 @@
 #include "exercise/answers/answer_check.h"
 #include "exercise/answers/quiz_answers.h"
 #include "exercise/draw/presentation.h"
+#include "exercise/draw/sheet_figure.h"
 #include "exercise/kinds/converse_kinds.h"
 #include "exercise/kinds/story_ranges.h"
+#include "exercise/kinds/word_problems.h"
 #include "exercise/sheet/moodle_xml.h"
 #include "exercise/sheet/sheet_layout.h"
 #include "exercise/solve/solution_text.h"
 #include "exercise/solve/solver.h"
+#include "exercise/task/levels.h"
+#include "exercise/task/task.h"
 #include "exercise/task/task_kinds.h"
 #include "exercise/task/task_number.h"
 #include "exercise/task/task_variant.h"
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -208,13 +213,14 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
         selection.types.typen[1] = kind.type;
         selection.types.anzahl = 1;
         std::set<std::int32_t> variants;
+        std::set<std::string> seen; // the ranges' quantities that came up
         for (int n = 0; n < 1000; ++n) {
             GeneratorTrace trace;
             const auto fig = generateTask(selection, random, &trace);
             const TaskRecipe& r = trace.recipe;
             variants.insert(r.variant);
             const std::string number = taskNumber(r);
-            ASSERT_EQ(number[0], 'Y');
+            ASSERT_EQ(number[0], 'Z');
             ASSERT_EQ(parseTaskNumber(number), r) << number;
 
             const TaskStory story = storyOf(r, ",");
@@ -254,6 +260,7 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
                     v = inUnit(static_cast<double>(e.exact.value()), sol.figure().calcUnit,
                                range.unit);
                 if (v >= 0) {
+                    seen.insert(range.name);
                     EXPECT_GE(v, range.lo) << number << " " << range.name;
                     EXPECT_LE(v, range.hi) << number << " " << range.name;
                 }
@@ -267,8 +274,235 @@ TEST(WordProblems, GeneratedTasksOfEveryKindAreRealisticAndSolvable) {
                     ",") +
                 " " + std::string(unitName(asked));
             EXPECT_EQ(checkAnswer(answer, e).verdict, Verdict::Richtig) << number << " " << answer;
+            // The pinhole camera's person, tree or house is asked in m.
+            if (std::string(kind.name) == "lochkamera" &&
+                story.sought[0].name != "Höhe des Bildes") {
+                EXPECT_EQ(asked, LengthUnit::M) << number;
+            }
         }
         EXPECT_GE(variants.size(), 2u);
+        // Every subject and question of the table comes up: people, trees and
+        // houses before the pinhole camera, a tree's own shadow.
+        for (const Range& range : ranges.at(kind.name))
+            EXPECT_EQ(seen.count(range.name), 1u) << range.name;
+    }
+}
+
+// Numbers printed before today's edition keep opening their tasks: the same
+// story, figure, steps and answer as strahlen-trace --task gave for them.
+TEST(WordProblems, OldNumbersOpenTheirOldTasks) {
+    const struct {
+        const char* number;
+        const char* story;
+        const char* steps; // each step's rule and value
+        const char* solution;
+        std::vector<std::int32_t> lengths; // the figure's beam[1..2], dist[1]
+    } cases[] = {
+        {"Y000-03PF-2PK",
+         "Eine Lochkamera ist ein Kasten mit einem kleinen Loch vorn; auf seiner Rückwand entsteht "
+         "ein umgedrehtes Bild. Die Kamera ist 20 cm tief. Ein 3 m hoher Baum steht 8 m vor dem "
+         "Loch. Wie hoch ist sein Bild auf der Rückwand (a)? Gib a in cm an.",
+         "2. Strahlensatz 7.5",
+         "a=7,5 cm; ",
+         {800, 854, 300}},
+        {"Y000-03QP-A6N",
+         "Mit einer 20 cm tiefen Lochkamera fotografiert Ben einen Baum, der 8 m vor dem Loch "
+         "steht. Sein umgedrehtes Bild auf der Rückwand ist 7,5 cm hoch. Wie hoch ist der Baum "
+         "(a)? Gib a in m an.",
+         "2. Strahlensatz 300",
+         "a=3 m; ",
+         {800, 854, 300}},
+        {"Y000-000N-RX1",
+         "Ein 20 m hoher Baum wirft einen Schatten. Lena stellt einen 1,6 m langen Stab senkrecht "
+         "so auf, dass die Spitze seines Schattens genau auf die Spitze des Baumschattens fällt. "
+         "Der Schatten des Stabs ist 2 m lang. Wie weit steht der Stab vom Baum entfernt (a)? Gib "
+         "a in m an.",
+         "2. Strahlensatz 25 | Differenz 23",
+         "a=23 m; ",
+         {25, 32, 20}},
+        {"Y000-0001-ND4",
+         "Lena will wissen, wie hoch ein Baum ist. Sie stellt einen 1,1 m langen Stab senkrecht so "
+         "auf, dass die Spitze seines Schattens genau auf die Spitze des Baumschattens fällt. Der "
+         "Schatten des Stabs ist 1,7 m lang, und der Stab steht 15,3 m vom Baum entfernt. Wie hoch "
+         "ist der Baum (a)? Gib a in m an.",
+         "Summe 17 | 2. Strahlensatz 11",
+         "a=11 m; ",
+         {17, 20, 11}},
+        {"Y000-0238-HJJ",
+         "Ein Baum Z steht genau am anderen Ufer eines Flusses. Jonas schlägt am diesseitigen Ufer "
+         "den Pflock A genau gegenüber ein und 20 m dahinter, in derselben Richtung vom Ufer weg, "
+         "den Pflock A'. Dann setzt er die Pflöcke B und B' so, dass AB und A'B' parallel zum Ufer "
+         "liegen und B und B' mit dem Baum auf einer Linie: AB ist 28 m lang, A'B' 33 m. Wie breit "
+         "ist der Fluss (a)? Gib a in m an.",
+         "2. Strahlensatz 112",
+         "a=112 m; ",
+         {132, 136, 33}},
+        {"Y000-00AD-68P",
+         "Genau gegenüber einem Baum B am anderen Ufer schlägt Jonas am Ufer den Pflock A ein. Er "
+         "geht 88 m am Ufer entlang bis zum Pflock Z und in derselben Richtung noch 44 m weiter "
+         "bis A*. Von A* aus geht er senkrecht vom Ufer weg, bis er bei B* den Pflock Z und den "
+         "Baum auf einer Linie sieht; A*B* ist 88 m lang. Wie breit ist der Fluss (a)? Gib a in m "
+         "an.",
+         "2. Strahlensatz 176",
+         "a=176 m; ",
+         {88, 197, 176}},
+        {"Y000-02HP-TX6",
+         "Laut Karte ist ein Fluss 100 m breit. Jonas will das prüfen. Genau gegenüber einem Baum "
+         "B am anderen Ufer schlägt er am Ufer den Pflock A ein, geht 35 m am Ufer entlang bis zum "
+         "Pflock Z und in derselben Richtung noch 14 m weiter bis A*. Wie weit muss er von A* aus "
+         "senkrecht vom Ufer weggehen, bis er Z und den Baum auf einer Linie sieht, wenn die Karte "
+         "stimmt (a)? Gib a in m an.",
+         "2. Strahlensatz 40",
+         "a=40 m; ",
+         {35, 106, 100}},
+        {"Y000-03ME-JR8",
+         "Eine Försterin hält ein Försterdreieck so vor ihr Auge, dass die 60 cm lange Kathete "
+         "waagrecht liegt und die 40 cm lange senkrecht steht. Über die lange Seite sieht sie "
+         "genau die Spitze einer Fichte. Von der senkrechten Kathete bis zum Stamm sind es 59,4 m. "
+         "Wie hoch ragt die Fichte über die Augenhöhe der Försterin hinaus (a)? Gib a in m an.",
+         "Summe 60 | 2. Strahlensatz 40",
+         "a=40 m; ",
+         {60, 72, 40}},
+        {"Y000-03ME-NFZ",
+         "Eine Fichte ragt 17 m über die Augenhöhe einer Försterin hinaus. Die Försterin hält ein "
+         "Försterdreieck mit den beiden 30 cm langen Katheten so vor ihr Auge, dass eine waagrecht "
+         "liegt und die andere senkrecht steht. Wie weit muss die senkrechte Kathete vom Stamm "
+         "entfernt sein, damit sie über die lange Seite genau die Spitze sieht (a)? Gib a in m an.",
+         "2. Strahlensatz 17 | Differenz 16.7",
+         "a=16,7 m; ",
+         {17, 24, 17}},
+        {"Y000-03NB-GBY",
+         "Daumensprung: Eine Scheune ist laut Karte 418 m von Mias Daumen entfernt. Mia hält den "
+         "Daumen am ausgestreckten Arm vor sich und schaut abwechselnd mit dem linken und dem "
+         "rechten Auge; der Daumen springt dabei genau über die ganze Scheune. Vom Auge bis zum "
+         "Daumen sind es 57 cm, und ihre Augen sind 6 cm voneinander entfernt. Wie lang ist die "
+         "Scheune (a)? Gib a in m an.",
+         "2. Strahlensatz 44",
+         "a=44 m; ",
+         {418, 418, 44}},
+        {"Y000-03MZ-1DX",
+         "Daumensprung: Mia hält den Daumen am ausgestreckten Arm vor sich und schaut abwechselnd "
+         "mit dem linken und dem rechten Auge. Der Daumen springt dabei genau über eine 55 m lange "
+         "Scheune in der Ferne. Vom Auge bis zum Daumen sind es 60 cm, und ihre Augen sind 6,6 cm "
+         "voneinander entfernt. Wie weit ist die Scheune vom Daumen entfernt (a)? Gib a in m an.",
+         "2. Strahlensatz 500",
+         "a=500 m; ",
+         {500, 500, 55}},
+        {"Y000-03P9-86E",
+         "Eine Lochkamera ist ein Kasten mit einem kleinen Loch vorn; auf seiner Rückwand entsteht "
+         "ein umgedrehtes Bild. Die Kamera ist 35 cm tief. Eine 1,8 m große Person steht 7,5 m vor "
+         "dem Loch. Wie hoch ist ihr Bild auf der Rückwand (a)? Gib a in cm an.",
+         "2. Strahlensatz 8.4",
+         "a=8,4 cm; ",
+         {750, 771, 180}},
+        {"Y000-03QF-114",
+         "Mit einer 30 cm tiefen Lochkamera fotografiert Ben eine Person, die 7,5 m vor dem Loch "
+         "steht. Ihr umgedrehtes Bild auf der Rückwand ist 6 cm hoch. Wie groß ist die Person (a)? "
+         "Gib a in m an.",
+         "2. Strahlensatz 150",
+         "a=1,5 m; ",
+         {750, 765, 150}},
+        {"Y000-03RP-SR1",
+         "Max ist 1,9 m groß. Abends steht er 3,05 m von einer Straßenlaterne entfernt, und sein "
+         "Schatten ist 0,95 m lang. Wie hoch hängt die Lampe der Laterne (a)? Gib a in m an.",
+         "Summe 4 | 2. Strahlensatz 8",
+         "a=8 m; ",
+         {4, 9, 8}},
+        {"Y000-03RQ-9S1",
+         "Max ist 1,75 m groß und steht abends 8,5 m von einer Straßenlaterne entfernt, deren "
+         "Lampe 6 m hoch hängt. Wie lang ist sein Schatten (a)? Gib a in m an.",
+         "2. Strahlensatz 3.5",
+         "a=3,5 m; ",
+         {12, 13, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const TaskRecipe r = parseTaskNumber(c.number);
+        EXPECT_EQ(r.edition, 0);
+        EXPECT_EQ(taskNumber(r), c.number);
+        EXPECT_EQ(storyOf(r, ",").story, c.story);
+        const auto fig = buildTask(r, false);
+        EXPECT_EQ((std::vector<std::int32_t>{fig->beam[1], fig->beam[2], fig->dist[1]}), c.lengths);
+        const Solution sol(*fig);
+        std::string steps;
+        for (const Step& st : sol.steps())
+            steps += std::string(steps.empty() ? "" : " | ") + ruleName(st.rule) + " " +
+                     numberText(st.value, ".");
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(makeTask(r)->solutionLine(","), c.solution);
+    }
+}
+
+// Today's draws write Z numbers, which open the same task; a Z number of the
+// first edition's recipe is another task, and a Y number of an easy question
+// does not exist.
+TEST(WordProblems, TodaysNumbersBeginWithZ) {
+    ProgramRandom random(3);
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        TaskRecipe r;
+        r.type = kind.type;
+        kind.rules->draw(r, random);
+        const std::string number = taskNumber(r);
+        EXPECT_EQ(number[0], 'Z') << kind.name;
+        EXPECT_EQ(parseTaskNumber(number), r) << number;
+        EXPECT_EQ(parseTaskNumber(number).edition, kKindEdition);
+    }
+    TaskRecipe easy = parseTaskNumber("Z000-0016-Q2E"); // Baum, the tree's own shadow
+    ASSERT_TRUE(kindOfType(easy.type)->rules->easy(easy));
+    easy.edition = 0;
+    EXPECT_FALSE(kindOfType(easy.type)->rules->valid(easy));
+    EXPECT_THROW(taskNumber(easy), std::invalid_argument);
+}
+
+// The easy questions, the only word problems of Stufe 1 and 2: whole numbers,
+// every length in one unit, one proportion from given lengths, and two points
+// (the step and the answer sentence). Stufe 3 has them beside the others.
+TEST(WordProblems, EasyQuestionsAreWholeInOneUnitAndOneStep) {
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        SCOPED_TRACE(kind.name);
+        ASSERT_NE(kind.rules->easy, nullptr);
+        TaskSelection selection;
+        selection.types.typen[1] = kind.type;
+        selection.types.anzahl = 1;
+        for (int stufe = 1; stufe <= kStufen; ++stufe) {
+            ProgramRandom random(20 + stufe);
+            int easy = 0;
+            for (int n = 0; n < 200; ++n) {
+                GeneratorTrace trace;
+                const auto fig = generateTaskAt(selection, stufe, random, &trace);
+                const TaskRecipe& r = trace.recipe;
+                if (!kind.rules->easy(r)) {
+                    ASSERT_EQ(stufe, kStufen) << taskNumber(r);
+                    continue;
+                }
+                ++easy;
+                const std::string number = taskNumber(r);
+                const Solution sol(*fig);
+                ASSERT_EQ(sol.steps().size(), 1u) << number;
+                EXPECT_EQ(sol.steps()[0].kind, StepKind::Proportion) << number;
+                EXPECT_EQ(fittingStufe(sol), 1) << number;
+                EXPECT_EQ(stufeOf(r, sol), 1) << number;
+                const TaskStory story = storyOf(r, ",");
+                ASSERT_EQ(story.sought.size(), 1u);
+                for (const GivenLength& g : story.given) {
+                    EXPECT_EQ(g.unit, story.sought[0].unit) << number << " " << g.name;
+                    EXPECT_EQ(g.value, static_cast<double>(static_cast<std::int64_t>(g.value)))
+                        << number << " " << g.name;
+                }
+                const Fraction answer = sol.exactFraction(sol.unknowns()[0].segment);
+                EXPECT_EQ(answer.den, 1) << number;
+                EXPECT_EQ(story.story.find("Umrechnen"), std::string::npos);
+                EXPECT_EQ(SheetExercise(r).points(), 2) << number;
+            }
+            if (stufe < kStufen)
+                EXPECT_EQ(easy, 200);
+            else
+                EXPECT_GT(easy, 0);
+        }
     }
 }
 
@@ -364,6 +598,107 @@ TEST(WordProblems, TheSketchLiesBetweenTheFigureAndItsLabels) {
 
 // On a sheet and in the quiz a word problem keeps its story and its unit; a
 // group's variant asks the same of other numbers.
+// The pinhole camera's image runs from A* to B*: each name stands by its own
+// end, not beside the image's middle, where it would read as the image's own
+// label.
+TEST(WordProblems, TheImagesEndsAreNamedAtTheirEnds) {
+    const TaskKind& camera = *kindNamed("lochkamera");
+    TaskSelection selection;
+    selection.types.typen[1] = camera.type;
+    selection.types.anzahl = 1;
+    // Fonts of other sizes than the fixed metric's, as a picture's may be.
+    struct Metric final : TextMetric {
+        int w, h;
+        Metric(int cw, int ch) : w(cw), h(ch) {}
+        int width(const std::string& t) const override { return w * static_cast<int>(t.size()); }
+        int height(const std::string&) const override { return h; }
+    };
+    ProgramRandom random(5);
+    for (int n = 0; n < 300; ++n) {
+        GeneratorTrace trace;
+        const auto fig = generateTask(selection, random, &trace);
+        const Metric metric(6 + n % 4, 13 + n % 5);
+        RecordingSurface surface(metric);
+        const SheetFigure drawn =
+            drawPicture(Solution(*fig), {surface, ",", camera.rules->sketchFor(trace.recipe)});
+        std::map<std::string, PlacedText> names;
+        for (const PlacedText& t : drawn.texts)
+            if (t.kind == PlacedText::Kind::PointName)
+                names[t.text] = t;
+        ASSERT_EQ(names.count("A*") + names.count("B*"), 2u);
+        const TPoint a = names["A*"].from, b = names["B*"].from;
+        // Along the image, from its middle: the box keeps to one side of it.
+        const double mx = (a.x + b.x) / 2.0, my = (a.y + b.y) / 2.0;
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
+        for (const char* name : {"A*", "B*"}) {
+            const PixelRect& box = names[name].box;
+            double lo = 1e9, hi = -1e9;
+            for (const int x : {box.x, box.x + box.w})
+                for (const int y : {box.y, box.y + box.h}) {
+                    lo = std::min(lo, (x - mx) * ux + (y - my) * uy);
+                    hi = std::max(hi, (x - mx) * ux + (y - my) * uy);
+                }
+            EXPECT_TRUE(lo > 0 || hi < 0) << taskNumber(trace.recipe) << " " << name;
+        }
+    }
+}
+
+// A ray given as a whole (the tree's own shadow, ZA') is labelled beside its
+// ray, on the side away from the other one, beyond a dimension line from Z to
+// A' and clear of the ray's other labels; and the solver takes it as known,
+// so that one proportion finds the tree.
+TEST(WordProblems, AWholeRaysLabelStandsBesideItsRay) {
+    const TaskRecipe r = parseTaskNumber("Z000-0016-Q2E"); // 12 m shadow, 2 m stick, 1 m shadow
+    const auto fig = buildTask(r);
+    EXPECT_EQ(fig->wholeRay[1], 'M');
+    EXPECT_EQ(codeOf(*fig, Segment::rayPiece(1, 0, 2)), 'M');
+    EXPECT_EQ(codeOf(*fig, Segment::rayPiece(2, 0, 2)), 0);
+    const Solution sol(*fig);
+    EXPECT_TRUE(sol.shown(Segment::rayPiece(1, 0, 2)));
+    EXPECT_EQ(lastLine(sol), "a : 2 = 12 : 1 ⇒ a = 24");
+    const FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    std::string loesung;
+    const Scene scene = recordTask(*fig, {{560, 348}, {}, {}}, {surface, ",", sketchBaum}, loesung);
+    const SceneLabel* whole = nullptr;
+    for (const SceneLabel& l : scene.labels)
+        if (l.segment == Segment::rayPiece(1, 0, 2))
+            whole = &l;
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->text, "12 m");
+    // Every corner on the far side of ray 1 from B'.
+    const TPoint z = scene.figure.pt[0], end = scene.figure.pt[1], top = scene.figure.pt[2];
+    const auto side = [&](double x, double y) {
+        return (end.x - z.x) * (y - z.y) - (end.y - z.y) * (x - z.x);
+    };
+    const double other = side(top.x, top.y);
+    const PixelRect& b = whole->box;
+    for (const int x : {b.x, b.x + b.w})
+        for (const int y : {b.y, b.y + b.h})
+            EXPECT_LT(side(x, y) * other, 0) << x << "," << y;
+    // A dimension line from Z to A' beside the ray, between it and the label.
+    const TPoint shadowEnd = scene.figure.rayPoint(1, scene.figure.placeOf(2));
+    bool dimension = false;
+    for (const SurfaceOp& op : figureCalls(scene)) {
+        if (op.kind != SurfaceOp::Kind::Polyline || op.points.size() != 2)
+            continue;
+        const TPoint p = op.points[0], q = op.points[1];
+        const double off = side(p.x, p.y);
+        dimension |= std::abs((q.x - p.x) - (shadowEnd.x - z.x)) <= 1 &&
+                     std::abs((q.y - p.y) - (shadowEnd.y - z.y)) <= 1 && off * other < 0 &&
+                     std::abs(off) < std::abs(side(b.x + b.w / 2.0, b.y + b.h / 2.0));
+    }
+    EXPECT_TRUE(dimension);
+    for (const SceneLabel& l : scene.labels) {
+        if (&l == whole)
+            continue;
+        EXPECT_FALSE(l.box.x < b.x + b.w && b.x < l.box.x + l.box.w && l.box.y < b.y + b.h &&
+                     b.y < l.box.y + l.box.h)
+            << l.text;
+    }
+}
+
 TEST(WordProblems, QuizAsksForTheNumberInTheStatedUnitAndGroupsKeepTheQuestion) {
     std::vector<SheetExercise> exercises;
     exercises.emplace_back(recipe("baum", 0, {12, 5, 4, 0}));

@@ -120,6 +120,8 @@ TEST(Levels, ALevelKeepsTheFittingSubsequenceOfTheStream) {
 // without "Nur Sachaufgaben", then at a higher level, each said in one line.
 TEST(Levels, AChoiceWithoutATaskIsWidenedThenRaised) {
     const std::int32_t tree = taskKinds().front().type;
+    // A kind without an easy question: Stufe 3 alone.
+    const std::int32_t converse = kindNamed("parallel")->type;
     const auto selection = [](std::vector<std::int32_t> types, bool bothSides = true) {
         TaskSelection s;
         for (std::int32_t t : types)
@@ -142,25 +144,32 @@ TEST(Levels, AChoiceWithoutATaskIsWidenedThenRaised) {
     const std::vector<Case> cases = {
         {"offered as it is", selection({1}), std::nullopt, 1, {1}, 1, ""},
         {"offered, with kinds beside", selection({tree}), selection({1, tree}), 3, {tree}, 3, ""},
-        {"kinds alone at Stufe 1: without Nur",
-         selection({tree}),
-         selection({1, tree}),
-         1,
-         {1, tree},
-         1,
-         "Stufe 1 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“"},
-        {"kinds alone, no wider choice (the page)",
+        {"a word problem's easy question at Stufe 1",
          selection({tree}),
          std::nullopt,
          1,
          {tree},
+         1,
+         ""},
+        {"kinds alone at Stufe 1: without Nur",
+         selection({converse}),
+         selection({1, converse}),
+         1,
+         {1, converse},
+         1,
+         "Stufe 1 hat keine Sachaufgaben: Aufgaben ohne „Nur Sachaufgaben“"},
+        {"kinds alone, no wider choice (the page)",
+         selection({converse}),
+         std::nullopt,
+         1,
+         {converse},
          3,
          "Stufe 1 hat keine Sachaufgaben: Aufgaben der Stufe 3"},
         {"neither offered below 3: raised, Nur kept",
-         selection({tree}),
-         selection({3, 4, tree}),
+         selection({converse}),
+         selection({3, 4, converse}),
          1,
-         {tree},
+         {converse},
          3,
          "Stufe 1 hat keine Sachaufgaben: Aufgaben der Stufe 3"},
         {"a type Stufe 2 lacks",
@@ -190,11 +199,12 @@ TEST(Levels, AChoiceWithoutATaskIsWidenedThenRaised) {
 
 // The levels' names say what each asks and where word problems begin.
 TEST(Levels, TheNamesSayWhatEachLevelAsks) {
-    EXPECT_EQ(stufeText(1, true), "Stufe 1 (ganze Zahlen, ein Schritt): 1. Strahlensatz, "
-                                  "2. Strahlensatz, 2 Strahlen, 2 Parallelen");
+    EXPECT_EQ(stufeText(1, true), "Stufe 1 (ganze Zahlen, ein Schritt, ab hier leichte "
+                                  "Sachaufgaben): 1. Strahlensatz, 2. Strahlensatz, 2 Strahlen, "
+                                  "2 Parallelen");
     EXPECT_EQ(stufeText(2, false), "Stufe 2 (bis zu drei Schritte): 1. Strahlensatz, "
                                    "2. Strahlensatz, 2 Strahlen, 2 Parallelen");
-    EXPECT_EQ(stufeText(3, true), "Stufe 3 (alles, ab hier Sachaufgaben): alle Aufgabentypen");
+    EXPECT_EQ(stufeText(3, true), "Stufe 3 (alles, ab hier alle Sachaufgaben): alle Aufgabentypen");
 }
 
 } // namespace

@@ -111,7 +111,11 @@ TEST(Shares, ATypeTheLevelLacksIsRefusedByName) {
         int stufe;
         const char* message; // empty: offered
     } cases[] = {
-        {{0, 9}, true, 2, "Stufe 2 bietet „Lochkamera“ nicht an; es gibt sie in Stufe 3"},
+        {{0, 11},
+         true,
+         2,
+         "Stufe 2 bietet „Sind g und h parallel?“ nicht an; es gibt sie in Stufe 3"},
+        {{0, 9}, true, 2, ""}, // its easy question
         {{0, 1, 2}, true, 1, ""},
         {{0, 3},
          true,
