@@ -45,11 +45,11 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
     return parallelArrows(scene, scale * 3 / 2, ArrowRoom::LabelsStay);
 }
 
-std::vector<SurfaceOp> unclashedLabels(Scene& scene, const PixelRect& area,
-                                       const PixelRect& taken) {
+std::vector<SurfaceOp> unclashedLabels(Scene& scene, std::span<const SurfaceOp> drawn,
+                                       const PixelRect& area, const PixelRect& taken) {
     std::vector<SurfaceOp> labels(labelCalls(scene).begin(), labelCalls(scene).end());
     OccupiedSpace space(area);
-    space.add(figureCalls(scene));
+    space.add(drawn);
     if (taken.w > 0 && taken.h > 0)
         space.fix(taken);
     std::vector<PixelRect> placed;
@@ -117,7 +117,7 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     }
     const PixelRect storyBox = top > 0 ? PixelRect{0, 0, width, margin / 2 + top} : PixelRect{};
     const std::vector<SurfaceOp> labels =
-        unclashedLabels(scene, PixelRect{0, 0, width, height}, storyBox);
+        unclashedLabels(scene, figureCalls(scene), PixelRect{0, 0, width, height}, storyBox);
     clearDrawing(cv, WindowSizes{width, height, 0});
     for (std::int32_t y = margin / 2; const std::string& line : lines) {
         cv.textOut(margin, y, line);
@@ -170,17 +170,22 @@ void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_
     // every side.
     const WindowSizes window{width, height + 40, 0};
     Scene scene = recordTask(figure, {windowBox(window), {}, window}, target, loesung);
+    if (scene.calls.empty())
+        return;
+    const PixelRect area{0, 0, width, height};
+    const TPoint shift = centringOffset(scene.bounds, area);
+    // A small area crowds the window's labels: one that runs into another
+    // moves, in the scene's own pixels, before the arrows keep clear of it.
+    std::vector<SurfaceOp> calls(figureCalls(scene).begin(), figureCalls(scene).end());
+    for (SurfaceOp& op : unclashedLabels(scene, std::span(calls).subspan(1),
+                                         {-shift.x, -shift.y, width, height}, {}))
+        calls.push_back(std::move(op));
     const std::vector<Arrow> arrows = practiceArrows(scene, target.surface.scale());
     RecordingSurface drawnArrows(target.surface);
     for (const Arrow& a : arrows)
         drawnArrows.polyline(a);
-    std::vector<SurfaceOp> calls = scene.calls;
     for (SurfaceOp& op : drawnArrows.take())
         calls.push_back(std::move(op));
-    if (calls.empty())
-        return;
-    const PixelRect area{0, 0, width, height};
-    const TPoint shift = centringOffset(scene.bounds, area);
     drawCalls(std::span(calls).first(1), target.surface); // the clearing reaches past every edge
     drawCalls(std::span(calls).subspan(1), target.surface, shift);
     if (names != nullptr)

@@ -266,9 +266,40 @@ TEST(ParallelArrows, GrowWithTheScale) {
         EXPECT_NEAR(tipToEnd(scale), 1.5 * 5 * scale / 100.0, 1.5) << scale << " %";
 }
 
+PixelRect boxOf(const SurfaceOp& text) {
+    return {text.x1, text.y1, text.w, text.h};
+}
+
+// Where the page's calls are not the window's: each call must be the same,
+// but for a label that ran into a label before it in the window's drawing,
+// which the page writes elsewhere, clear of those before it.
+std::vector<std::size_t> differingCalls(const std::vector<SurfaceOp>& window,
+                                        const std::vector<SurfaceOp>& page) {
+    std::vector<std::size_t> out;
+    std::vector<PixelRect> before;
+    for (std::size_t i = 0; i < window.size() && i < page.size(); ++i) {
+        const SurfaceOp& w = window[i];
+        const SurfaceOp& p = page[i];
+        if (w.kind == Kind::Text && p.kind == Kind::Text && w.text == p.text && w.w == p.w &&
+            w.h == p.h) {
+            const auto meets = [&](const PixelRect& b) {
+                return std::any_of(before.begin(), before.end(),
+                                   [&](const PixelRect& o) { return overlaps(b, o); });
+            };
+            if (!(w == p) && (!meets(boxOf(w)) || meets(boxOf(p))))
+                out.push_back(i);
+            before.push_back(boxOf(p));
+        } else if (!(w == p)) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
 // The page's drawing without a hint is the window's, every call but the
 // clearing one moved by one shift that puts the points' markers in the middle
-// of the area: in any area, of a phone, of full HD, an odd one.
+// of the area: in any area, of a phone, of full HD, an odd one. A label that
+// the small area crowds onto another moves.
 TEST(PageDrawing, IsTheWindowsCentredInTheArea) {
     const struct {
         int width, height;
@@ -280,7 +311,7 @@ TEST(PageDrawing, IsTheWindowsCentredInTheArea) {
                                    ", seed " + std::to_string(seed);
             EXPECT_EQ(d.pageLine, d.windowLine) << at;
             ASSERT_GE(d.page.size(), d.window.size()) << at;
-            EXPECT_TRUE(std::equal(d.window.begin(), d.window.end(), d.page.begin())) << at;
+            EXPECT_EQ(differingCalls(d.window, d.page), std::vector<std::size_t>{}) << at;
             int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
             for (std::size_t i = 1; i < d.page.size(); ++i)
                 if (d.page[i].kind == Kind::Rectangle) {
