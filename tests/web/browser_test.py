@@ -154,11 +154,23 @@ class PageCase(unittest.TestCase):
         texts = [op for op in drawn if op["op"] == "text"]
         traced_texts = [op for op in traced if op["op"] == "text"]
         self.assertEqual([t["text"] for t in texts], [t["text"] for t in traced_texts])
-        for mine, theirs in zip(texts, traced_texts):
+
+        def meets(box, others):
+            return any(box["x"] < o["x"] + o["w"] and o["x"] < box["x"] + box["w"] and
+                       box["y"] < o["y"] + o["h"] and o["y"] < box["y"] + box["h"] for o in others)
+        for k, (mine, theirs) in enumerate(zip(texts, traced_texts)):
             # Twice the centre: x + w/2 lies within half a pixel of the segment's midpoint.
-            for axis, size in (("x", "w"), ("y", "h")):
-                self.assertLessEqual(abs((2 * mine[axis] + mine[size]) - (2 * theirs[axis] + theirs[size])), 1,
-                                     f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
+            if all(abs((2 * mine[axis] + mine[size]) - (2 * theirs[axis] + theirs[size])) <= 1
+                   for axis, size in (("x", "w"), ("y", "h"))):
+                continue
+            # A label that runs into one before it, in the page's font, is
+            # written elsewhere, clear of them (where the page's box stood at
+            # the trace's centre, give or take the pixel of rounding).
+            at_trace = {"x": theirs["x"] + (theirs["w"] - mine["w"]) // 2 - 1,
+                        "y": theirs["y"] + (theirs["h"] - mine["h"]) // 2 - 1,
+                        "w": mine["w"] + 2, "h": mine["h"] + 2}
+            self.assertTrue(meets(at_trace, texts[:k]) and not meets(mine, texts[:k]),
+                            f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
 
     def assert_arrows(self, added, traced_type):
         """The page's calls after the trace's: for "3 Strahlen, 2 Parallelen"
