@@ -95,17 +95,23 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     Scene scene =
         recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
     // A sketch reaches past its figure (a sun beyond the tree, a lamp's
-    // light): where it would reach the story, the figure is fitted lower by as
-    // much.
+    // light): where it or a label would reach the story, the figure is fitted
+    // lower by as much.
     if (top > 0) {
         std::int32_t highest = margin + top;
-        for (const SurfaceOp& op : scene.calls) {
-            if (op.kind == SurfaceOp::Kind::Polyline)
+        for (const SurfaceOp& op : scene.calls)
+            switch (op.kind) {
+            case SurfaceOp::Kind::Polyline:
                 for (const TPoint& p : op.points)
                     highest = std::min(highest, p.y);
-            else
+                break;
+            case SurfaceOp::Kind::Rectangle:
                 highest = std::min(highest, std::min(op.y1, op.y2));
-        }
+                break;
+            case SurfaceOp::Kind::Text: // a text's y2 is no edge of it
+                highest = std::min(highest, op.y1);
+                break;
+            }
         const std::int32_t storyEnd = margin / 2 + top + cv.scaled(4);
         if (highest < storyEnd && box.H > 2 * (storyEnd - highest)) {
             const std::int32_t lower = storyEnd - highest;

@@ -500,6 +500,59 @@ TEST(WordProblemPractice, SketchesNeverReachTheStory) {
     }
 }
 
+// A word problem's figure gives up height to its story only where its
+// drawing would reach the story: a drawing that stays clear of it below is
+// fitted into the whole room beneath the story, each of its markers where
+// the pass puts it for that room.
+TEST(WordProblemPractice, TheFigureFillsTheRoomBelowTheStory) {
+    FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    constexpr int kWidth = 600, kHeight = 400, kMargin = 20;
+    const auto firstMarker = [](std::span<const SurfaceOp> ops) {
+        return *std::find_if(ops.begin(), ops.end(),
+                             [](const SurfaceOp& op) { return op.kind == Kind::Rectangle; });
+    };
+    int checked = 0;
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        TaskSelection selection;
+        selection.types.typen[1] = kind.type;
+        selection.types.anzahl = 1;
+        ProgramRandom random(static_cast<std::uint64_t>(kind.type) + 7);
+        for (int n = 0; n < 40; ++n) {
+            GeneratorTrace made;
+            generateTask(selection, random, &made);
+            const PracticeTask task(made.recipe);
+            presentPractice(*buildTask(made.recipe), kWidth, kHeight, {surface, ","},
+                            task.solution(), PracticeView{{}, {}, false},
+                            storyOf(made.recipe, ",").story);
+            const std::vector<SurfaceOp> ops = surface.take();
+            std::size_t i = 1; // after the clearing frame, the story's lines
+            int top = 0;
+            for (; i < ops.size() && ops[i].kind == Kind::Text; ++i)
+                top += ops[i].h + 2;
+            int highest = INT_MAX;
+            for (std::size_t k = i; k < ops.size(); ++k) {
+                highest = std::min(highest, ops[k].kind == Kind::Polyline ? INT_MAX : ops[k].y1);
+                for (const TPoint& p : ops[k].points)
+                    highest = std::min(highest, p.y);
+            }
+            if (highest <= kMargin / 2 + top + 4 + 4)
+                continue; // lowered, or close to it
+            ++checked;
+            const FitBox room{kWidth - 2 * kMargin, kHeight - 2 * kMargin - top};
+            std::string line;
+            const Scene whole = recordTask(*buildTask(made.recipe),
+                                           {room, fitPixels(kMargin, kMargin + top, room), {}},
+                                           {surface, ",", kind.rules->sketch}, line);
+            EXPECT_EQ(firstMarker(std::span(ops).subspan(i)), firstMarker(whole.calls))
+                << kind.name << " " << taskNumber(made.recipe);
+        }
+    }
+    EXPECT_GT(checked, 40);
+}
+
 } // namespace
 } // namespace strahlen
 namespace strahlen {
