@@ -45,6 +45,19 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
     return parallelArrows(scene, scale * 3 / 2, ArrowRoom::LabelsStay);
 }
 
+namespace {
+
+// The boxes of the texts among calls.
+std::vector<PixelRect> textBoxes(std::span<const SurfaceOp> calls) {
+    std::vector<PixelRect> boxes;
+    for (const SurfaceOp& op : calls)
+        if (op.kind == SurfaceOp::Kind::Text)
+            boxes.push_back({op.x1, op.y1, op.w, op.h});
+    return boxes;
+}
+
+} // namespace
+
 std::vector<SurfaceOp> unclashedLabels(Scene& scene, std::span<const SurfaceOp> drawn,
                                        const PixelRect& area, const PixelRect& taken) {
     std::vector<SurfaceOp> labels(labelCalls(scene).begin(), labelCalls(scene).end());
@@ -52,7 +65,9 @@ std::vector<SurfaceOp> unclashedLabels(Scene& scene, std::span<const SurfaceOp> 
     space.add(drawn);
     if (taken.w > 0 && taken.h > 0)
         space.fix(taken);
-    std::vector<PixelRect> placed;
+    std::vector<PixelRect> placed = textBoxes(drawn); // a sketch's own texts stay
+    for (const PixelRect& b : placed)
+        space.place(b);
     for (SurfaceOp& op : labels) {
         if (op.kind != SurfaceOp::Kind::Text)
             continue;
@@ -160,6 +175,8 @@ void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const 
         space.fix(PixelRect{taken.x - shift.x, taken.y - shift.y, taken.w, taken.h});
     for (const SceneLabel& l : scene.labels)
         space.place(l.box); // the lengths stay where the pass wrote them
+    for (const PixelRect& b : textBoxes(drawn))
+        space.place(b); // and a sketch's own texts
     for (const Arrow& a : arrows) {
         space.fix(arrowBox(a));
         for (std::size_t i = 1; i < a.size(); ++i)
@@ -195,7 +212,7 @@ void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_
     drawCalls(std::span(calls).first(1), target.surface); // the clearing reaches past every edge
     drawCalls(std::span(calls).subspan(1), target.surface, shift);
     if (names != nullptr)
-        drawPointNames(scene, std::span(scene.calls).subspan(1), *names, arrows, area, {}, shift,
+        drawPointNames(scene, figureCalls(scene).subspan(1), *names, arrows, area, {}, shift,
                        target.surface);
 }
 

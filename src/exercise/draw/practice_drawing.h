@@ -54,9 +54,10 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
 
 // The scene's label calls, each where the pass wrote it unless it runs into a
 // label written before it or into taken (a story's lines): then at the free
-// place of the area nearest to it, clear of the markers of drawn (the
-// figure's calls, without a clearing) and the other labels. The scene's
-// label boxes follow, for what is placed after.
+// place of the area nearest to it, clear of the markers and texts of drawn
+// (the figure's calls, without a clearing: a sketch may write texts of its
+// own) and the other labels. The scene's label boxes follow, for what is
+// placed after.
 std::vector<SurfaceOp> unclashedLabels(Scene& scene, std::span<const SurfaceOp> drawn,
                                        const PixelRect& area, const PixelRect& taken);
 
@@ -73,10 +74,10 @@ void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_
                         const DrawingTarget& target, std::string& loesung,
                         const Solution* names = nullptr);
 
-// Names the points of a drawn scene (placePointNames), clear of the lines and
-// markers of drawn (its calls without the clearing), of its labels and
-// arrows, of taken (a story's lines) and of the area's edge; the scene was
-// drawn moved by shift, and so are the names.
+// Names the points of a drawn scene (placePointNames), clear of the lines,
+// markers and texts of drawn (its calls before the labels, without the
+// clearing), of its labels and arrows, of taken (a story's lines) and of the
+// area's edge; the scene was drawn moved by shift, and so are the names.
 void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const Solution& sol,
                     std::span<const Arrow> arrows, const PixelRect& area, const PixelRect& taken,
                     TPoint shift, DrawingSurface& cv);

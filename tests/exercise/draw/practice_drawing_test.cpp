@@ -500,6 +500,55 @@ TEST(WordProblemPractice, SketchesNeverReachTheStory) {
     }
 }
 
+// Where the test's sketch writes a text of its own: over the first label.
+PixelRect sketchTextAt;
+void sketchWithAText(const TTriangle&, DrawingSurface& surface) {
+    surface.textOut(sketchTextAt.x, sketchTextAt.y, "Sonne");
+}
+
+// A sketch's own text stays where the sketch wrote it, in practice and on the
+// page; the label it covers moves off it and the points' names keep clear.
+TEST(SketchTexts, StayAndTheLabelsAndNamesKeepOffThem) {
+    FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const PracticeTask task(anyType(seed));
+        const TTriangle figure = *buildTask(task.recipe());
+        for (const bool page : {false, true}) {
+            const WindowSizes window{360, 444 + 40, 0};
+            const FitBox box{560, 360};
+            const PassLayout layout = page ? PassLayout{windowBox(window), {}, window}
+                                           : PassLayout{box, fitPixels(20, 20, box), {}};
+            std::string line;
+            const Scene plain = recordTask(figure, layout, {surface, ","}, line);
+            ASSERT_FALSE(plain.labels.empty());
+            sketchTextAt = plain.labels.front().box;
+            surface.clear();
+            const DrawingTarget target{surface, ",", sketchWithAText};
+            if (page)
+                presentCentredTask(figure, 360, 444, target, line, &task.solution());
+            else
+                presentPractice(figure, 600, 400, target, task.solution(), PracticeView{});
+            std::vector<PixelRect> texts;
+            TPoint at;
+            for (const SurfaceOp& op : surface.ops())
+                if (op.kind == Kind::Text) {
+                    texts.push_back(boxOf(op));
+                    if (op.text == "Sonne")
+                        at = {op.x1, op.y1};
+                }
+            const std::string name = taskNumber(task.recipe()) + (page ? " on the page" : "");
+            if (!page) {
+                EXPECT_EQ(at, (TPoint{sketchTextAt.x, sketchTextAt.y})) << name;
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(overlaps(texts[i], texts[j]))
+                        << name << ": texts " << i << ", " << j;
+        }
+    }
+}
+
 // A word problem's figure gives up height to its story only where its
 // drawing would reach the story: a drawing that stays clear of it below is
 // fitted into the whole room beneath the story, each of its markers where
