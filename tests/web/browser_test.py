@@ -146,6 +146,12 @@ def trace_for(page, area):
     return json.loads(out)
 
 
+def written_solution(traced):
+    """The solution line as the page writes it, an exact half rounded up: the
+    trace's solution_written where the window's own rounding differs."""
+    return traced.get("solution_written", traced["solution"]).strip()
+
+
 class PageCase(unittest.TestCase):
     def assert_same_drawing(self, drawn, traced):
         shapes = [op for op in drawn if op["op"] != "text"]
@@ -262,7 +268,7 @@ class ServedPage(PageCase):
             self.assertEqual(d.find_element(By.ID, "loesungszeile").text, "")
             expected = self.check_current_task(d)
             d.find_element(By.ID, "loesung").click()
-            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, expected["solution"].strip())
+            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, written_solution(expected))
         page = d.execute_script("return window.strahlenSeite")
         self.assertEqual(page["mask"], 31)
 
@@ -967,7 +973,7 @@ class SingleFile(PageCase):
             d.find_element(By.ID, "start").click()
             expected = self.check_current_task(d)
             d.find_element(By.ID, "loesung").click()
-            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, expected["solution"].strip())
+            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, written_solution(expected))
         finally:
             d.quit()
             shutil.rmtree(profile, ignore_errors=True)

@@ -45,7 +45,9 @@ constexpr Screen kScreens[] = {
 };
 
 std::string quoted(const SurfaceOp& text) {
-    return "\"" + text.text.substr(0, 24) + "\"";
+    std::string out = "\"";
+    out.append(text.text, 0, 24);
+    return out += '"';
 }
 
 // Every pair of texts whose boxes overlap, and every text that leaves the
