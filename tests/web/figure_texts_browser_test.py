@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The page on a phone of 360 x 740 CSS pixels in headless Chromium: for 600
-tasks of one seeded stream of every type and kind, as "weiter" brings them, no
-two texts of the figure (lengths, the points' names, a word problem's story,
-the line figure's question and names) run into each other, and none leaves
-the figure. The boxes are read from the drawn figure, each text's white box
+tasks of one seeded stream of every type and kind, as "weiter" brings them, and
+with their first hint, no two texts of the figure (lengths, the points' names,
+a word problem's story, the line figure's question and names) run into each
+other, and none leaves the figure. The boxes are read from the drawn figure, each text's white box
 as the page measured it in its font.
 
 Usage: figure_texts_browser_test.py --site build-wasm/site --trace build/tools/trace/strahlen-trace
@@ -31,10 +31,10 @@ COUNT = 600
 PRESS_AND_READ = r"""
 const [count] = arguments;
 const start = document.getElementById('start');
+const tip = document.getElementById('tipp');
 const svg = document.getElementById('figur');
-const out = [];
-for (let i = 0; i < count; ++i) {
-  start.click();
+// What is wrong with the texts drawn now, each named by its text.
+const wrongTexts = (when) => {
   const { width, height } = svg.viewBox.baseVal;
   const boxes = [...svg.querySelectorAll('text')].map((t) => {
     const r = t.previousElementSibling;
@@ -43,12 +43,23 @@ for (let i = 0; i < count; ++i) {
   });
   const wrong = [];
   boxes.forEach((a, k) => {
-    if (a.x < 0 || a.y < 0 || a.x + a.w > width || a.y + a.h > height) wrong.push(`${a.text} outside`);
+    if (a.x < 0 || a.y < 0 || a.x + a.w > width || a.y + a.h > height) wrong.push(`${when}${a.text} outside`);
     for (const b of boxes.slice(k + 1))
       if (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
-        wrong.push(`${a.text.slice(0, 24)} and ${b.text.slice(0, 24)}`);
+        wrong.push(`${when}${a.text.slice(0, 24)} and ${b.text.slice(0, 24)}`);
   });
-  out.push([strahlenSeite.number, boxes.length, wrong]);
+  return [boxes.length, wrong];
+};
+const out = [];
+for (let i = 0; i < count; ++i) {
+  start.click();
+  const [texts, wrong] = wrongTexts('');
+  // The first hint draws as practice mode draws, its segments marked.
+  if (!tip.disabled) {
+    tip.click();
+    wrong.push(...wrongTexts('with a hint: ')[1]);
+  }
+  out.push([strahlenSeite.number, texts, wrong]);
 }
 return out;
 """
