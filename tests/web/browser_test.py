@@ -177,6 +177,12 @@ class HeldBack:
         self.httpd.server_close()
 
 
+def written_solution(traced):
+    """The solution line as the page writes it, an exact half rounded up: the
+    trace's solution_written where the window's own rounding differs."""
+    return traced.get("solution_written", traced["solution"]).strip()
+
+
 class PageCase(unittest.TestCase):
     def assert_same_drawing(self, drawn, traced):
         shapes = [op for op in drawn if op["op"] != "text"]
@@ -185,11 +191,23 @@ class PageCase(unittest.TestCase):
         texts = [op for op in drawn if op["op"] == "text"]
         traced_texts = [op for op in traced if op["op"] == "text"]
         self.assertEqual([t["text"] for t in texts], [t["text"] for t in traced_texts])
-        for mine, theirs in zip(texts, traced_texts):
+
+        def meets(box, others):
+            return any(box["x"] < o["x"] + o["w"] and o["x"] < box["x"] + box["w"] and
+                       box["y"] < o["y"] + o["h"] and o["y"] < box["y"] + box["h"] for o in others)
+        for k, (mine, theirs) in enumerate(zip(texts, traced_texts)):
             # Twice the centre: x + w/2 lies within half a pixel of the segment's midpoint.
-            for axis, size in (("x", "w"), ("y", "h")):
-                self.assertLessEqual(abs((2 * mine[axis] + mine[size]) - (2 * theirs[axis] + theirs[size])), 1,
-                                     f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
+            if all(abs((2 * mine[axis] + mine[size]) - (2 * theirs[axis] + theirs[size])) <= 1
+                   for axis, size in (("x", "w"), ("y", "h"))):
+                continue
+            # A label that runs into one before it, in the page's font, is
+            # written elsewhere, clear of them (where the page's box stood at
+            # the trace's centre, give or take the pixel of rounding).
+            at_trace = {"x": theirs["x"] + (theirs["w"] - mine["w"]) // 2 - 1,
+                        "y": theirs["y"] + (theirs["h"] - mine["h"]) // 2 - 1,
+                        "w": mine["w"] + 2, "h": mine["h"] + 2}
+            self.assertTrue(meets(at_trace, texts[:k]) and not meets(mine, texts[:k]),
+                            f"centre of {mine['text']!r}: page {mine}, trace {theirs}")
 
     def assert_arrows(self, added, traced_type):
         """The page's calls after the trace's: for "3 Strahlen, 2 Parallelen"
@@ -282,7 +300,7 @@ class ServedPage(PageCase):
             self.assertEqual(d.find_element(By.ID, "loesungszeile").text, "")
             expected = self.check_current_task(d)
             d.find_element(By.ID, "loesung").click()
-            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, expected["solution"].strip())
+            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, written_solution(expected))
         page = d.execute_script("return window.strahlenSeite")
         self.assertEqual(page["mask"], 31)
 
@@ -1070,7 +1088,7 @@ class SingleFile(PageCase):
             d.find_element(By.ID, "start").click()
             expected = self.check_current_task(d)
             d.find_element(By.ID, "loesung").click()
-            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, expected["solution"].strip())
+            self.assertEqual(d.find_element(By.ID, "loesungszeile").text, written_solution(expected))
         finally:
             d.quit()
             shutil.rmtree(profile, ignore_errors=True)

@@ -41,6 +41,22 @@ function moved(traced, ops) {
   });
 }
 
+// Whether the page's calls are the trace's, but for a label that ran into a
+// label written before it (a small area crowds the window's labels): the page
+// writes that one elsewhere, clear of those before it.
+function sameOrUnclashed(ops, expected) {
+  const before = [];
+  const meets = (a) => before.some((b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h);
+  return expected.every((want, i) => {
+    const got = ops[i];
+    if (want.op !== 'text' || !got || got.op !== 'text') return isDeepStrictEqual(got, want);
+    const same = isDeepStrictEqual(got, want) ||
+      (got.text === want.text && got.w === want.w && got.h === want.h && meets(want) && !meets(got));
+    before.push(got);
+    return same;
+  });
+}
+
 // The page's calls are the trace's (the window's), moved, and for "3 Strahlen,
 // 2 Parallelen" the arrows on the parallels after them: black three-point
 // polylines; then the points' names ("A", "B'", "Z"), as practice mode names them.
@@ -48,7 +64,7 @@ function sameCalls(ops, traced, type) {
   const added = ops.slice(traced.length);
   const arrows = added.filter((op) => op.op !== 'text');
   const names = added.slice(arrows.length);
-  return isDeepStrictEqual(ops.slice(0, traced.length), moved(traced, ops)) &&
+  return sameOrUnclashed(ops, moved(traced, ops)) &&
     (type === 4 || arrows.length === 0) &&
     arrows.every((op) => op.op === 'polyline' && op.points.length === 3 && op.colour === undefined) &&
     names.length >= 3 && names.every((op) => op.op === 'text' && /^[A-Z][*']*$/.test(op.text));

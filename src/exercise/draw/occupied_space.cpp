@@ -29,11 +29,18 @@ bool intersect(const Line& a, const Line& b) {
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
+// Whether the line lies wholly beside the closed box, which most lines of a
+// sketch's many strokes do: the quick test before the exact ones.
+bool apart(const Line& l, double x0, double y0, double x1, double y1) {
+    return std::max(l.a.x, l.b.x) < x0 || std::min(l.a.x, l.b.x) > x1 ||
+           std::max(l.a.y, l.b.y) < y0 || std::min(l.a.y, l.b.y) > y1;
+}
+
 // Whether the line runs through the box's pixels: a stretch of it between
 // their centres, not a mere touch of a corner.
 bool crosses(const Line& l, const PixelRect& b) {
     const double x0 = b.x + 0.5, x1 = b.x + b.w - 0.5, y0 = b.y + 0.5, y1 = b.y + b.h - 0.5;
-    if (x0 >= x1 || y0 >= y1)
+    if (x0 >= x1 || y0 >= y1 || apart(l, x0, y0, x1, y1))
         return false;
     const auto s = clipToBox(l.a, l.b, x0, y0, x1, y1);
     return s && s->t0 < s->t1;
@@ -71,8 +78,9 @@ bool OccupiedSpace::clearOfLines(const PixelRect& b, int gap) const {
     // The box's edges at whole pixels, the lines through the pixels' centres.
     const double x0 = b.x - gap + 0.5, y0 = b.y - gap + 0.5;
     const double x1 = b.x + b.w + gap + 0.5, y1 = b.y + b.h + gap + 0.5;
-    return std::none_of(lines_.begin(), lines_.end(),
-                        [&](const Line& l) { return meetsBox(l.a, l.b, x0, y0, x1, y1); });
+    return std::none_of(lines_.begin(), lines_.end(), [&](const Line& l) {
+        return !apart(l, x0, y0, x1, y1) && meetsBox(l.a, l.b, x0, y0, x1, y1);
+    });
 }
 
 int OccupiedSpace::hidden(const PixelRect& b, const Line* own) const {

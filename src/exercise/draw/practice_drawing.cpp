@@ -45,14 +45,29 @@ std::vector<Arrow> practiceArrows(const Scene& scene, int scale) {
     return parallelArrows(scene, scale * 3 / 2, ArrowRoom::LabelsStay);
 }
 
-std::vector<SurfaceOp> unclashedLabels(Scene& scene, const PixelRect& area,
-                                       const PixelRect& taken) {
+namespace {
+
+// The boxes of the texts among calls.
+std::vector<PixelRect> textBoxes(std::span<const SurfaceOp> calls) {
+    std::vector<PixelRect> boxes;
+    for (const SurfaceOp& op : calls)
+        if (op.kind == SurfaceOp::Kind::Text)
+            boxes.push_back({op.x1, op.y1, op.w, op.h});
+    return boxes;
+}
+
+} // namespace
+
+std::vector<SurfaceOp> unclashedLabels(Scene& scene, std::span<const SurfaceOp> drawn,
+                                       const PixelRect& area, const PixelRect& taken) {
     std::vector<SurfaceOp> labels(labelCalls(scene).begin(), labelCalls(scene).end());
     OccupiedSpace space(area);
-    space.add(figureCalls(scene));
+    space.add(drawn);
     if (taken.w > 0 && taken.h > 0)
         space.fix(taken);
-    std::vector<PixelRect> placed;
+    std::vector<PixelRect> placed = textBoxes(drawn); // a sketch's own texts stay
+    for (const PixelRect& b : placed)
+        space.place(b);
     for (SurfaceOp& op : labels) {
         if (op.kind != SurfaceOp::Kind::Text)
             continue;
@@ -95,17 +110,23 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     Scene scene =
         recordTask(figure, {box, fitPixels(margin, margin + top, box), {}}, target, loesung);
     // A sketch reaches past its figure (a sun beyond the tree, a lamp's
-    // light): where it would reach the story, the figure is fitted lower by as
-    // much.
+    // light): where it or a label would reach the story, the figure is fitted
+    // lower by as much.
     if (top > 0) {
         std::int32_t highest = margin + top;
-        for (const SurfaceOp& op : scene.calls) {
-            if (op.kind == SurfaceOp::Kind::Polyline)
+        for (const SurfaceOp& op : scene.calls)
+            switch (op.kind) {
+            case SurfaceOp::Kind::Polyline:
                 for (const TPoint& p : op.points)
                     highest = std::min(highest, p.y);
-            else
+                break;
+            case SurfaceOp::Kind::Rectangle:
                 highest = std::min(highest, std::min(op.y1, op.y2));
-        }
+                break;
+            case SurfaceOp::Kind::Text: // a text's y2 is no edge of it
+                highest = std::min(highest, op.y1);
+                break;
+            }
         const std::int32_t storyEnd = margin / 2 + top + cv.scaled(4);
         if (highest < storyEnd && box.H > 2 * (storyEnd - highest)) {
             const std::int32_t lower = storyEnd - highest;
@@ -117,7 +138,7 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
     }
     const PixelRect storyBox = top > 0 ? PixelRect{0, 0, width, margin / 2 + top} : PixelRect{};
     const std::vector<SurfaceOp> labels =
-        unclashedLabels(scene, PixelRect{0, 0, width, height}, storyBox);
+        unclashedLabels(scene, figureCalls(scene), PixelRect{0, 0, width, height}, storyBox);
     clearDrawing(cv, WindowSizes{width, height, 0});
     for (std::int32_t y = margin / 2; const std::string& line : lines) {
         cv.textOut(margin, y, line);
@@ -154,6 +175,8 @@ void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const 
         space.fix(PixelRect{taken.x - shift.x, taken.y - shift.y, taken.w, taken.h});
     for (const SceneLabel& l : scene.labels)
         space.place(l.box); // the lengths stay where the pass wrote them
+    for (const PixelRect& b : textBoxes(drawn))
+        space.place(b); // and a sketch's own texts
     for (const Arrow& a : arrows) {
         space.fix(arrowBox(a));
         for (std::size_t i = 1; i < a.size(); ++i)
@@ -170,21 +193,26 @@ void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_
     // every side.
     const WindowSizes window{width, height + 40, 0};
     Scene scene = recordTask(figure, {windowBox(window), {}, window}, target, loesung);
+    if (scene.calls.empty())
+        return;
+    const PixelRect area{0, 0, width, height};
+    const TPoint shift = centringOffset(scene.bounds, area);
+    // A small area crowds the window's labels: one that runs into another
+    // moves, in the scene's own pixels, before the arrows keep clear of it.
+    std::vector<SurfaceOp> calls(figureCalls(scene).begin(), figureCalls(scene).end());
+    for (SurfaceOp& op : unclashedLabels(scene, std::span(calls).subspan(1),
+                                         {-shift.x, -shift.y, width, height}, {}))
+        calls.push_back(std::move(op));
     const std::vector<Arrow> arrows = practiceArrows(scene, target.surface.scale());
     RecordingSurface drawnArrows(target.surface);
     for (const Arrow& a : arrows)
         drawnArrows.polyline(a);
-    std::vector<SurfaceOp> calls = scene.calls;
     for (SurfaceOp& op : drawnArrows.take())
         calls.push_back(std::move(op));
-    if (calls.empty())
-        return;
-    const PixelRect area{0, 0, width, height};
-    const TPoint shift = centringOffset(scene.bounds, area);
     drawCalls(std::span(calls).first(1), target.surface); // the clearing reaches past every edge
     drawCalls(std::span(calls).subspan(1), target.surface, shift);
     if (names != nullptr)
-        drawPointNames(scene, std::span(scene.calls).subspan(1), *names, arrows, area, {}, shift,
+        drawPointNames(scene, figureCalls(scene).subspan(1), *names, arrows, area, {}, shift,
                        target.surface);
 }
 

@@ -52,27 +52,32 @@ std::string presentPractice(const TTriangle& figure, std::int32_t width, std::in
                             const DrawingTarget& target, const Solution& sol,
                             const PracticeView& view, const std::string& story = {});
 
+// The scene's label calls, each where the pass wrote it unless it runs into a
+// label written before it or into taken (a story's lines): then at the free
+// place of the area nearest to it, clear of the markers and texts of drawn
+// (the figure's calls, without a clearing: a sketch may write texts of its
+// own) and the other labels. The scene's label boxes follow, for what is
+// placed after.
+std::vector<SurfaceOp> unclashedLabels(Scene& scene, std::span<const SurfaceOp> drawn,
+                                       const PixelRect& area, const PixelRect& taken);
+
 // The page's drawing of a task without a hint, onto the target's area of width
 // by height pixels: the window's pass (presentTask) fitted with the window's
 // margin of 20 on every side, the parallels of a figure of three rays marked
 // by arrows as practice mode marks them, and every call but the clearing one
 // moved so that the figure's points stand in the middle of the area. It moves
-// what it has drawn, so that the figure is the window's to the pixel.
-// The scene's label calls, each where the pass wrote it unless it runs into a
-// label written before it or into taken (a story's lines): then at the free
-// place of the area nearest to it, clear of the figure's markers and the
-// other labels. The scene's label boxes follow, for what is placed after.
-std::vector<SurfaceOp> unclashedLabels(Scene& scene, const PixelRect& area, const PixelRect& taken);
-
-// With names, the points are named after that, as practice mode names them.
+// what it has drawn, so that the figure is the window's to the pixel, but
+// for a label that runs into one written before it (a small area crowds
+// them), which moves as unclashedLabels moves it. With names, the points are
+// named after that, as practice mode names them.
 void presentCentredTask(const TTriangle& figure, std::int32_t width, std::int32_t height,
                         const DrawingTarget& target, std::string& loesung,
                         const Solution* names = nullptr);
 
-// Names the points of a drawn scene (placePointNames), clear of the lines and
-// markers of drawn (its calls without the clearing), of its labels and
-// arrows, of taken (a story's lines) and of the area's edge; the scene was
-// drawn moved by shift, and so are the names.
+// Names the points of a drawn scene (placePointNames), clear of the lines,
+// markers and texts of drawn (its calls before the labels, without the
+// clearing), of its labels and arrows, of taken (a story's lines) and of the
+// area's edge; the scene was drawn moved by shift, and so are the names.
 void drawPointNames(const Scene& scene, std::span<const SurfaceOp> drawn, const Solution& sol,
                     std::span<const Arrow> arrows, const PixelRect& area, const PixelRect& taken,
                     TPoint shift, DrawingSurface& cv);

@@ -1,13 +1,17 @@
 #include "exercise/draw/presentation.h"
 
+#include <algorithm>
+
 namespace strahlen {
 
 namespace {
 
 // Fits, centres and clears where the layout says so, draws and labels; the
-// scene without its calls, which only a recording keeps.
+// scene without its calls, which only a recording (recording, where the
+// target draws into one) keeps.
 Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layout,
-                      const DrawingTarget& target, std::string& loesung) {
+                      const DrawingTarget& target, std::string& loesung,
+                      const RecordingSurface* recording = nullptr) {
     figure->cv = &target.surface;
     figure->separator = target.separator;
     figure->fitto(layout.box.W, layout.box.H);
@@ -20,6 +24,8 @@ Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layou
     figure->show();
     if (target.sketch != nullptr)
         target.sketch(*figure, target.surface);
+    // What the sketch wrote, its texts too, belongs to the figure.
+    const std::size_t labelsFrom = recording != nullptr ? recording->ops().size() : 0;
 
     std::vector<SceneLabel> labels;
     labels.reserve(static_cast<std::size_t>((2 * figure->nbeam - 1) * figure->nfactor));
@@ -38,7 +44,7 @@ Scene fitDrawAndLabel(std::unique_ptr<TTriangle> figure, const PassLayout& layou
 
     figure->cv = nullptr;
     const PixelRect bounds = figure->bounds();
-    return Scene{std::move(*figure), layout.box, bounds, std::move(labels), {}};
+    return Scene{std::move(*figure), layout.box, bounds, std::move(labels), {}, labelsFrom};
 }
 
 } // namespace
@@ -70,29 +76,19 @@ Scene presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window,
 Scene recordTask(const TTriangle& figure, const PassLayout& layout, const DrawingTarget& target,
                  std::string& loesung) {
     RecordingSurface recording(target.surface);
-    Scene scene = fitDrawAndLabel(std::make_unique<TTriangle>(figure), layout,
-                                  {recording, target.separator, target.sketch}, loesung);
+    Scene scene =
+        fitDrawAndLabel(std::make_unique<TTriangle>(figure), layout,
+                        {recording, target.separator, target.sketch}, loesung, &recording);
     scene.calls = recording.take();
     return scene;
 }
 
-namespace {
-
-std::size_t firstLabel(const Scene& scene) {
-    std::size_t i = 0;
-    while (i < scene.calls.size() && scene.calls[i].kind != SurfaceOp::Kind::Text)
-        ++i;
-    return i;
-}
-
-} // namespace
-
 std::span<const SurfaceOp> figureCalls(const Scene& scene) {
-    return std::span(scene.calls).first(firstLabel(scene));
+    return std::span(scene.calls).first(std::min(scene.labelsFrom, scene.calls.size()));
 }
 
 std::span<const SurfaceOp> labelCalls(const Scene& scene) {
-    return std::span(scene.calls).subspan(firstLabel(scene));
+    return std::span(scene.calls).subspan(std::min(scene.labelsFrom, scene.calls.size()));
 }
 
 void drawCalls(std::span<const SurfaceOp> calls, DrawingSurface& surface, TPoint offset) {

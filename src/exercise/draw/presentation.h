@@ -79,6 +79,9 @@ struct Scene {
     // Every drawing call in order, where the pass drew into a recording; the
     // window's pass draws straight onto its image and keeps none.
     std::vector<SurfaceOp> calls;
+    // Where the labels' calls begin: before them the figure's and its
+    // sketch's, the sketch's own texts among them.
+    std::size_t labelsFrom = 0;
 };
 
 // How the pass lays a figure out: the box it fits it into, where the fitted
@@ -110,9 +113,9 @@ Scene presentTask(std::unique_ptr<TTriangle> figure, const WindowSizes& window,
 Scene recordTask(const TTriangle& figure, const PassLayout& layout, const DrawingTarget& target,
                  std::string& loesung);
 
-// A recorded scene's calls before its labels (the figure's lines and markers,
-// after the clearing where there is one), and the labels' own, which come
-// last: what a front end adds goes between them.
+// A recorded scene's calls before its labels (the clearing where there is
+// one, the figure's lines and markers and its sketch, texts included), and
+// the labels' own, which come last: what a front end adds goes between them.
 std::span<const SurfaceOp> figureCalls(const Scene& scene);
 std::span<const SurfaceOp> labelCalls(const Scene& scene);
 

@@ -1,6 +1,7 @@
 #include "exercise/kinds/converse_drawing.h"
 
 #include "exercise/draw/occupied_space.h"
+#include "exercise/draw/story_text.h"
 #include "exercise/kinds/converse_sheet.h"
 #include "figure/number_text.h"
 
@@ -77,7 +78,8 @@ PixelRect placeName(const OccupiedSpace& space, Vec at, Vec preferred, int w, in
 
 // The label box centred between a and b, moved along a to b where it would
 // cover a label already placed: the nearest free place within the middle
-// part of the piece, else the nearest free place at all, else the middle.
+// part of the piece, else the free place of the area nearest to the middle
+// (a crowded figure on a phone), else the middle.
 PixelRect settledLabel(const OccupiedSpace& space, TPoint a, TPoint b, int w, int h) {
     const PixelRect middle = labelBox(a, b, w, h);
     const Clearance clear{0, 1, 0};
@@ -94,10 +96,7 @@ PixelRect settledLabel(const OccupiedSpace& space, TPoint a, TPoint b, int w, in
             if (space.free(box, clear))
                 return box;
         }
-    // A crowded figure: the nearest place free of every text, rather than on one.
-    if (const std::optional<PixelRect> free = space.nearestFree(centreOf(middle), w, h))
-        return *free;
-    return middle;
+    return space.nearestFree(centreOf(middle), w, h).value_or(middle);
 }
 
 // The drawing of one converse task, step by step: the texts measured, the
@@ -296,15 +295,18 @@ std::string presentConverse(const ConverseTask& task, const PixelRect& area,
                             const WindowSizes& window, const DrawingTarget& target) {
     clearDrawing(target.surface, window);
     DrawingSurface& surface = target.surface;
-    // The question in its two short lines, which fit a phone's width.
+    // The question in its two short lines, each broken again where it is
+    // wider than the area (a phone's, in the page's font).
     const int margin = surface.scaled(8);
     int below = margin;
     const std::string lines = converseQuestionLines(task);
     for (std::size_t start = 0; start <= lines.size();) {
         const std::size_t end = std::min(lines.find('\n', start), lines.size());
-        const std::string line = lines.substr(start, end - start);
-        surface.textOut(area.x + margin, area.y + below, line);
-        below += surface.textHeight(line);
+        for (const std::string& line :
+             storyLines(surface, lines.substr(start, end - start), area.w - 2 * margin)) {
+            surface.textOut(area.x + margin, area.y + below, line);
+            below += surface.textHeight(line);
+        }
         start = end + 1;
     }
     below += surface.scaled(4);

@@ -266,9 +266,40 @@ TEST(ParallelArrows, GrowWithTheScale) {
         EXPECT_NEAR(tipToEnd(scale), 1.5 * 5 * scale / 100.0, 1.5) << scale << " %";
 }
 
+PixelRect boxOf(const SurfaceOp& text) {
+    return {text.x1, text.y1, text.w, text.h};
+}
+
+// Where the page's calls are not the window's: each call must be the same,
+// but for a label that ran into a label before it in the window's drawing,
+// which the page writes elsewhere, clear of those before it.
+std::vector<std::size_t> differingCalls(const std::vector<SurfaceOp>& window,
+                                        const std::vector<SurfaceOp>& page) {
+    std::vector<std::size_t> out;
+    std::vector<PixelRect> before;
+    for (std::size_t i = 0; i < window.size() && i < page.size(); ++i) {
+        const SurfaceOp& w = window[i];
+        const SurfaceOp& p = page[i];
+        if (w.kind == Kind::Text && p.kind == Kind::Text && w.text == p.text && w.w == p.w &&
+            w.h == p.h) {
+            const auto meets = [&](const PixelRect& b) {
+                return std::any_of(before.begin(), before.end(),
+                                   [&](const PixelRect& o) { return overlaps(b, o); });
+            };
+            if (!(w == p) && (!meets(boxOf(w)) || meets(boxOf(p))))
+                out.push_back(i);
+            before.push_back(boxOf(p));
+        } else if (!(w == p)) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
 // The page's drawing without a hint is the window's, every call but the
 // clearing one moved by one shift that puts the points' markers in the middle
-// of the area: in any area, of a phone, of full HD, an odd one.
+// of the area: in any area, of a phone, of full HD, an odd one. A label that
+// the small area crowds onto another moves.
 TEST(PageDrawing, IsTheWindowsCentredInTheArea) {
     const struct {
         int width, height;
@@ -280,7 +311,7 @@ TEST(PageDrawing, IsTheWindowsCentredInTheArea) {
                                    ", seed " + std::to_string(seed);
             EXPECT_EQ(d.pageLine, d.windowLine) << at;
             ASSERT_GE(d.page.size(), d.window.size()) << at;
-            EXPECT_TRUE(std::equal(d.window.begin(), d.window.end(), d.page.begin())) << at;
+            EXPECT_EQ(differingCalls(d.window, d.page), std::vector<std::size_t>{}) << at;
             int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
             for (std::size_t i = 1; i < d.page.size(); ++i)
                 if (d.page[i].kind == Kind::Rectangle) {
@@ -467,6 +498,108 @@ TEST(WordProblemPractice, SketchesNeverReachTheStory) {
             }
         }
     }
+}
+
+// Where the test's sketch writes a text of its own: over the first label.
+PixelRect sketchTextAt;
+void sketchWithAText(const TTriangle&, DrawingSurface& surface) {
+    surface.textOut(sketchTextAt.x, sketchTextAt.y, "Sonne");
+}
+
+// A sketch's own text stays where the sketch wrote it, in practice and on the
+// page; the label it covers moves off it and the points' names keep clear.
+TEST(SketchTexts, StayAndTheLabelsAndNamesKeepOffThem) {
+    FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const PracticeTask task(anyType(seed));
+        const TTriangle figure = *buildTask(task.recipe());
+        for (const bool page : {false, true}) {
+            const WindowSizes window{360, 444 + 40, 0};
+            const FitBox box{560, 360};
+            const PassLayout layout = page ? PassLayout{windowBox(window), {}, window}
+                                           : PassLayout{box, fitPixels(20, 20, box), {}};
+            std::string line;
+            const Scene plain = recordTask(figure, layout, {surface, ","}, line);
+            ASSERT_FALSE(plain.labels.empty());
+            sketchTextAt = plain.labels.front().box;
+            surface.clear();
+            const DrawingTarget target{surface, ",", sketchWithAText};
+            if (page)
+                presentCentredTask(figure, 360, 444, target, line, &task.solution());
+            else
+                presentPractice(figure, 600, 400, target, task.solution(), PracticeView{});
+            std::vector<PixelRect> texts;
+            TPoint at;
+            for (const SurfaceOp& op : surface.ops())
+                if (op.kind == Kind::Text) {
+                    texts.push_back(boxOf(op));
+                    if (op.text == "Sonne")
+                        at = {op.x1, op.y1};
+                }
+            const std::string name = taskNumber(task.recipe()) + (page ? " on the page" : "");
+            if (!page) {
+                EXPECT_EQ(at, (TPoint{sketchTextAt.x, sketchTextAt.y})) << name;
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(overlaps(texts[i], texts[j]))
+                        << name << ": texts " << i << ", " << j;
+        }
+    }
+}
+
+// A word problem's figure gives up height to its story only where its
+// drawing would reach the story: a drawing that stays clear of it below is
+// fitted into the whole room beneath the story, each of its markers where
+// the pass puts it for that room.
+TEST(WordProblemPractice, TheFigureFillsTheRoomBelowTheStory) {
+    FixedTextMetric metric;
+    RecordingSurface surface(metric);
+    constexpr int kWidth = 600, kHeight = 400, kMargin = 20;
+    const auto firstMarker = [](std::span<const SurfaceOp> ops) {
+        return *std::find_if(ops.begin(), ops.end(),
+                             [](const SurfaceOp& op) { return op.kind == Kind::Rectangle; });
+    };
+    int checked = 0;
+    for (const TaskKind& kind : taskKinds()) {
+        if (!onFigureModel(kind))
+            continue;
+        TaskSelection selection;
+        selection.types.typen[1] = kind.type;
+        selection.types.anzahl = 1;
+        ProgramRandom random(static_cast<std::uint64_t>(kind.type) + 7);
+        for (int n = 0; n < 40; ++n) {
+            GeneratorTrace made;
+            generateTask(selection, random, &made);
+            const PracticeTask task(made.recipe);
+            presentPractice(*buildTask(made.recipe), kWidth, kHeight, {surface, ","},
+                            task.solution(), PracticeView{{}, {}, false},
+                            storyOf(made.recipe, ",").story);
+            const std::vector<SurfaceOp> ops = surface.take();
+            std::size_t i = 1; // after the clearing frame, the story's lines
+            int top = 0;
+            for (; i < ops.size() && ops[i].kind == Kind::Text; ++i)
+                top += ops[i].h + 2;
+            int highest = INT_MAX;
+            for (std::size_t k = i; k < ops.size(); ++k) {
+                highest = std::min(highest, ops[k].kind == Kind::Polyline ? INT_MAX : ops[k].y1);
+                for (const TPoint& p : ops[k].points)
+                    highest = std::min(highest, p.y);
+            }
+            if (highest <= kMargin / 2 + top + 4 + 4)
+                continue; // lowered, or close to it
+            ++checked;
+            const FitBox room{kWidth - 2 * kMargin, kHeight - 2 * kMargin - top};
+            std::string line;
+            const Scene whole = recordTask(*buildTask(made.recipe),
+                                           {room, fitPixels(kMargin, kMargin + top, room), {}},
+                                           {surface, ",", kind.rules->sketch}, line);
+            EXPECT_EQ(firstMarker(std::span(ops).subspan(i)), firstMarker(whole.calls))
+                << kind.name << " " << taskNumber(made.recipe);
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 } // namespace
