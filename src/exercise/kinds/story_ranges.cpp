@@ -44,6 +44,7 @@ constexpr StoryRange kRanges[] = {
     {"kirchturm", "Messlatte", 1.5, 3, "m"},
     {"kirchturm", "Abstand zwischen Auge und Messlatte", 1, 8, "m"},
     {"kirchturm", "Abstand zwischen Messlatte und Turm", 10, 200, "m"},
+    {"kirchturm", "Abstand zwischen Auge und Turm", 16, 200, "m"},
 };
 
 // A length of the story in the unit its table row names.
