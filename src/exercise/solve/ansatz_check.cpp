@@ -296,9 +296,12 @@ std::string mixedUnits(const Figure& f, const ReadAnsatz& a, const Reading& r, i
     return {};
 }
 
-// One reading of the numbers judged: its verdict, or a mistake.
+// One reading of the numbers judged: its verdict, or a mistake and how plain
+// it is (as mistakeOf orders them; units mixed the plainest).
 AnsatzCheck judgeReading(const Figure& f, const ReadAnsatz& a, Reading& r,
-                         const std::vector<Choice>& picked, char letter, bool* held) {
+                         const std::vector<Choice>& picked, char letter, bool* held,
+                         int* plainness) {
+    *plainness = 0;
     // The unit the pupil reckons in: that of most bare numbers, the task's on a tie.
     int common = 0, most = 0;
     for (const Choice& c : picked) {
@@ -321,12 +324,14 @@ AnsatzCheck judgeReading(const Figure& f, const ReadAnsatz& a, Reading& r,
     if (mixed) {
         Reading same = r;
         std::fill(same.shifts.begin(), same.shifts.end(), common);
-        if (holdsInShape(f, a, same))
+        if (holdsInShape(f, a, same)) {
+            *plainness = -1;
             return {AnsatzVerdict::Falsch, mixedUnits(f, a, r, common), {}};
+        }
     }
     const bool here = holdsHere(f, a, r);
     *held = *held || here;
-    return {AnsatzVerdict::Falsch, mistakeOf(f, a, r, here), {}};
+    return {AnsatzVerdict::Falsch, mistakeOf(f, a, r, here, plainness), {}};
 }
 
 // Each side's degree in lengths, or nullopt where a sum adds terms of
@@ -420,16 +425,20 @@ AnsatzCheck judgeReadings(const Figure& f, const ReadAnsatz& a,
     std::vector<std::size_t> at(a.atoms.size(), 0);
     std::vector<Choice> picked(a.atoms.size());
     AnsatzCheck best{AnsatzVerdict::NichtLesbar, "", {}};
+    int bestPlainness = 0;
     std::optional<Reading> unexplained; // the first wrong reading without a named mistake
     while (work.readings < kAnsatzMaxReadings) {
         ++work.readings;
         for (std::size_t i = 0; i < at.size(); ++i)
             picked[i] = choices[i][at[i]];
-        const AnsatzCheck c = judgeReading(f, a, r, picked, letter, held);
+        int plainness = 0;
+        const AnsatzCheck c = judgeReading(f, a, r, picked, letter, held, &plainness);
         if (c.verdict == AnsatzVerdict::Falsch && c.reason.empty() && !unexplained)
             unexplained = r;
-        if (rank(c) < rank(best))
+        if (rank(c) < rank(best) || (rank(c) == rank(best) && plainness < bestPlainness)) {
             best = c;
+            bestPlainness = plainness;
+        }
         if (rank(best) == 0)
             break;
         std::size_t i = 0;

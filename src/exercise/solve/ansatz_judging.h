@@ -110,8 +110,11 @@ AnsatzCheck judgeByValue(const Figure& f, const ReadAnsatz& a, char letter,
 
 // Why a relation read in segments is wrong, as a teacher says it; held says
 // whether it holds for this figure's numbers all the same. Empty where none of
-// the typical mistakes explains it.
-std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held);
+// the typical mistakes explains it. plainness orders the mistakes from the one
+// a pupil most likely made (0), so that of two readings of the same numbers
+// the plainer mistake is named.
+std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held,
+                      int* plainness);
 // A reason for a wrong relation that mistakeOf has none for: one length in
 // place of another that makes it true, else what the theorems relate. Never
 // empty. Dearer than mistakeOf, so asked once, for relations of at most

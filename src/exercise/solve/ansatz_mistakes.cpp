@@ -306,22 +306,33 @@ std::string turnedText(const ReadAnsatz& a) {
            ", nicht " + sideText(a, 1);
 }
 
-std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held) {
+std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held,
+                      int* plainness) {
     Four p{};
     std::string reason;
+    int rank = 0;
     if (proportion(a, r, &p)) {
         reason = notFromZ(f, p, held);
-        if (!reason.empty())
+        if (!reason.empty()) {
+            *plainness = 0;
             return reason;
-        for (auto* named : {&turnedOver, &wrongParallel, &mixedSides, &otherRay, &innerOuter})
+        }
+        for (auto* named : {&turnedOver, &wrongParallel, &mixedSides, &otherRay, &innerOuter}) {
+            ++rank;
             if (reason = named(f, p); !reason.empty())
                 break;
+        }
     }
     // One side turned over in any form, "a : (a + 95) = 90 : 15".
-    if (reason.empty() && holdsInShape(f, a, r, true) && !holdsAlways(a, r, true))
+    if (reason.empty() && holdsInShape(f, a, r, true) && !holdsAlways(a, r, true)) {
         reason = turnedText(a);
-    if (reason.empty())
+        rank = 1;
+    }
+    if (reason.empty()) {
         reason = acrossRays(f, a, r);
+        rank = 6;
+    }
+    *plainness = reason.empty() ? 7 : rank;
     if (!held)
         return reason;
     const std::string lucky = "stimmt hier nur zufällig";
