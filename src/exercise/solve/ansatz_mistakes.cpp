@@ -230,19 +230,68 @@ bool linear(const ReadAnsatz& a) {
     return true;
 }
 
+// The atoms of a sum or difference of lengths; false where a product or a
+// quotient is inside it.
+bool sumAtoms(const ReadAnsatz& a, int n, std::vector<int>* atoms) {
+    const AnsatzNode& node = a.nodes[static_cast<std::size_t>(n)];
+    switch (node.op) {
+    case AnsatzNode::Op::Atom:
+        atoms->push_back(node.atom);
+        return true;
+    case AnsatzNode::Op::Neg:
+        return sumAtoms(a, node.a, atoms);
+    case AnsatzNode::Op::Add:
+    case AnsatzNode::Op::Sub:
+        return sumAtoms(a, node.a, atoms) && sumAtoms(a, node.b, atoms);
+    default:
+        return false;
+    }
+}
+
 // A sum of pieces of different rays, or with a parallel's piece: a sum puts
-// together the pieces of one ray only.
+// together the pieces of one ray only. In a relation of sums alone every
+// length is a term; elsewhere each bracketed sum is looked at, where the
+// pieces of one parallel may add up.
 std::string acrossRays(const Figure& f, const ReadAnsatz& a, const Reading& r) {
-    if (!linear(a))
-        return {};
     const std::string rule = ": eine Summe setzt nur Stücke eines Strahls zusammen";
-    for (std::size_t i = 0; i < r.ids.size(); ++i) {
-        if (isParallel(f, r.ids[i]))
-            return nameOf(f, r.ids[i]) + " liegt auf einer Parallele, nicht auf einem Strahl" +
-                   rule;
-        if (i > 0 && seg(f, r.ids[i]).ray != seg(f, r.ids[0]).ray)
-            return nameOf(f, r.ids[0]) + " und " + nameOf(f, r.ids[i]) +
-                   " liegen auf verschiedenen Strahlen" + rule;
+    const auto across = [&](const std::vector<int>& atoms, bool parallelsApart) -> std::string {
+        int first = -1;
+        bool rays = false, parallels = false;
+        for (int i : atoms) {
+            const int id = r.ids[static_cast<std::size_t>(i)];
+            if (id < 0)
+                continue;
+            if (isParallel(f, id)) {
+                if (parallelsApart || rays)
+                    return nameOf(f, id) + " liegt auf einer Parallele, nicht auf einem Strahl" +
+                           rule;
+                parallels = true;
+                continue;
+            }
+            if (parallels)
+                return nameOf(f, id) + " liegt auf einem Strahl, die anderen Stücke auf einer " +
+                       "Parallele" + rule;
+            rays = true;
+            if (first < 0)
+                first = id;
+            else if (seg(f, id).ray != seg(f, first).ray)
+                return nameOf(f, first) + " und " + nameOf(f, id) +
+                       " liegen auf verschiedenen Strahlen" + rule;
+        }
+        return {};
+    };
+    if (linear(a)) {
+        std::vector<int> all(r.ids.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<int>(i);
+        return across(all, true);
+    }
+    for (int n = 0; n < static_cast<int>(a.nodes.size()); ++n) {
+        const AnsatzNode::Op op = a.nodes[static_cast<std::size_t>(n)].op;
+        std::vector<int> atoms;
+        if ((op == AnsatzNode::Op::Add || op == AnsatzNode::Op::Sub) && sumAtoms(a, n, &atoms))
+            if (std::string reason = across(atoms, false); !reason.empty())
+                return reason;
     }
     return {};
 }
