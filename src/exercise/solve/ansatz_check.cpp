@@ -487,9 +487,23 @@ int reckoningExponent(const TTriangle& fig, const ReadAnsatz& read) {
 } // namespace
 } // namespace ansatz
 
+namespace ansatz {
+namespace {
+AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
+                        std::string_view found, bool bracketsPut);
+}
+} // namespace ansatz
+
 AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
                         std::string_view found) {
-    using namespace ansatz;
+    return ansatz::judgeAnsatz(sol, letter, read, found, false);
+}
+
+namespace ansatz {
+namespace {
+// bracketsPut: read is already the pupil's Ansatz with the brackets put in.
+AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
+                        std::string_view found, bool bracketsPut) {
     if (!read.ok)
         return {AnsatzVerdict::NichtLesbar, read.reason, read.work};
     const TTriangle& fig = sol.figure();
@@ -546,12 +560,27 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
         if (rank(byValue) <= 2 || !everyNumberFits)
             best = byValue;
     }
+    // Brackets left out, where the Ansatz with them is right; the second
+    // judging shares the first one's bound on readings.
+    if (best.verdict == AnsatzVerdict::Falsch && !bracketsPut) {
+        ReadAnsatz fixed;
+        std::string why;
+        if (withBrackets(read, &fixed, &why)) {
+            fixed.work = work;
+            const AnsatzCheck meant = judgeAnsatz(sol, letter, fixed, found, true);
+            work = meant.work;
+            if (meant.verdict == AnsatzVerdict::Richtig)
+                best = {AnsatzVerdict::Falsch, why, {}};
+        }
+    }
     // "falsch" always says why.
     if (best.verdict == AnsatzVerdict::Falsch && best.reason.empty())
         best.reason = unexplained(read);
     best.work = work;
     return best;
 }
+} // namespace
+} // namespace ansatz
 
 AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
                         std::string_view found) {

@@ -122,6 +122,12 @@ std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bo
 inline constexpr std::size_t kRepairedAtoms = 12;
 std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r);
 
+// The Ansatz with the brackets that a pupil leaves out put in: a side
+// x : y + z read as x : (y + z), z + x : y as (z + x) : y; the reason says
+// how it reads as written ("Klammern fehlen: a : a + 95 heißt (a : a) + 95,
+// gemeint ist a : (a + 95)"). False where no side reads so.
+bool withBrackets(const ReadAnsatz& a, ReadAnsatz* fixed, std::string* reason);
+
 // A side of the Ansatz as the pupil wrote it, brackets where needed ("(a + 95)
 // : a"); turned, the quotient the other way round.
 std::string sideText(const ReadAnsatz& a, int side, bool turned = false);

@@ -390,6 +390,46 @@ std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bo
     return lucky + " – " + reason;
 }
 
+bool withBrackets(const ReadAnsatz& a, ReadAnsatz* fixed, std::string* reason) {
+    *fixed = a;
+    reason->clear();
+    const auto product = [](AnsatzNode::Op op) {
+        return op == AnsatzNode::Op::Mul || op == AnsatzNode::Op::Div;
+    };
+    for (int side = 0; side < 2; ++side) {
+        const int n = a.side[side];
+        const AnsatzNode& sum = a.nodes[static_cast<std::size_t>(n)];
+        if (sum.op != AnsatzNode::Op::Add && sum.op != AnsatzNode::Op::Sub)
+            continue;
+        const AnsatzNode &left = a.nodes[static_cast<std::size_t>(sum.a)],
+                         &right = a.nodes[static_cast<std::size_t>(sum.b)];
+        AnsatzNode &top = fixed->nodes[static_cast<std::size_t>(n)], inner = sum;
+        // As written, the product bracketed: its text is a head or a tail of the side's.
+        const std::string whole = nodeText(a, n);
+        std::string read;
+        if (product(left.op)) {
+            // x : y + z, meant as x : (y + z)
+            inner = {sum.op, left.b, sum.b, -1};
+            top = {left.op, left.a, sum.a, -1};
+            fixed->nodes[static_cast<std::size_t>(sum.a)] = inner;
+            const std::size_t head = nodeText(a, sum.a).size();
+            read.append(1, '(').append(whole, 0, head).append(1, ')').append(whole, head);
+        } else if (product(right.op)) {
+            // z + x : y, meant as (z + x) : y
+            inner = {sum.op, sum.a, right.a, -1};
+            top = {right.op, sum.b, right.b, -1};
+            fixed->nodes[static_cast<std::size_t>(sum.b)] = inner;
+            const std::size_t head = whole.size() - nodeText(a, sum.b).size();
+            read.append(whole, 0, head).append(1, '(').append(whole, head).append(1, ')');
+        } else {
+            continue;
+        }
+        *reason += std::string(reason->empty() ? "Klammern fehlen: " : "; ") + nodeText(a, n) +
+                   " heißt " + read + ", gemeint ist " + nodeText(*fixed, n);
+    }
+    return !reason->empty();
+}
+
 std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r) {
     // One length in place of another that makes it true: the first, atom by atom.
     if (r.ids.size() <= kRepairedAtoms) {

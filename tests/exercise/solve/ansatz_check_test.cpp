@@ -300,6 +300,21 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'b', "b : 20 cm = 90 cm : 15 cm", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'b', "b : 0,2 m = 90 cm : 15 cm", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'b', "b : 20 cm = 90 m : 15 cm", V::Falsch, "90 m"},
+        // Equal rays: 66 is ZA* and ZB*, 29,3 is ZB. The reading with the
+        // plainer mistake is named, not pieces of two rays mixed.
+        {"X21R-00GC-SR8", 'c', "c : 78 = 66 : 29,3", V::Falsch,
+         "eine Seite ist umgedreht: zu c : A*B* passt ZB : ZB*, nicht ZB* : ZB"},
+        // ZB + AA' is as long as ZA' here, but a sum keeps to one ray.
+        {"X21R-00GC-SR8", 'd', "d : 78 = (29,3 + 58,7) : 66", V::Falsch,
+         "ZB und AA' liegen auf verschiedenen Strahlen: eine Summe setzt nur Stücke eines "
+         "Strahls zusammen"},
+        {"X21R-00GC-SR8", 'd', "d : 78 = (ZB + AA') : ZA*", V::Falsch,
+         "stimmt hier nur zufällig – ZB und AA' liegen auf verschiedenen Strahlen"},
+        // Brackets left out: a : a + 95 is (a : a) + 95.
+        {"X001-0V4P-MK0", 'a', "a : a+95 = 15 : 90", V::Falsch,
+         "Klammern fehlen: a : a + 95 heißt (a : a) + 95, gemeint ist a : (a + 95)"},
+        {"X001-0V4P-MK0", 'a', "a + 95 / a = 90 / 15", V::Falsch,
+         "Klammern fehlen: a + 95 : a heißt a + (95 : a), gemeint ist (a + 95) : a"},
     };
     for (const TaskAnsatz& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));
