@@ -582,9 +582,93 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
 } // namespace
 } // namespace ansatz
 
+namespace {
+
+// The next equation of a pupil's working, up to "⇒" or "=>"; rest is what
+// follows the arrow, or nullopt after the last one.
+std::string_view nextEquation(std::string_view& rest, bool* more) {
+    const std::size_t arrow = std::min(rest.find("\u21d2"), rest.find("=>"));
+    const std::string_view part = rest.substr(0, arrow);
+    *more = arrow != std::string_view::npos;
+    rest = *more ? rest.substr(arrow + (rest[arrow] == '=' ? 2 : 3)) : std::string_view{};
+    return part;
+}
+
+// A length's letter against a number alone, "b = 120".
+bool resultLine(const ReadAnsatz& a) {
+    const auto kind = [&](int side) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[side])];
+        return n.op == AnsatzNode::Op::Atom ? a.atoms[static_cast<std::size_t>(n.atom)].kind
+                                            : AnsatzAtom::Kind::Points;
+    };
+    const AnsatzAtom::Kind x = kind(0), y = kind(1);
+    return (x == AnsatzAtom::Kind::Letter && y == AnsatzAtom::Kind::Number) ||
+           (x == AnsatzAtom::Kind::Number && y == AnsatzAtom::Kind::Letter);
+}
+
+std::string trimmed(std::string_view s) {
+    const std::size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
+}
+
+} // namespace
+
 AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
                         std::string_view found) {
-    return judgeAnsatz(sol, letter, readAnsatz(text), found);
+    // The Ansatz is the first equation; what a pupil writes after "⇒" is its
+    // working ("b : 20 = 90 : 15 ⇒ b = 120", a rounded result with "≈"), each
+    // line judged as well, all within one bound on tokens and readings.
+    bool more = false;
+    std::string_view rest = text;
+    const AnsatzCheck first =
+        judgeAnsatz(sol, letter, readAnsatz(nextEquation(rest, &more)), found);
+    if (!more || first.verdict == AnsatzVerdict::Falsch ||
+        first.verdict == AnsatzVerdict::NichtLesbar)
+        return first;
+    AnsatzWork work = first.work;
+    while (more) {
+        // A remark after ";" is no equation: "b ≈ 31,3; mit den genauen Längen 31,2".
+        const std::string_view part = nextEquation(rest, &more);
+        const std::string line = trimmed(part.substr(0, part.find(';')));
+        const std::string_view approx = "\u2248";
+        std::string equation;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (std::string_view(line).substr(i, approx.size()) == approx) {
+                equation += '=';
+                i += approx.size() - 1;
+            } else {
+                equation += line[i];
+            }
+        ReadAnsatz read = readAnsatz(equation);
+        std::string reason;
+        if (work.tokens + read.work.tokens > kAnsatzMaxTokens) {
+            reason.append("zu lang: höchstens ")
+                .append(std::to_string(kAnsatzMaxTokens))
+                .append(" Zeichen und Längen");
+            return {AnsatzVerdict::NichtLesbar, reason, work};
+        }
+        work.tokens += read.work.tokens;
+        work.depth = std::max(work.depth, read.work.depth);
+        // The result itself is the answer field's to judge, as the shown
+        // numbers round it.
+        if (read.ok && resultLine(read))
+            continue;
+        read.work.readings = work.readings;
+        const AnsatzCheck c = judgeAnsatz(sol, letter, read, found);
+        work.readings = c.work.readings;
+        if (c.verdict == AnsatzVerdict::NichtLesbar) {
+            reason.append("nach „⇒“: ").append(c.reason);
+            return {c.verdict, reason, work};
+        }
+        if (c.verdict == AnsatzVerdict::Falsch) {
+            reason.append("der Ansatz stimmt, aber „").append(line).append("“ nicht: ");
+            reason.append(c.reason);
+            return {c.verdict, reason, work};
+        }
+    }
+    AnsatzCheck out = first;
+    out.work = work;
+    return out;
 }
 
 } // namespace strahlen

@@ -221,6 +221,48 @@ TEST(AnsatzOfTheSteps, IsRightForEveryGeneratedTask) {
     EXPECT_GT(judged, 1000);
 }
 
+// The Lösungsweg's line of each step, typed back whole with its arrows, its
+// "≈" and its remark on the exact length, is right once the other unknowns
+// are found.
+TEST(AnsatzOfTheSteps, TheWholeWorkedLineIsRight) {
+    ProgramRandom random(2027);
+    const TaskSelection all{auswahl({true, true, true, true, true}), true};
+    int judged = 0;
+    for (int n = 0; n < 200; ++n) {
+        const Solution sol(*generateTask(all, random));
+        std::string letters;
+        for (const auto& u : sol.unknowns())
+            letters += u.letter;
+        for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+            const char letter = sol.letterOf(sol.steps()[i].finds);
+            if (letter == 0)
+                continue;
+            const std::string line =
+                stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Textbook}, ",");
+            const AnsatzCheck c = checkAnsatz(sol, letter, line, letters);
+            EXPECT_EQ(c.verdict, AnsatzVerdict::Richtig)
+                << letter << ": " << line << ": " << c.reason;
+            EXPECT_LE(c.work.tokens, kAnsatzMaxTokens) << line;
+            EXPECT_LE(c.work.readings, kAnsatzMaxReadings) << line;
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 400);
+}
+
+// A chain of arrows, however long, stays within the reader's bounds.
+TEST(AnsatzOfTheSteps, ALongChainOfArrowsIsBounded) {
+    const Solution sol(*buildTask(parseTaskNumber("X001-0V4P-MK0")));
+    std::string text = "b : 20 = 90 : 15";
+    for (int i = 0; i < 2000; ++i)
+        text += " ⇒ b = 120";
+    const AnsatzCheck c = checkAnsatz(sol, 'b', text);
+    EXPECT_EQ(c.verdict, AnsatzVerdict::NichtLesbar);
+    EXPECT_NE(c.reason.find("zu lang"), std::string::npos) << c.reason;
+    EXPECT_LE(c.work.tokens, kAnsatzMaxTokens);
+    EXPECT_LE(c.work.readings, kAnsatzMaxReadings);
+}
+
 // Reading is apart from judging: the structure without a figure.
 TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     const ReadAnsatz r = readAnsatz("ZA* : A′′B′′ = 12,5 / (d + 3.5)");
@@ -310,6 +352,19 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
          "Strahls zusammen"},
         {"X21R-00GC-SR8", 'd', "d : 78 = (ZB + AA') : ZA*", V::Falsch,
          "stimmt hier nur zufällig – ZB und AA' liegen auf verschiedenen Strahlen"},
+        // The pupil's working after the Ansatz, as the Lösungsweg writes it.
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 120", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b',
+         "A'B' : AB = ZA' : ZA ⇒ b : 20 = 90 : 15 ⇒ b = 20 · 90 : 15 ⇒ b = 120", V::Richtig,
+         nullptr},
+        // The result after it is the answer field's to judge; a line on the
+        // way is judged here.
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 => b = 100", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 20 · 15 : 90", V::Falsch,
+         "der Ansatz stimmt, aber „b = 20 · 15 : 90“ nicht"},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90 ⇒ b = 120", V::Falsch, "eine Seite ist umgedreht"},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 20 · 90 :", V::NichtLesbar,
+         "nach „⇒“: am Ende fehlt eine Länge"},
         // Brackets left out: a : a + 95 is (a : a) + 95.
         {"X001-0V4P-MK0", 'a', "a : a+95 = 15 : 90", V::Falsch,
          "Klammern fehlen: a : a + 95 heißt (a : a) + 95, gemeint ist a : (a + 95)"},
