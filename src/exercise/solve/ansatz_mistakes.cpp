@@ -431,18 +431,30 @@ bool withBrackets(const ReadAnsatz& a, ReadAnsatz* fixed, std::string* reason) {
 }
 
 std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r) {
-    // One length in place of another that makes it true: the first, atom by atom.
+    // One length in place of another that makes it true, atom by atom: first
+    // another piece of the same ray or parallel beside the unknown, which the
+    // pupil chose; then any piece; the unknown itself last.
     if (r.ids.size() <= kRepairedAtoms) {
+        const auto sameLine = [&](int x, int y) {
+            const Segment &s = seg(f, x), &t = seg(f, y);
+            return s.kind == t.kind &&
+                   (s.kind == Segment::Kind::Ray ? s.ray == t.ray : s.parallel == t.parallel);
+        };
         Reading q = r;
-        for (std::size_t i = 0; i < r.ids.size(); ++i) {
-            for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id) {
-                q.ids[i] = id;
-                if (id != r.ids[i] && holdsInShape(f, a, q) && !holdsAlways(a, q))
-                    return "statt " + nameOf(f, r.ids[i]) + " gehört hier " + nameOf(f, id) +
-                           " hin";
+        for (int pass = 0; pass < 3; ++pass)
+            for (std::size_t i = 0; i < r.ids.size(); ++i) {
+                if ((r.ids[i] == f.target) != (pass == 2))
+                    continue;
+                for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id) {
+                    if (id == r.ids[i] || (pass == 0 && !sameLine(id, r.ids[i])))
+                        continue;
+                    q.ids[i] = id;
+                    if (holdsInShape(f, a, q) && !holdsAlways(a, q))
+                        return "statt " + nameOf(f, r.ids[i]) + " gehört hier " + nameOf(f, id) +
+                               " hin";
+                }
+                q.ids[i] = r.ids[i];
             }
-            q.ids[i] = r.ids[i];
-        }
     }
     if (linear(a))
         return "so setzen sich die Stücke nicht zusammen: prüfe, welche Stücke eines Strahls "

@@ -365,6 +365,9 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90 ⇒ b = 120", V::Falsch, "eine Seite ist umgedreht"},
         {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 20 · 90 :", V::NichtLesbar,
          "nach „⇒“: am Ende fehlt eine Länge"},
+        // The piece to change is the pupil's choice beside the unknown, on
+        // its own ray, not the unknown itself.
+        {"X001-0V4P-MK0", 'a', "a : (a + 95) = 75 : 90", V::Falsch, "statt AA' gehört hier ZA hin"},
         // Brackets left out: a : a + 95 is (a : a) + 95.
         {"X001-0V4P-MK0", 'a', "a : a+95 = 15 : 90", V::Falsch,
          "Klammern fehlen: a : a + 95 heißt (a : a) + 95, gemeint ist a : (a + 95)"},
