@@ -455,6 +455,25 @@ std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r)
                 }
                 q.ids[i] = r.ids[i];
             }
+        // Two lengths exchanged, as in the solved form a = 95 · 75 : 15 for
+        // a = 95 · 15 : 75.
+        const auto label = [&](std::size_t i) {
+            const AnsatzAtom& at = a.atoms[i];
+            return at.kind == AnsatzAtom::Kind::Number ? at.text + " (" + nameOf(f, r.ids[i]) + ")"
+                                                       : nameOf(f, r.ids[i]);
+        };
+        // The unknown's place kept first, as above.
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < r.ids.size(); ++i)
+                for (std::size_t j = i + 1; j < r.ids.size(); ++j) {
+                    const bool unknown = r.ids[i] == f.target || r.ids[j] == f.target;
+                    if (r.ids[i] == r.ids[j] || unknown != (pass == 1))
+                        continue;
+                    std::swap(q.ids[i], q.ids[j]);
+                    if (holdsInShape(f, a, q) && !holdsAlways(a, q))
+                        return label(i) + " und " + label(j) + " sind vertauscht";
+                    std::swap(q.ids[i], q.ids[j]);
+                }
     }
     if (linear(a))
         return "so setzen sich die Stücke nicht zusammen: prüfe, welche Stücke eines Strahls "

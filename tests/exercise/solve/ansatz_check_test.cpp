@@ -368,6 +368,9 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         // The piece to change is the pupil's choice beside the unknown, on
         // its own ray, not the unknown itself.
         {"X001-0V4P-MK0", 'a', "a : (a + 95) = 75 : 90", V::Falsch, "statt AA' gehört hier ZA hin"},
+        // Two lengths exchanged in the solved form.
+        {"X001-0V4P-MK0", 'a', "a = 95 · 75 : 15", V::Falsch,
+         "75 (AA') und 15 (ZA) sind vertauscht"},
         // Brackets left out: a : a + 95 is (a : a) + 95.
         {"X001-0V4P-MK0", 'a', "a : a+95 = 15 : 90", V::Falsch,
          "Klammern fehlen: a : a + 95 heißt (a : a) + 95, gemeint ist a : (a + 95)"},
