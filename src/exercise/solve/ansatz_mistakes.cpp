@@ -286,10 +286,20 @@ std::string acrossRays(const Figure& f, const ReadAnsatz& a, const Reading& r) {
             all[i] = static_cast<int>(i);
         return across(all, true);
     }
+    // Each whole sum once, not the sums inside it again: the work stays linear.
+    std::vector<bool> inside(a.nodes.size(), false);
+    for (const AnsatzNode& node : a.nodes)
+        if (node.op == AnsatzNode::Op::Add || node.op == AnsatzNode::Op::Sub ||
+            node.op == AnsatzNode::Op::Neg)
+            for (const int child : {node.a, node.b})
+                if (child >= 0)
+                    inside[static_cast<std::size_t>(child)] = true;
+    std::vector<int> atoms;
     for (int n = 0; n < static_cast<int>(a.nodes.size()); ++n) {
         const AnsatzNode::Op op = a.nodes[static_cast<std::size_t>(n)].op;
-        std::vector<int> atoms;
-        if ((op == AnsatzNode::Op::Add || op == AnsatzNode::Op::Sub) && sumAtoms(a, n, &atoms))
+        atoms.clear();
+        if ((op == AnsatzNode::Op::Add || op == AnsatzNode::Op::Sub) &&
+            !inside[static_cast<std::size_t>(n)] && sumAtoms(a, n, &atoms))
             if (std::string reason = across(atoms, false); !reason.empty())
                 return reason;
     }
