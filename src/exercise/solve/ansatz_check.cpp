@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace strahlen {
@@ -606,6 +608,98 @@ bool resultLine(const ReadAnsatz& a) {
            (x == AnsatzAtom::Kind::Number && y == AnsatzAtom::Kind::Letter);
 }
 
+// A line of numbers alone, the pupil's own arithmetic ("68 − 34 = 34",
+// "29 · 125 : 26,1 ≈ 139", "150 cm = 1,5 m"): nullopt where it holds a name or
+// a letter; empty where both sides agree, a side of one number within half a
+// unit of its last digit; otherwise what the other side gives.
+std::optional<std::string> arithmetic(const ReadAnsatz& a) {
+    LengthUnit unit = LengthUnit::None;
+    for (const AnsatzAtom& at : a.atoms) {
+        if (at.kind != AnsatzAtom::Kind::Number)
+            return std::nullopt;
+        if (unit == LengthUnit::None)
+            unit = at.unit;
+    }
+    const auto value = [&](int i) -> std::optional<long double> {
+        const AnsatzAtom& at = a.atoms[static_cast<std::size_t>(i)];
+        const LengthUnit u = at.unit == LengthUnit::None ? unit : at.unit;
+        const int e = u == LengthUnit::None ? 0 : unitExponent(u);
+        return asLongDouble(at.number.value() * powerOfTen(e));
+    };
+    const std::optional<long double> v[2] = {ansatz::valueOf(a, 0, value),
+                                             ansatz::valueOf(a, 1, value)};
+    if (!v[0] || !v[1])
+        return std::string("durch 0 geteilt");
+    long double slack = 1e-9L * std::max({std::fabs(*v[0]), std::fabs(*v[1]), 1.0L});
+    int written = -1; // the side that is one number, as the result is written
+    for (int side = 0; side < 2; ++side) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[side])];
+        if (n.op != AnsatzNode::Op::Atom)
+            continue;
+        const AnsatzAtom& at = a.atoms[static_cast<std::size_t>(n.atom)];
+        const std::size_t mark = at.text.find_first_of(",.");
+        std::size_t decimals = 0;
+        if (mark != std::string::npos)
+            while (mark + 1 + decimals < at.text.size() &&
+                   std::isdigit(static_cast<unsigned char>(at.text[mark + 1 + decimals])))
+                ++decimals;
+        const LengthUnit u = at.unit == LengthUnit::None ? unit : at.unit;
+        const long double half =
+            0.5L * asLongDouble(powerOfTen(-static_cast<int>(decimals) +
+                                           (u == LengthUnit::None ? 0 : unitExponent(u))));
+        if (half > slack) {
+            slack = half * (1 + 1e-9L);
+            written = side;
+        }
+    }
+    if (std::fabs(*v[0] - *v[1]) <= slack)
+        return std::string();
+    const int other = written < 0 ? 0 : 1 - written;
+    // What the other side gives, in the unit of the result as written.
+    LengthUnit in = unit;
+    if (written >= 0) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[written])];
+        if (const LengthUnit u = a.atoms[static_cast<std::size_t>(n.atom)].unit;
+            u != LengthUnit::None)
+            in = u;
+    }
+    const long double exact =
+        *v[other] / asLongDouble(powerOfTen(in == LengthUnit::None ? 0 : unitExponent(in)));
+    const long double shown = asLongDouble(shownNumber(Extended(exact)));
+    const bool rounded = std::fabs(shown - exact) > 1e-12L * std::fabs(exact);
+    const AnsatzNode& side = a.nodes[static_cast<std::size_t>(a.side[other])];
+    const bool conversion = side.op == AnsatzNode::Op::Atom && in != LengthUnit::None;
+    std::string reason = "verrechnet: ";
+    reason.append(ansatz::sideText(a, other))
+        .append(conversion ? " sind " : " ergibt ")
+        .append(rounded ? "etwa " : "")
+        .append(numberText(exact, ","));
+    if (in != LengthUnit::None)
+        reason.append(" ").append(unitName(in));
+    return reason;
+}
+
+// "A = B = 120": an equation that a pupil's result ends, read as A = B and
+// then B = 120; empty where the line has one "=" or does not end in a number.
+std::vector<std::string> resultChain(std::string_view line) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at; (at = line.find('=')) != std::string_view::npos;
+         line.remove_prefix(at + 1))
+        pieces.push_back(line.substr(0, at));
+    pieces.push_back(line);
+    if (pieces.size() < 3)
+        return {};
+    const ReadAnsatz last = readAnsatz(std::string(pieces.back()) + " = 1");
+    const AnsatzNode* n = last.ok ? &last.nodes[static_cast<std::size_t>(last.side[0])] : nullptr;
+    if (n == nullptr || n->op != AnsatzNode::Op::Atom ||
+        last.atoms[static_cast<std::size_t>(n->atom)].kind != AnsatzAtom::Kind::Number)
+        return {};
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+        out.push_back(std::string(pieces[i]) + "=" + std::string(pieces[i + 1]));
+    return out;
+}
+
 std::string trimmed(std::string_view s) {
     const std::size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
@@ -615,21 +709,17 @@ std::string trimmed(std::string_view s) {
 
 AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
                         std::string_view found) {
-    // The Ansatz is the first equation; what a pupil writes after "⇒" is its
-    // working ("b : 20 = 90 : 15 ⇒ b = 120", a rounded result with "≈"), each
-    // line judged as well, all within one bound on tokens and readings.
-    bool more = false;
-    std::string_view rest = text;
-    const AnsatzCheck first =
-        judgeAnsatz(sol, letter, readAnsatz(nextEquation(rest, &more)), found);
-    if (!more || first.verdict == AnsatzVerdict::Falsch ||
-        first.verdict == AnsatzVerdict::NichtLesbar)
-        return first;
-    AnsatzWork work = first.work;
-    while (more) {
-        // A remark after ";" is no equation: "b ≈ 31,3; mit den genauen Längen 31,2".
+    // The Ansatz is the first equation; what a pupil writes after it is its
+    // working: lines after "⇒" ("b : 20 = 90 : 15 ⇒ b = 120", a rounded result
+    // with "≈", a remark after ";") and a result at the end of a line
+    // ("b = 20 · 90 : 15 = 120"). Each line is judged, all within one bound
+    // on tokens and readings.
+    std::vector<std::string> lines;
+    bool more = true;
+    for (std::string_view rest = text; more;) {
         const std::string_view part = nextEquation(rest, &more);
-        const std::string line = trimmed(part.substr(0, part.find(';')));
+        const std::string line =
+            lines.empty() ? std::string(part) : trimmed(part.substr(0, part.find(';')));
         const std::string_view approx = "\u2248";
         std::string equation;
         for (std::size_t i = 0; i < line.size(); ++i)
@@ -639,9 +729,24 @@ AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
             } else {
                 equation += line[i];
             }
-        ReadAnsatz read = readAnsatz(equation);
+        std::vector<std::string> chain = resultChain(equation);
+        if (chain.empty())
+            chain.push_back(lines.empty() && !more ? line : equation);
+        for (std::string& c : chain)
+            lines.push_back(lines.empty() ? std::move(c) : trimmed(c));
+        if (lines.size() > kAnsatzMaxTokens)
+            break; // too long in any case: each line is a token at least
+    }
+    const AnsatzCheck first = judgeAnsatz(sol, letter, readAnsatz(lines[0]), found);
+    if (lines.size() == 1 || first.verdict == AnsatzVerdict::Falsch ||
+        first.verdict == AnsatzVerdict::NichtLesbar)
+        return first;
+    AnsatzWork work = first.work;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        ReadAnsatz read = readAnsatz(line);
         std::string reason;
-        if (work.tokens + read.work.tokens > kAnsatzMaxTokens) {
+        if (work.tokens + std::max<std::size_t>(read.work.tokens, 1) > kAnsatzMaxTokens) {
             reason.append("zu lang: höchstens ")
                 .append(std::to_string(kAnsatzMaxTokens))
                 .append(" Zeichen und Längen");
@@ -649,21 +754,26 @@ AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
         }
         work.tokens += read.work.tokens;
         work.depth = std::max(work.depth, read.work.depth);
+        if (!read.ok) {
+            reason.append("nach „⇒“: ").append(read.reason);
+            return {AnsatzVerdict::NichtLesbar, reason, work};
+        }
         // The result itself is the answer field's to judge, as the shown
         // numbers round it.
-        if (read.ok && resultLine(read))
+        if (resultLine(read))
             continue;
-        read.work.readings = work.readings;
-        const AnsatzCheck c = judgeAnsatz(sol, letter, read, found);
-        work.readings = c.work.readings;
-        if (c.verdict == AnsatzVerdict::NichtLesbar) {
-            reason.append("nach „⇒“: ").append(c.reason);
-            return {c.verdict, reason, work};
+        std::optional<std::string> wrong = arithmetic(read);
+        if (!wrong) {
+            read.work.readings = work.readings;
+            const AnsatzCheck c = judgeAnsatz(sol, letter, read, found);
+            work.readings = c.work.readings;
+            if (c.verdict == AnsatzVerdict::Falsch)
+                wrong = c.reason;
         }
-        if (c.verdict == AnsatzVerdict::Falsch) {
+        if (wrong && !wrong->empty()) {
             reason.append("der Ansatz stimmt, aber „").append(line).append("“ nicht: ");
-            reason.append(c.reason);
-            return {c.verdict, reason, work};
+            reason.append(*wrong);
+            return {AnsatzVerdict::Falsch, reason, work};
         }
     }
     AnsatzCheck out = first;

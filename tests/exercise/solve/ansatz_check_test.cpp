@@ -250,17 +250,21 @@ TEST(AnsatzOfTheSteps, TheWholeWorkedLineIsRight) {
     EXPECT_GT(judged, 400);
 }
 
-// A chain of arrows, however long, stays within the reader's bounds.
-TEST(AnsatzOfTheSteps, ALongChainOfArrowsIsBounded) {
+// A chain of arrows or of "=", however long, stays within the reader's bounds.
+TEST(AnsatzOfTheSteps, ALongChainIsBounded) {
     const Solution sol(*buildTask(parseTaskNumber("X001-0V4P-MK0")));
-    std::string text = "b : 20 = 90 : 15";
-    for (int i = 0; i < 2000; ++i)
-        text += " ⇒ b = 120";
-    const AnsatzCheck c = checkAnsatz(sol, 'b', text);
-    EXPECT_EQ(c.verdict, AnsatzVerdict::NichtLesbar);
-    EXPECT_NE(c.reason.find("zu lang"), std::string::npos) << c.reason;
-    EXPECT_LE(c.work.tokens, kAnsatzMaxTokens);
-    EXPECT_LE(c.work.readings, kAnsatzMaxReadings);
+    std::string arrows = "b : 20 = 90 : 15", equals = "b = 20 · 90 : 15";
+    for (int i = 0; i < 2000; ++i) {
+        arrows += " ⇒ b = 120";
+        equals += " = 120";
+    }
+    for (const std::string& text : {arrows, equals}) {
+        const AnsatzCheck c = checkAnsatz(sol, 'b', text);
+        EXPECT_EQ(c.verdict, AnsatzVerdict::NichtLesbar);
+        EXPECT_NE(c.reason.find("zu lang"), std::string::npos) << c.reason;
+        EXPECT_LE(c.work.tokens, kAnsatzMaxTokens);
+        EXPECT_LE(c.work.readings, kAnsatzMaxReadings);
+    }
 }
 
 // Reading is apart from judging: the structure without a figure.
@@ -365,6 +369,15 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90 ⇒ b = 120", V::Falsch, "eine Seite ist umgedreht"},
         {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 20 · 90 :", V::NichtLesbar,
          "nach „⇒“: am Ende fehlt eine Länge"},
+        // A result at the end of the line, and the pupil's arithmetic checked.
+        {"X001-0V4P-MK0", 'b', "b = 20 · 90 : 15 = 120", V::Richtig, nullptr},
+        {"X000-CJ4W-5JX", 'a', "a = 68 − 34 = 34", V::Richtig, nullptr},
+        {"X000-CJ4W-5JX", 'a', "a = 68 − 34 = 44", V::Falsch,
+         "der Ansatz stimmt, aber „68 − 34 = 44“ nicht: verrechnet: 68 − 34 ergibt 34"},
+        {"Y000-03QF-BFN", 'a', "a = 7,36 · 500 : 23 = 160 cm ⇒ 160 cm = 1,6 m", V::Richtig,
+         nullptr},
+        {"Y000-03QF-BFN", 'a', "a = 7,36 · 500 : 23 = 160 cm ⇒ 160 cm = 16 m", V::Falsch,
+         "verrechnet: 160 cm sind 1,6 m"},
         // The piece to change is the pupil's choice beside the unknown, on
         // its own ray, not the unknown itself.
         {"X001-0V4P-MK0", 'a', "a : (a + 95) = 75 : 90", V::Falsch, "statt AA' gehört hier ZA hin"},
