@@ -587,7 +587,7 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
 namespace {
 
 // The next equation of a pupil's working, up to "⇒" or "=>"; rest is what
-// follows the arrow, or nullopt after the last one.
+// follows the arrow, and more says whether an arrow came.
 std::string_view nextEquation(std::string_view& rest, bool* more) {
     const std::size_t arrow = std::min(rest.find("\u21d2"), rest.find("=>"));
     const std::string_view part = rest.substr(0, arrow);
