@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace strahlen {
@@ -296,9 +298,12 @@ std::string mixedUnits(const Figure& f, const ReadAnsatz& a, const Reading& r, i
     return {};
 }
 
-// One reading of the numbers judged: its verdict, or a mistake.
+// One reading of the numbers judged: its verdict, or a mistake and how plain
+// it is (as mistakeOf orders them; units mixed the plainest).
 AnsatzCheck judgeReading(const Figure& f, const ReadAnsatz& a, Reading& r,
-                         const std::vector<Choice>& picked, char letter, bool* held) {
+                         const std::vector<Choice>& picked, char letter, bool* held,
+                         int* plainness) {
+    *plainness = 0;
     // The unit the pupil reckons in: that of most bare numbers, the task's on a tie.
     int common = 0, most = 0;
     for (const Choice& c : picked) {
@@ -321,12 +326,14 @@ AnsatzCheck judgeReading(const Figure& f, const ReadAnsatz& a, Reading& r,
     if (mixed) {
         Reading same = r;
         std::fill(same.shifts.begin(), same.shifts.end(), common);
-        if (holdsInShape(f, a, same))
+        if (holdsInShape(f, a, same)) {
+            *plainness = -1;
             return {AnsatzVerdict::Falsch, mixedUnits(f, a, r, common), {}};
+        }
     }
     const bool here = holdsHere(f, a, r);
     *held = *held || here;
-    return {AnsatzVerdict::Falsch, mistakeOf(f, a, r, here), {}};
+    return {AnsatzVerdict::Falsch, mistakeOf(f, a, r, here, plainness), {}};
 }
 
 // Each side's degree in lengths, or nullopt where a sum adds terms of
@@ -420,16 +427,20 @@ AnsatzCheck judgeReadings(const Figure& f, const ReadAnsatz& a,
     std::vector<std::size_t> at(a.atoms.size(), 0);
     std::vector<Choice> picked(a.atoms.size());
     AnsatzCheck best{AnsatzVerdict::NichtLesbar, "", {}};
+    int bestPlainness = 0;
     std::optional<Reading> unexplained; // the first wrong reading without a named mistake
     while (work.readings < kAnsatzMaxReadings) {
         ++work.readings;
         for (std::size_t i = 0; i < at.size(); ++i)
             picked[i] = choices[i][at[i]];
-        const AnsatzCheck c = judgeReading(f, a, r, picked, letter, held);
+        int plainness = 0;
+        const AnsatzCheck c = judgeReading(f, a, r, picked, letter, held, &plainness);
         if (c.verdict == AnsatzVerdict::Falsch && c.reason.empty() && !unexplained)
             unexplained = r;
-        if (rank(c) < rank(best))
+        if (rank(c) < rank(best) || (rank(c) == rank(best) && plainness < bestPlainness)) {
             best = c;
+            bestPlainness = plainness;
+        }
         if (rank(best) == 0)
             break;
         std::size_t i = 0;
@@ -478,9 +489,23 @@ int reckoningExponent(const TTriangle& fig, const ReadAnsatz& read) {
 } // namespace
 } // namespace ansatz
 
+namespace ansatz {
+namespace {
+AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
+                        std::string_view found, bool bracketsPut);
+}
+} // namespace ansatz
+
 AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
                         std::string_view found) {
-    using namespace ansatz;
+    return ansatz::judgeAnsatz(sol, letter, read, found, false);
+}
+
+namespace ansatz {
+namespace {
+// bracketsPut: read is already the pupil's Ansatz with the brackets put in.
+AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read,
+                        std::string_view found, bool bracketsPut) {
     if (!read.ok)
         return {AnsatzVerdict::NichtLesbar, read.reason, read.work};
     const TTriangle& fig = sol.figure();
@@ -537,16 +562,223 @@ AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& read
         if (rank(byValue) <= 2 || !everyNumberFits)
             best = byValue;
     }
+    // Brackets left out, where the Ansatz with them is right; the second
+    // judging shares the first one's bound on readings.
+    if (best.verdict == AnsatzVerdict::Falsch && !bracketsPut) {
+        ReadAnsatz fixed;
+        std::string why;
+        if (withBrackets(read, &fixed, &why)) {
+            fixed.work = work;
+            const AnsatzCheck meant = judgeAnsatz(sol, letter, fixed, found, true);
+            work = meant.work;
+            if (meant.verdict == AnsatzVerdict::Richtig)
+                best = {AnsatzVerdict::Falsch, why, {}};
+        }
+    }
     // "falsch" always says why.
     if (best.verdict == AnsatzVerdict::Falsch && best.reason.empty())
         best.reason = unexplained(read);
     best.work = work;
     return best;
 }
+} // namespace
+} // namespace ansatz
+
+namespace {
+
+// The next equation of a pupil's working, up to "⇒" or "=>"; rest is what
+// follows the arrow, and more says whether an arrow came.
+std::string_view nextEquation(std::string_view& rest, bool* more) {
+    const std::size_t arrow = std::min(rest.find("\u21d2"), rest.find("=>"));
+    const std::string_view part = rest.substr(0, arrow);
+    *more = arrow != std::string_view::npos;
+    rest = *more ? rest.substr(arrow + (rest[arrow] == '=' ? 2 : 3)) : std::string_view{};
+    return part;
+}
+
+// A length's letter against a number alone, "b = 120".
+bool resultLine(const ReadAnsatz& a) {
+    const auto kind = [&](int side) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[side])];
+        return n.op == AnsatzNode::Op::Atom ? a.atoms[static_cast<std::size_t>(n.atom)].kind
+                                            : AnsatzAtom::Kind::Points;
+    };
+    const AnsatzAtom::Kind x = kind(0), y = kind(1);
+    return (x == AnsatzAtom::Kind::Letter && y == AnsatzAtom::Kind::Number) ||
+           (x == AnsatzAtom::Kind::Number && y == AnsatzAtom::Kind::Letter);
+}
+
+// A line of numbers alone, the pupil's own arithmetic ("68 − 34 = 34",
+// "29 · 125 : 26,1 ≈ 139", "150 cm = 1,5 m"): nullopt where it holds a name or
+// a letter; empty where both sides agree, a side of one number within half a
+// unit of its last digit; otherwise what the other side gives.
+std::optional<std::string> arithmetic(const ReadAnsatz& a) {
+    LengthUnit unit = LengthUnit::None;
+    for (const AnsatzAtom& at : a.atoms) {
+        if (at.kind != AnsatzAtom::Kind::Number)
+            return std::nullopt;
+        if (unit == LengthUnit::None)
+            unit = at.unit;
+    }
+    const auto value = [&](int i) -> std::optional<long double> {
+        const AnsatzAtom& at = a.atoms[static_cast<std::size_t>(i)];
+        const LengthUnit u = at.unit == LengthUnit::None ? unit : at.unit;
+        const int e = u == LengthUnit::None ? 0 : unitExponent(u);
+        return asLongDouble(at.number.value() * powerOfTen(e));
+    };
+    const std::optional<long double> v[2] = {ansatz::valueOf(a, 0, value),
+                                             ansatz::valueOf(a, 1, value)};
+    if (!v[0] || !v[1])
+        return std::string("durch 0 geteilt");
+    long double slack = 1e-9L * std::max({std::fabs(*v[0]), std::fabs(*v[1]), 1.0L});
+    int written = -1; // the side that is one number, as the result is written
+    for (int side = 0; side < 2; ++side) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[side])];
+        if (n.op != AnsatzNode::Op::Atom)
+            continue;
+        const AnsatzAtom& at = a.atoms[static_cast<std::size_t>(n.atom)];
+        const std::size_t mark = at.text.find_first_of(",.");
+        std::size_t decimals = 0;
+        if (mark != std::string::npos)
+            while (mark + 1 + decimals < at.text.size() &&
+                   std::isdigit(static_cast<unsigned char>(at.text[mark + 1 + decimals])))
+                ++decimals;
+        const LengthUnit u = at.unit == LengthUnit::None ? unit : at.unit;
+        const long double half =
+            0.5L * asLongDouble(powerOfTen(-static_cast<int>(decimals) +
+                                           (u == LengthUnit::None ? 0 : unitExponent(u))));
+        if (half > slack) {
+            slack = half * (1 + 1e-9L);
+            written = side;
+        }
+    }
+    if (std::fabs(*v[0] - *v[1]) <= slack)
+        return std::string();
+    const int other = written < 0 ? 0 : 1 - written;
+    // What the other side gives, in the unit of the result as written.
+    LengthUnit in = unit;
+    if (written >= 0) {
+        const AnsatzNode& n = a.nodes[static_cast<std::size_t>(a.side[written])];
+        if (const LengthUnit u = a.atoms[static_cast<std::size_t>(n.atom)].unit;
+            u != LengthUnit::None)
+            in = u;
+    }
+    const long double exact =
+        *v[other] / asLongDouble(powerOfTen(in == LengthUnit::None ? 0 : unitExponent(in)));
+    const long double shown = asLongDouble(shownNumber(Extended(exact)));
+    const bool rounded = std::fabs(shown - exact) > 1e-12L * std::fabs(exact);
+    const AnsatzNode& side = a.nodes[static_cast<std::size_t>(a.side[other])];
+    const bool conversion = side.op == AnsatzNode::Op::Atom && in != LengthUnit::None;
+    std::string reason = "verrechnet: ";
+    reason.append(ansatz::sideText(a, other))
+        .append(conversion ? " sind " : " ergibt ")
+        .append(rounded ? "etwa " : "")
+        .append(numberText(exact, ","));
+    if (in != LengthUnit::None)
+        reason.append(" ").append(unitName(in));
+    return reason;
+}
+
+// "A = B = 120": an equation that a pupil's result ends, read as A = B and
+// then B = 120; empty where the line has one "=" or does not end in a number.
+std::vector<std::string> resultChain(std::string_view line) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at; (at = line.find('=')) != std::string_view::npos;
+         line.remove_prefix(at + 1))
+        pieces.push_back(line.substr(0, at));
+    pieces.push_back(line);
+    if (pieces.size() < 3)
+        return {};
+    const ReadAnsatz last = readAnsatz(std::string(pieces.back()) + " = 1");
+    const AnsatzNode* n = last.ok ? &last.nodes[static_cast<std::size_t>(last.side[0])] : nullptr;
+    if (n == nullptr || n->op != AnsatzNode::Op::Atom ||
+        last.atoms[static_cast<std::size_t>(n->atom)].kind != AnsatzAtom::Kind::Number)
+        return {};
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+        out.push_back(std::string(pieces[i]) + "=" + std::string(pieces[i + 1]));
+    return out;
+}
+
+std::string trimmed(std::string_view s) {
+    const std::size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
+}
+
+} // namespace
 
 AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
                         std::string_view found) {
-    return judgeAnsatz(sol, letter, readAnsatz(text), found);
+    // The Ansatz is the first equation; what a pupil writes after it is its
+    // working: lines after "⇒" ("b : 20 = 90 : 15 ⇒ b = 120", a rounded result
+    // with "≈", a remark after ";") and a result at the end of a line
+    // ("b = 20 · 90 : 15 = 120"). Each line is judged, all within one bound
+    // on tokens and readings.
+    std::vector<std::string> lines;
+    bool more = true;
+    for (std::string_view rest = text; more;) {
+        const std::string_view part = nextEquation(rest, &more);
+        const std::string line =
+            lines.empty() ? std::string(part) : trimmed(part.substr(0, part.find(';')));
+        const std::string_view approx = "\u2248";
+        std::string equation;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (std::string_view(line).substr(i, approx.size()) == approx) {
+                equation += '=';
+                i += approx.size() - 1;
+            } else {
+                equation += line[i];
+            }
+        std::vector<std::string> chain = resultChain(equation);
+        if (chain.empty())
+            chain.push_back(lines.empty() && !more ? line : equation);
+        for (std::string& c : chain)
+            lines.push_back(lines.empty() ? std::move(c) : trimmed(c));
+        if (lines.size() > kAnsatzMaxTokens)
+            break; // too long in any case: each line is a token at least
+    }
+    const AnsatzCheck first = judgeAnsatz(sol, letter, readAnsatz(lines[0]), found);
+    if (lines.size() == 1 || first.verdict == AnsatzVerdict::Falsch ||
+        first.verdict == AnsatzVerdict::NichtLesbar)
+        return first;
+    AnsatzWork work = first.work;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        ReadAnsatz read = readAnsatz(line);
+        std::string reason;
+        if (work.tokens + std::max<std::size_t>(read.work.tokens, 1) > kAnsatzMaxTokens) {
+            reason.append("zu lang: höchstens ")
+                .append(std::to_string(kAnsatzMaxTokens))
+                .append(" Zeichen und Längen");
+            return {AnsatzVerdict::NichtLesbar, reason, work};
+        }
+        work.tokens += read.work.tokens;
+        work.depth = std::max(work.depth, read.work.depth);
+        if (!read.ok) {
+            reason.append("nach „⇒“: ").append(read.reason);
+            return {AnsatzVerdict::NichtLesbar, reason, work};
+        }
+        // The result itself is the answer field's to judge, as the shown
+        // numbers round it.
+        if (resultLine(read))
+            continue;
+        std::optional<std::string> wrong = arithmetic(read);
+        if (!wrong) {
+            read.work.readings = work.readings;
+            const AnsatzCheck c = judgeAnsatz(sol, letter, read, found);
+            work.readings = c.work.readings;
+            if (c.verdict == AnsatzVerdict::Falsch)
+                wrong = c.reason;
+        }
+        if (wrong && !wrong->empty()) {
+            reason.append("der Ansatz stimmt, aber „").append(line).append("“ nicht: ");
+            reason.append(*wrong);
+            return {AnsatzVerdict::Falsch, reason, work};
+        }
+    }
+    AnsatzCheck out = first;
+    out.work = work;
+    return out;
 }
 
 } // namespace strahlen

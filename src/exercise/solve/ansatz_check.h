@@ -92,7 +92,9 @@ struct AnsatzCheck {
 // number stands for a length that shows it, in the task's unit or in another
 // one used throughout; numbers that stand for no length are the pupil's own
 // arithmetic, judged by their values. A relation that holds only for this
-// figure's numbers is "falsch", and the reason names the mistake.
+// figure's numbers is "falsch", and the reason names the mistake. The text may
+// go on with the pupil's working, lines after "⇒" or "=>" and a result at the
+// end of the line ("b = 20 · 90 : 15 = 120"), each line checked as well.
 AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
                         std::string_view found = {});
 AnsatzCheck judgeAnsatz(const Solution& sol, char letter, const ReadAnsatz& ansatz,

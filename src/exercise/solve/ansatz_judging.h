@@ -110,14 +110,23 @@ AnsatzCheck judgeByValue(const Figure& f, const ReadAnsatz& a, char letter,
 
 // Why a relation read in segments is wrong, as a teacher says it; held says
 // whether it holds for this figure's numbers all the same. Empty where none of
-// the typical mistakes explains it.
-std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held);
+// the typical mistakes explains it. plainness orders the mistakes from the one
+// a pupil most likely made (0), so that of two readings of the same numbers
+// the plainer mistake is named.
+std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held,
+                      int* plainness);
 // A reason for a wrong relation that mistakeOf has none for: one length in
 // place of another that makes it true, else what the theorems relate. Never
 // empty. Dearer than mistakeOf, so asked once, for relations of at most
 // kRepairedAtoms lengths.
 inline constexpr std::size_t kRepairedAtoms = 12;
 std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r);
+
+// The Ansatz with the brackets that a pupil leaves out put in: a side
+// x : y + z read as x : (y + z), z + x : y as (z + x) : y; the reason says
+// how it reads as written ("Klammern fehlen: a : a + 95 heißt (a : a) + 95,
+// gemeint ist a : (a + 95)"). False where no side reads so.
+bool withBrackets(const ReadAnsatz& a, ReadAnsatz* fixed, std::string* reason);
 
 // A side of the Ansatz as the pupil wrote it, brackets where needed ("(a + 95)
 // : a"); turned, the quotient the other way round.

@@ -230,19 +230,78 @@ bool linear(const ReadAnsatz& a) {
     return true;
 }
 
+// The atoms of a sum or difference of lengths; false where a product or a
+// quotient is inside it.
+bool sumAtoms(const ReadAnsatz& a, int n, std::vector<int>* atoms) {
+    const AnsatzNode& node = a.nodes[static_cast<std::size_t>(n)];
+    switch (node.op) {
+    case AnsatzNode::Op::Atom:
+        atoms->push_back(node.atom);
+        return true;
+    case AnsatzNode::Op::Neg:
+        return sumAtoms(a, node.a, atoms);
+    case AnsatzNode::Op::Add:
+    case AnsatzNode::Op::Sub:
+        return sumAtoms(a, node.a, atoms) && sumAtoms(a, node.b, atoms);
+    default:
+        return false;
+    }
+}
+
 // A sum of pieces of different rays, or with a parallel's piece: a sum puts
-// together the pieces of one ray only.
+// together the pieces of one ray only. In a relation of sums alone every
+// length is a term; elsewhere each bracketed sum is looked at, where the
+// pieces of one parallel may add up.
 std::string acrossRays(const Figure& f, const ReadAnsatz& a, const Reading& r) {
-    if (!linear(a))
-        return {};
     const std::string rule = ": eine Summe setzt nur Stücke eines Strahls zusammen";
-    for (std::size_t i = 0; i < r.ids.size(); ++i) {
-        if (isParallel(f, r.ids[i]))
-            return nameOf(f, r.ids[i]) + " liegt auf einer Parallele, nicht auf einem Strahl" +
-                   rule;
-        if (i > 0 && seg(f, r.ids[i]).ray != seg(f, r.ids[0]).ray)
-            return nameOf(f, r.ids[0]) + " und " + nameOf(f, r.ids[i]) +
-                   " liegen auf verschiedenen Strahlen" + rule;
+    const auto across = [&](const std::vector<int>& atoms, bool parallelsApart) -> std::string {
+        int first = -1;
+        bool rays = false, parallels = false;
+        for (int i : atoms) {
+            const int id = r.ids[static_cast<std::size_t>(i)];
+            if (id < 0)
+                continue;
+            if (isParallel(f, id)) {
+                if (parallelsApart || rays)
+                    return nameOf(f, id) + " liegt auf einer Parallele, nicht auf einem Strahl" +
+                           rule;
+                parallels = true;
+                continue;
+            }
+            if (parallels)
+                return nameOf(f, id) + " liegt auf einem Strahl, die anderen Stücke auf einer " +
+                       "Parallele" + rule;
+            rays = true;
+            if (first < 0)
+                first = id;
+            else if (seg(f, id).ray != seg(f, first).ray)
+                return nameOf(f, first) + " und " + nameOf(f, id) +
+                       " liegen auf verschiedenen Strahlen" + rule;
+        }
+        return {};
+    };
+    if (linear(a)) {
+        std::vector<int> all(r.ids.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<int>(i);
+        return across(all, true);
+    }
+    // Each whole sum once, not the sums inside it again: the work stays linear.
+    std::vector<bool> inside(a.nodes.size(), false);
+    for (const AnsatzNode& node : a.nodes)
+        if (node.op == AnsatzNode::Op::Add || node.op == AnsatzNode::Op::Sub ||
+            node.op == AnsatzNode::Op::Neg)
+            for (const int child : {node.a, node.b})
+                if (child >= 0)
+                    inside[static_cast<std::size_t>(child)] = true;
+    std::vector<int> atoms;
+    for (int n = 0; n < static_cast<int>(a.nodes.size()); ++n) {
+        const AnsatzNode::Op op = a.nodes[static_cast<std::size_t>(n)].op;
+        atoms.clear();
+        if ((op == AnsatzNode::Op::Add || op == AnsatzNode::Op::Sub) &&
+            !inside[static_cast<std::size_t>(n)] && sumAtoms(a, n, &atoms))
+            if (std::string reason = across(atoms, false); !reason.empty())
+                return reason;
     }
     return {};
 }
@@ -306,22 +365,33 @@ std::string turnedText(const ReadAnsatz& a) {
            ", nicht " + sideText(a, 1);
 }
 
-std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held) {
+std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bool held,
+                      int* plainness) {
     Four p{};
     std::string reason;
+    int rank = 0;
     if (proportion(a, r, &p)) {
         reason = notFromZ(f, p, held);
-        if (!reason.empty())
+        if (!reason.empty()) {
+            *plainness = 0;
             return reason;
-        for (auto* named : {&turnedOver, &wrongParallel, &mixedSides, &otherRay, &innerOuter})
+        }
+        for (auto* named : {&turnedOver, &wrongParallel, &mixedSides, &otherRay, &innerOuter}) {
+            ++rank;
             if (reason = named(f, p); !reason.empty())
                 break;
+        }
     }
     // One side turned over in any form, "a : (a + 95) = 90 : 15".
-    if (reason.empty() && holdsInShape(f, a, r, true) && !holdsAlways(a, r, true))
+    if (reason.empty() && holdsInShape(f, a, r, true) && !holdsAlways(a, r, true)) {
         reason = turnedText(a);
-    if (reason.empty())
+        rank = 1;
+    }
+    if (reason.empty()) {
         reason = acrossRays(f, a, r);
+        rank = 6;
+    }
+    *plainness = reason.empty() ? 7 : rank;
     if (!held)
         return reason;
     const std::string lucky = "stimmt hier nur zufällig";
@@ -330,19 +400,90 @@ std::string mistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r, bo
     return lucky + " – " + reason;
 }
 
-std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r) {
-    // One length in place of another that makes it true: the first, atom by atom.
-    if (r.ids.size() <= kRepairedAtoms) {
-        Reading q = r;
-        for (std::size_t i = 0; i < r.ids.size(); ++i) {
-            for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id) {
-                q.ids[i] = id;
-                if (id != r.ids[i] && holdsInShape(f, a, q) && !holdsAlways(a, q))
-                    return "statt " + nameOf(f, r.ids[i]) + " gehört hier " + nameOf(f, id) +
-                           " hin";
-            }
-            q.ids[i] = r.ids[i];
+bool withBrackets(const ReadAnsatz& a, ReadAnsatz* fixed, std::string* reason) {
+    *fixed = a;
+    reason->clear();
+    const auto product = [](AnsatzNode::Op op) {
+        return op == AnsatzNode::Op::Mul || op == AnsatzNode::Op::Div;
+    };
+    for (int side = 0; side < 2; ++side) {
+        const int n = a.side[side];
+        const AnsatzNode& sum = a.nodes[static_cast<std::size_t>(n)];
+        if (sum.op != AnsatzNode::Op::Add && sum.op != AnsatzNode::Op::Sub)
+            continue;
+        const AnsatzNode &left = a.nodes[static_cast<std::size_t>(sum.a)],
+                         &right = a.nodes[static_cast<std::size_t>(sum.b)];
+        AnsatzNode &top = fixed->nodes[static_cast<std::size_t>(n)], inner = sum;
+        // As written, the product bracketed: its text is a head or a tail of the side's.
+        const std::string whole = nodeText(a, n);
+        std::string read;
+        if (product(left.op)) {
+            // x : y + z, meant as x : (y + z)
+            inner = {sum.op, left.b, sum.b, -1};
+            top = {left.op, left.a, sum.a, -1};
+            fixed->nodes[static_cast<std::size_t>(sum.a)] = inner;
+            const std::size_t head = nodeText(a, sum.a).size();
+            read.append(1, '(').append(whole, 0, head).append(1, ')').append(whole, head);
+        } else if (product(right.op)) {
+            // z + x : y, meant as (z + x) : y
+            inner = {sum.op, sum.a, right.a, -1};
+            top = {right.op, sum.b, right.b, -1};
+            fixed->nodes[static_cast<std::size_t>(sum.b)] = inner;
+            const std::size_t head = whole.size() - nodeText(a, sum.b).size();
+            read.append(whole, 0, head).append(1, '(').append(whole, head).append(1, ')');
+        } else {
+            continue;
         }
+        *reason += std::string(reason->empty() ? "Klammern fehlen: " : "; ") + nodeText(a, n) +
+                   " heißt " + read + ", gemeint ist " + nodeText(*fixed, n);
+    }
+    return !reason->empty();
+}
+
+std::string anyMistakeOf(const Figure& f, const ReadAnsatz& a, const Reading& r) {
+    // One length in place of another that makes it true, atom by atom: first
+    // another piece of the same ray or parallel beside the unknown, which the
+    // pupil chose; then any piece; the unknown itself last.
+    if (r.ids.size() <= kRepairedAtoms) {
+        const auto sameLine = [&](int x, int y) {
+            const Segment &s = seg(f, x), &t = seg(f, y);
+            return s.kind == t.kind &&
+                   (s.kind == Segment::Kind::Ray ? s.ray == t.ray : s.parallel == t.parallel);
+        };
+        Reading q = r;
+        for (int pass = 0; pass < 3; ++pass)
+            for (std::size_t i = 0; i < r.ids.size(); ++i) {
+                if ((r.ids[i] == f.target) != (pass == 2))
+                    continue;
+                for (int id = 0; id < static_cast<int>(f.L.segments.size()); ++id) {
+                    if (id == r.ids[i] || (pass == 0 && !sameLine(id, r.ids[i])))
+                        continue;
+                    q.ids[i] = id;
+                    if (holdsInShape(f, a, q) && !holdsAlways(a, q))
+                        return "statt " + nameOf(f, r.ids[i]) + " gehört hier " + nameOf(f, id) +
+                               " hin";
+                }
+                q.ids[i] = r.ids[i];
+            }
+        // Two lengths exchanged, as in the solved form a = 95 · 75 : 15 for
+        // a = 95 · 15 : 75.
+        const auto label = [&](std::size_t i) {
+            const AnsatzAtom& at = a.atoms[i];
+            return at.kind == AnsatzAtom::Kind::Number ? at.text + " (" + nameOf(f, r.ids[i]) + ")"
+                                                       : nameOf(f, r.ids[i]);
+        };
+        // The unknown's place kept first, as above.
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < r.ids.size(); ++i)
+                for (std::size_t j = i + 1; j < r.ids.size(); ++j) {
+                    const bool unknown = r.ids[i] == f.target || r.ids[j] == f.target;
+                    if (r.ids[i] == r.ids[j] || unknown != (pass == 1))
+                        continue;
+                    std::swap(q.ids[i], q.ids[j]);
+                    if (holdsInShape(f, a, q) && !holdsAlways(a, q))
+                        return label(i) + " und " + label(j) + " sind vertauscht";
+                    std::swap(q.ids[i], q.ids[j]);
+                }
     }
     if (linear(a))
         return "so setzen sich die Stücke nicht zusammen: prüfe, welche Stücke eines Strahls "

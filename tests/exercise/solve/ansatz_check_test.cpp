@@ -221,6 +221,52 @@ TEST(AnsatzOfTheSteps, IsRightForEveryGeneratedTask) {
     EXPECT_GT(judged, 1000);
 }
 
+// The Lösungsweg's line of each step, typed back whole with its arrows, its
+// "≈" and its remark on the exact length, is right once the other unknowns
+// are found.
+TEST(AnsatzOfTheSteps, TheWholeWorkedLineIsRight) {
+    ProgramRandom random(2027);
+    const TaskSelection all{auswahl({true, true, true, true, true}), true};
+    int judged = 0;
+    for (int n = 0; n < 200; ++n) {
+        const Solution sol(*generateTask(all, random));
+        std::string letters;
+        for (const auto& u : sol.unknowns())
+            letters += u.letter;
+        for (std::size_t i = 0; i < sol.steps().size(); ++i) {
+            const char letter = sol.letterOf(sol.steps()[i].finds);
+            if (letter == 0)
+                continue;
+            const std::string line =
+                stepLine(sol, i, {StepLine::Head::None, StepLine::Body::Textbook}, ",");
+            const AnsatzCheck c = checkAnsatz(sol, letter, line, letters);
+            EXPECT_EQ(c.verdict, AnsatzVerdict::Richtig)
+                << letter << ": " << line << ": " << c.reason;
+            EXPECT_LE(c.work.tokens, kAnsatzMaxTokens) << line;
+            EXPECT_LE(c.work.readings, kAnsatzMaxReadings) << line;
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 400);
+}
+
+// A chain of arrows or of "=", however long, stays within the reader's bounds.
+TEST(AnsatzOfTheSteps, ALongChainIsBounded) {
+    const Solution sol(*buildTask(parseTaskNumber("X001-0V4P-MK0")));
+    std::string arrows = "b : 20 = 90 : 15", equals = "b = 20 · 90 : 15";
+    for (int i = 0; i < 2000; ++i) {
+        arrows += " ⇒ b = 120";
+        equals += " = 120";
+    }
+    for (const std::string& text : {arrows, equals}) {
+        const AnsatzCheck c = checkAnsatz(sol, 'b', text);
+        EXPECT_EQ(c.verdict, AnsatzVerdict::NichtLesbar);
+        EXPECT_NE(c.reason.find("zu lang"), std::string::npos) << c.reason;
+        EXPECT_LE(c.work.tokens, kAnsatzMaxTokens);
+        EXPECT_LE(c.work.readings, kAnsatzMaxReadings);
+    }
+}
+
 // Reading is apart from judging: the structure without a figure.
 TEST(AnsatzReading, ReadsPointsPrimesStarsAndNumbers) {
     const ReadAnsatz r = readAnsatz("ZA* : A′′B′′ = 12,5 / (d + 3.5)");
@@ -300,6 +346,49 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'b', "b : 20 cm = 90 cm : 15 cm", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'b', "b : 0,2 m = 90 cm : 15 cm", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'b', "b : 20 cm = 90 m : 15 cm", V::Falsch, "90 m"},
+        // Equal rays: 66 is ZA* and ZB*, 29,3 is ZB. The reading with the
+        // plainer mistake is named, not pieces of two rays mixed.
+        {"X21R-00GC-SR8", 'c', "c : 78 = 66 : 29,3", V::Falsch,
+         "eine Seite ist umgedreht: zu c : A*B* passt ZB : ZB*, nicht ZB* : ZB"},
+        // ZB + AA' is as long as ZA' here, but a sum keeps to one ray.
+        {"X21R-00GC-SR8", 'd', "d : 78 = (29,3 + 58,7) : 66", V::Falsch,
+         "ZB und AA' liegen auf verschiedenen Strahlen: eine Summe setzt nur Stücke eines "
+         "Strahls zusammen"},
+        {"X21R-00GC-SR8", 'd', "d : 78 = (ZB + AA') : ZA*", V::Falsch,
+         "stimmt hier nur zufällig – ZB und AA' liegen auf verschiedenen Strahlen"},
+        // The pupil's working after the Ansatz, as the Lösungsweg writes it.
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 120", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b',
+         "A'B' : AB = ZA' : ZA ⇒ b : 20 = 90 : 15 ⇒ b = 20 · 90 : 15 ⇒ b = 120", V::Richtig,
+         nullptr},
+        // The result after it is the answer field's to judge; a line on the
+        // way is judged here.
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 => b = 100", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 20 · 15 : 90", V::Falsch,
+         "der Ansatz stimmt, aber „b = 20 · 15 : 90“ nicht"},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90 ⇒ b = 120", V::Falsch, "eine Seite ist umgedreht"},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 20 · 90 :", V::NichtLesbar,
+         "nach „⇒“: am Ende fehlt eine Länge"},
+        // A result at the end of the line, and the pupil's arithmetic checked.
+        {"X001-0V4P-MK0", 'b', "b = 20 · 90 : 15 = 120", V::Richtig, nullptr},
+        {"X000-CJ4W-5JX", 'a', "a = 68 − 34 = 34", V::Richtig, nullptr},
+        {"X000-CJ4W-5JX", 'a', "a = 68 − 34 = 44", V::Falsch,
+         "der Ansatz stimmt, aber „68 − 34 = 44“ nicht: verrechnet: 68 − 34 ergibt 34"},
+        {"Y000-03QF-BFN", 'a', "a = 7,36 · 500 : 23 = 160 cm ⇒ 160 cm = 1,6 m", V::Richtig,
+         nullptr},
+        {"Y000-03QF-BFN", 'a', "a = 7,36 · 500 : 23 = 160 cm ⇒ 160 cm = 16 m", V::Falsch,
+         "verrechnet: 160 cm sind 1,6 m"},
+        // The piece to change is the pupil's choice beside the unknown, on
+        // its own ray, not the unknown itself.
+        {"X001-0V4P-MK0", 'a', "a : (a + 95) = 75 : 90", V::Falsch, "statt AA' gehört hier ZA hin"},
+        // Two lengths exchanged in the solved form.
+        {"X001-0V4P-MK0", 'a', "a = 95 · 75 : 15", V::Falsch,
+         "75 (AA') und 15 (ZA) sind vertauscht"},
+        // Brackets left out: a : a + 95 is (a : a) + 95.
+        {"X001-0V4P-MK0", 'a', "a : a+95 = 15 : 90", V::Falsch,
+         "Klammern fehlen: a : a + 95 heißt (a : a) + 95, gemeint ist a : (a + 95)"},
+        {"X001-0V4P-MK0", 'a', "a + 95 / a = 90 / 15", V::Falsch,
+         "Klammern fehlen: a + 95 : a heißt a + (95 : a), gemeint ist (a + 95) : a"},
     };
     for (const TaskAnsatz& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));

@@ -1,4 +1,5 @@
 #include "exercise/solve/ansatz_check.h"
+#include "exercise/solve/solution_text.h"
 #include "exercise/solve/solver.h"
 #include "exercise/task/task_generator.h"
 
@@ -129,6 +130,49 @@ TEST(AnsatzReader, FuzzedInputsStayWithinTheLimits) {
         const AnsatzCheck check = checkAnsatz(sol, someLetter(), text);
         ASSERT_TRUE(validUtf8(check.reason)) << text;
         if (check.verdict == AnsatzVerdict::NichtLesbar) {
+            EXPECT_FALSE(check.reason.empty()) << text;
+        }
+        EXPECT_LE(check.work.tokens, kAnsatzMaxTokens) << text;
+        EXPECT_LE(check.work.depth, kAnsatzMaxDepth + 1) << text;
+        EXPECT_LE(check.work.readings, kAnsatzMaxReadings) << text;
+    }
+}
+
+// The working after a right Ansatz, random: numbers as long as they may be,
+// "=", "≈", ";", arrows and bytes that are none. The same guarantees, and the
+// pupil's arithmetic never fails to answer.
+TEST(AnsatzReader, FuzzedWorkingStaysWithinTheLimits) {
+    const Solution& sol = someTask();
+    std::string letters, ansatz;
+    char letter = 0;
+    for (const auto& u : sol.unknowns())
+        letters += u.letter;
+    for (std::size_t i = 0; i < sol.steps().size() && letter == 0; ++i)
+        if (const char c = sol.letterOf(sol.steps()[i].finds); c != 0) {
+            letter = c;
+            ansatz = textbookStep(sol, i, ",").einsetzen;
+        }
+    ASSERT_NE(letter, 0);
+    static const char* const pieces[] = {"1",    "20",   "0,5", "999999999",  "999999999999999",
+                                         "0",    " = ",  "=",   "≈",          "⇒",
+                                         "=>",   ";",    ":",   "·",          "+",
+                                         "−",    "(",    ")",   "cm",         " m",
+                                         " ",    "x",    "a",   "b",          "ZA",
+                                         "\xff", "\xe2", "/",   "0,000000001"};
+    constexpr std::size_t kPieces = sizeof pieces / sizeof pieces[0];
+    std::uint64_t state = 2027;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 33;
+    };
+    for (int n = 0; n < 2000; ++n) {
+        std::string text = ansatz + " ⇒ ";
+        const std::uint64_t length = next() % 40;
+        for (std::uint64_t i = 0; i < length; ++i)
+            text += pieces[next() % kPieces];
+        const AnsatzCheck check = checkAnsatz(sol, letter, text, letters);
+        ASSERT_TRUE(validUtf8(check.reason)) << text;
+        if (check.verdict == AnsatzVerdict::NichtLesbar || check.verdict == AnsatzVerdict::Falsch) {
             EXPECT_FALSE(check.reason.empty()) << text;
         }
         EXPECT_LE(check.work.tokens, kAnsatzMaxTokens) << text;
