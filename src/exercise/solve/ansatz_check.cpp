@@ -705,10 +705,22 @@ std::string trimmed(std::string_view s) {
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
 }
 
+// A pupil ends a line as a sentence: one full stop or semicolon at its end is
+// no part of the last number.
+std::string_view withoutFullStop(std::string_view s) {
+    const std::size_t e = s.find_last_not_of(" \t");
+    if (e == std::string_view::npos || (s[e] != '.' && s[e] != ';'))
+        return s;
+    const std::string_view before = s.substr(0, e);
+    const std::size_t p = before.find_last_not_of(" \t");
+    return p != std::string_view::npos && before[p] != '.' && before[p] != ';' ? before : s;
+}
+
 } // namespace
 
 AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
                         std::string_view found) {
+    text = withoutFullStop(text);
     // The Ansatz is the first equation; what a pupil writes after it is its
     // working: lines after "⇒" ("b : 20 = 90 : 15 ⇒ b = 120", a rounded result
     // with "≈", a remark after ";") and a result at the end of a line

@@ -389,6 +389,12 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
          "Klammern fehlen: a : a + 95 heißt (a : a) + 95, gemeint ist a : (a + 95)"},
         {"X001-0V4P-MK0", 'a', "a + 95 / a = 90 / 15", V::Falsch,
          "Klammern fehlen: a + 95 : a heißt a + (95 : a), gemeint ist (a + 95) : a"},
+        // A full stop or a semicolon that ends the line ends the pupil's sentence.
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15.", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ; ", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 120.", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90.", V::Falsch, "eine Seite ist umgedreht"},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15..", V::NichtLesbar, "„.“"},
     };
     for (const TaskAnsatz& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));
