@@ -185,9 +185,9 @@ void record(const SurfaceOp& op, double ratio, State& s) {
 
 // A recipe as integers, the fields in their order, and back: the page's
 // modules hand the current task over this way, also one without a number.
-constexpr int kRecipeInts = 24;
+constexpr int kRecipeInts = 25;
 // A field added to the recipe goes into both of these too.
-static_assert(sizeof(TaskRecipe) == 72, "recipeInts and recipeOf hand over every field");
+static_assert(sizeof(TaskRecipe) == 76, "recipeInts and recipeOf hand over every field");
 
 std::array<std::int32_t, kRecipeInts> recipeInts(const TaskRecipe& r) {
     std::array<std::int32_t, kRecipeInts> out{r.type, r.L1, r.L2, r.D1, r.q,     r.p,
@@ -199,6 +199,7 @@ std::array<std::int32_t, kRecipeInts> recipeInts(const TaskRecipe& r) {
     }
     for (const std::int32_t v : r.values)
         out[i++] = v;
+    out[i] = r.edition;
     return out;
 }
 
@@ -223,6 +224,7 @@ TaskRecipe recipeOf(const std::int32_t* in) {
     }
     for (std::int32_t& v : r.values)
         v = in[i++];
+    r.edition = in[i];
     return r;
 }
 
