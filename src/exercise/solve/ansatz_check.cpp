@@ -705,6 +705,33 @@ std::string trimmed(std::string_view s) {
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
 }
 
+// What a pupil writes beside a line of working, not in it: the operation of
+// a rearranging step after "|" ("b : 20 = 90 : 15 | · 20") and a remark in
+// brackets at its end ("(2. Strahlensatz)", "(1. SS)"), known by a word or
+// an ordinal in it: point names and letters are at most two letters long.
+std::string withoutRemark(std::string line) {
+    if (const std::size_t bar = line.find('|'); bar != std::string::npos)
+        line.erase(bar);
+    const std::size_t e = line.find_last_not_of(" \t");
+    if (e == std::string::npos || line[e] != ')')
+        return line;
+    const std::size_t open = line.rfind('(', e);
+    if (open == std::string::npos)
+        return line;
+    int run = 0, longest = 0;
+    bool ordinal = false; // "1. SS": a full stop that ends no decimal
+    for (std::size_t i = open + 1; i < e; ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+        run = letter ? run + 1 : 0;
+        longest = std::max(longest, run);
+        ordinal = ordinal || (c == '.' && (line[i + 1] == ' ' || line[i + 1] == '\t'));
+    }
+    if (longest >= 3 || ordinal)
+        line.erase(open);
+    return line;
+}
+
 // A pupil ends a line as a sentence: one full stop or semicolon at its end is
 // no part of the last number.
 std::string_view withoutFullStop(std::string_view s) {
@@ -730,8 +757,8 @@ AnsatzCheck checkAnsatz(const Solution& sol, char letter, std::string_view text,
     bool more = true;
     for (std::string_view rest = text; more;) {
         const std::string_view part = nextEquation(rest, &more);
-        const std::string line =
-            lines.empty() ? std::string(part) : trimmed(part.substr(0, part.find(';')));
+        const std::string line = withoutRemark(
+            lines.empty() ? std::string(part) : trimmed(part.substr(0, part.find(';'))));
         const std::string_view approx = "\u2248";
         std::string equation;
         for (std::size_t i = 0; i < line.size(); ++i)

@@ -395,6 +395,14 @@ TEST(AnsatzOnTasks, TheVerdictsATeacherGives) {
         {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 ⇒ b = 120.", V::Richtig, nullptr},
         {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90.", V::Falsch, "eine Seite ist umgedreht"},
         {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15..", V::NichtLesbar, "„.“"},
+        // Beside the working: a remark in brackets, a rearranging step's operation.
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 (2. Strahlensatz)", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 15 : 90 (2. Strahlensatz)", V::Falsch,
+         "eine Seite ist umgedreht"},
+        {"X001-0V4P-MK0", 'b', "b : 20 = 90 : 15 | · 20 ⇒ b = 90 : 15 · 20 ⇒ b = 120", V::Richtig,
+         nullptr},
+        {"X001-0V4P-MK0", 'a', "a : (a + 95) = 15 : 90 (1. SS)", V::Richtig, nullptr},
+        {"X001-0V4P-MK0", 'a', "15 : 90 = a : (a + 95)", V::Richtig, nullptr},
     };
     for (const TaskAnsatz& c : cases) {
         const Solution sol(*buildTask(parseTaskNumber(c.task)));
