@@ -1058,6 +1058,12 @@ class ServedPage(PageCase):
 
 
 class SingleFile(PageCase):
+    def test_the_single_file_is_at_most_350_kib(self):
+        # A file for a USB stick or a learning platform's upload limit; the
+        # bytes do not vary from build to build.
+        size = pathlib.Path(ARGS.site, "strahlensaetze.html").stat().st_size
+        self.assertLessEqual(size, 350 * 1024, f"{size / 1024:.1f} KiB")
+
     def test_single_file_works_from_file_url(self):
         profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
         d = start_browser(profile)
@@ -1090,6 +1096,11 @@ class SingleFile(PageCase):
             d.find_element(By.ID, "hilfe-knopf").click()
             headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#hilfe-text h2"))
             self.assertIn("Erste Schritte", d.find_element(By.ID, "hilfe-text").text)
+            # The parts used later (here Entdecken) come packed as well.
+            d.find_element(By.ID, "hilfe-zurueck").click()
+            d.find_element(By.ID, "entdecken-knopf").click()
+            headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#griffe .griff"))
+            self.assertTrue(d.find_element(By.ID, "verhaeltnisse").text)
         finally:
             d.quit()
             shutil.rmtree(profile, ignore_errors=True)
