@@ -892,6 +892,12 @@ class ServedPage(PageCase):
         # Nothing stands between the figure and the fields while the solution
         # line is empty; "Lösung" fills it there.
         d.find_element(By.ID, "start").click()
+        # The next task is seen from its figure, below the toolbar that stays
+        # at the top, not from the fields the last one left in view.
+        self.assertTrue(d.execute_script("""
+            const bar = document.querySelector('.leiste').getBoundingClientRect();
+            const area = document.getElementById('zeichenflaeche').getBoundingClientRect();
+            return area.top >= bar.bottom && area.bottom <= innerHeight;"""), "the next figure in view")
         gap = "return document.getElementById('antworten').getBoundingClientRect().top - " \
               "document.getElementById('zeichenflaeche').getBoundingClientRect().bottom"
         self.assertEqual(d.execute_script(gap), 0)
