@@ -29,7 +29,8 @@ export async function startPage() {
   // single file carries it inline). The full core's glue comes with the
   // views' scripts.
   const full = startsFull();
-  const factory = full ? (await loadMore()).createCore : createStrahlenFigur;
+  // The single file carries the full core's glue in its own script.
+  const factory = full ? (globalThis.createStrahlenVoll ?? (await loadMore()).createCore) : createStrahlenFigur;
   const loading = Core.load(factory, metric, globalThis.strahlenWasm);
   const stored = rememberedStufe();
   // The area is white (the style sheet) until the first task is drawn.

@@ -41,11 +41,21 @@ export function loadScript(file) {
   });
 }
 
+// The single file's more.js, packed as its core is (inflate.js in its head),
+// run as an inline script.
+async function runPacked(template) {
+  const bytes = await strahlenUnpack(template.innerHTML.trim());
+  const script = document.createElement('script');
+  script.textContent = new TextDecoder().decode(bytes);
+  document.head.append(script);
+}
+
 // Resolves to more.js's exports; a failed load is tried again on the next call.
 export function loadMore() {
-  // In the single file they are defined after the page's start, in the same script.
+  const packed = document.getElementById('mehr-inhalt');
   loading ??= Promise.resolve()
-    .then(() => globalThis.strahlenMehr ?? loadScript(MORE_FILE).then(() => globalThis.strahlenMehr))
+    .then(() => globalThis.strahlenMehr ?? (packed ? runPacked(packed) : loadScript(MORE_FILE))
+      .then(() => globalThis.strahlenMehr))
     .catch((error) => {
       loading = null;
       throw error;

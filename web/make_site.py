@@ -12,7 +12,9 @@ The worksheet view,
 the class's link, the package's run and Entdecken (more.js and what it
 imports, but not what the page has already) go into the file more.js, after
 the full core's glue, and load on first use with strahlen-voll.wasm
-(later.js). The single file carries all of it, with the full core alone.
+(later.js). The single file carries all of it, with the full core alone;
+more.js's scripts go in packed, as the wasm and the help do, and run on
+first use.
 
 Both pages carry their scripts inline as one plain script at the end of the
 body: it runs as soon as the document is parsed, with no module graph to fetch
@@ -214,7 +216,13 @@ def single_file(source, module_dir, icon, manual):
     # packed, unpacked when the help is first opened (help.js).
     body, _ = help_html(manual, None)
     replace_once(r"</body>", f'<template id="hilfe-inhalt">{packed(body.encode("utf-8"))}</template>\n</body>')
-    return page_html(html, glue, source, (ENTRY, MORE))
+    # What the served page's more.js adds, packed too and run on first use
+    # (later.js): before the page's script, so that it is there when the
+    # script asks for it; the full core's glue stays in the page's script.
+    more = minified(inline_modules(source, [MORE], page_modules(source)))
+    replace_once(re.escape(PAGE_SCRIPT), f'<template id="mehr-inhalt">{packed(more.encode("utf-8"))}</template>\n'
+                 + PAGE_SCRIPT)
+    return page_html(html, glue, source)
 
 
 def main():

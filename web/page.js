@@ -94,6 +94,9 @@ export class TaskPage {
   // else the next task at the chosen level.
   start() {
     this.leaveExplore();
+    // On a phone the page scrolls: the next task is seen from its figure,
+    // not from the fields or the worked solution the last one left in view.
+    window.scrollTo(0, 0);
     const run = this.classRun;
     if (run?.active && !run.finished) {
       if (run.next()) {

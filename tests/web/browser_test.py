@@ -911,6 +911,12 @@ class ServedPage(PageCase):
         # Nothing stands between the figure and the fields while the solution
         # line is empty; "Lösung" fills it there.
         d.find_element(By.ID, "start").click()
+        # The next task is seen from its figure, below the toolbar that stays
+        # at the top, not from the fields the last one left in view.
+        self.assertTrue(d.execute_script("""
+            const bar = document.querySelector('.leiste').getBoundingClientRect();
+            const area = document.getElementById('zeichenflaeche').getBoundingClientRect();
+            return area.top >= bar.bottom && area.bottom <= innerHeight;"""), "the next figure in view")
         gap = "return document.getElementById('antworten').getBoundingClientRect().top - " \
               "document.getElementById('zeichenflaeche').getBoundingClientRect().bottom"
         self.assertEqual(d.execute_script(gap), 0)
@@ -1077,6 +1083,12 @@ class ServedPage(PageCase):
 
 
 class SingleFile(PageCase):
+    def test_the_single_file_is_at_most_350_kib(self):
+        # A file for a USB stick or a learning platform's upload limit; the
+        # bytes do not vary from build to build.
+        size = pathlib.Path(ARGS.site, "strahlensaetze.html").stat().st_size
+        self.assertLessEqual(size, 350 * 1024, f"{size / 1024:.1f} KiB")
+
     def test_single_file_works_from_file_url(self):
         profile = tempfile.mkdtemp(prefix="strahlen-chromium-")
         d = start_browser(profile)
@@ -1109,6 +1121,11 @@ class SingleFile(PageCase):
             d.find_element(By.ID, "hilfe-knopf").click()
             headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#hilfe-text h2"))
             self.assertIn("Erste Schritte", d.find_element(By.ID, "hilfe-text").text)
+            # The parts used later (here Entdecken) come packed as well.
+            d.find_element(By.ID, "hilfe-zurueck").click()
+            d.find_element(By.ID, "entdecken-knopf").click()
+            headless.wait(d).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#griffe .griff"))
+            self.assertTrue(d.find_element(By.ID, "verhaeltnisse").text)
         finally:
             d.quit()
             shutil.rmtree(profile, ignore_errors=True)

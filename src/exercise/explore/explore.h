@@ -107,8 +107,11 @@ public:
 private:
     // The drawing's parts, in the order they are drawn.
     void drawLines(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList) const;
-    void drawLengths(DrawingSurface& surface, const std::string& separator) const;
-    void drawNames(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList) const;
+    // The lengths' boxes, which the names keep clear of.
+    std::vector<PixelRect> drawLengths(DrawingSurface& surface, const std::string& separator,
+                                       const std::vector<ExploreHandle>& handleList) const;
+    void drawNames(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
+                   const std::vector<PixelRect>& lengths) const;
     void drawHandles(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
                      int selected) const;
     bool accept(const LineFigure& f) const;

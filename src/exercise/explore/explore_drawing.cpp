@@ -42,8 +42,16 @@ void textAt(DrawingSurface& s, Vec centre, const std::string& text, int w, int h
     const PixelRect box = boxAround(centre, w, h);
     s.textOut(box.x, box.y, text);
 }
-void textAt(DrawingSurface& s, Vec centre, const std::string& text) {
-    textAt(s, centre, text, s.textWidth(text), s.textHeight(text));
+
+// The room each handle keeps free of texts: its square, and in the page the
+// focus ring around it.
+std::vector<PixelRect> gripBoxes(const DrawingSurface& s,
+                                 const std::vector<ExploreHandle>& handleList) {
+    std::vector<PixelRect> grips;
+    const int r = s.scaled(kGripClear);
+    for (const ExploreHandle& h : handleList)
+        grips.push_back(boxAround(h.at, 2 * r + 1, 2 * r + 1));
+    return grips;
 }
 
 } // namespace
@@ -56,8 +64,8 @@ void Explorer::draw(DrawingSurface& surface, const std::string& separator, int s
     const Pen figurePen = surface.pen();
     const std::vector<ExploreHandle> handleList = handles();
     drawLines(surface, handleList);
-    drawLengths(surface, separator);
-    drawNames(surface, handleList);
+    const std::vector<PixelRect> lengths = drawLengths(surface, separator, handleList);
+    drawNames(surface, handleList, lengths);
     drawHandles(surface, handleList, selected);
     surface.setPen(figurePen);
 }
@@ -105,7 +113,8 @@ void Explorer::drawLines(DrawingSurface& surface,
             mark(*f.point(j, k));
 }
 
-void Explorer::drawLengths(DrawingSurface& surface, const std::string& separator) const {
+std::vector<PixelRect> Explorer::drawLengths(DrawingSurface& surface, const std::string& separator,
+                                             const std::vector<ExploreHandle>& handleList) const {
     const LineFigure& f = figure_;
     const int rays = static_cast<int>(f.rays.size());
     const int lines = static_cast<int>(f.lines.size());
@@ -115,12 +124,32 @@ void Explorer::drawLengths(DrawingSurface& surface, const std::string& separator
     // straightened figure lengthened (the third ray of a bent task) its own
     // length.
     const std::vector<TaskLabel> own = taskLabels(separator);
+    // A length whose box would cover one placed before or a handle (short
+    // pieces side by side, as a word problem's small triangle true to scale
+    // has them) moves off its piece, to either side in turn, until it is clear.
+    const std::vector<PixelRect> grips = gripBoxes(surface, handleList);
+    std::vector<PixelRect> placed;
+    const int step = surface.scaled(3);
     const auto label = [&](Vec a, Vec b, double length, const Segment& piece) {
         std::string text = numberText(length, separator);
         for (const TaskLabel& l : own)
             if (l.piece == piece && std::fabs(l.length - length) <= 0.01 * l.length + 0.5)
                 text = l.text;
-        textAt(surface, (toPixels(a) + toPixels(b)) * 0.5, text);
+        const int w = surface.textWidth(text), h = surface.textHeight(text);
+        const Vec pa = toPixels(a), pb = toPixels(b);
+        const Vec mid = (pa + pb) * 0.5;
+        const Vec across = unit(Vec{pa.y - pb.y, pb.x - pa.x}, Vec{0, 1});
+        const auto free = [&](Vec at) {
+            const PixelRect box = boxAround(at, w, h);
+            const auto on = [&](const PixelRect& p) { return overlaps(box, p); };
+            return std::none_of(placed.begin(), placed.end(), on) &&
+                   std::none_of(grips.begin(), grips.end(), on);
+        };
+        Vec at = mid;
+        for (int k = 1; k <= 40 && !free(at); ++k)
+            at = mid + across * (static_cast<double>(step * ((k + 1) / 2)) * (k % 2 ? 1 : -1));
+        placed.push_back(boxAround(at, w, h));
+        textAt(surface, at, text, w, h);
     };
     // A line's factor index in the task, and the task's piece of ray k from
     // factor index i to i + 1 (the task's rays count from 1).
@@ -150,10 +179,11 @@ void Explorer::drawLengths(DrawingSurface& surface, const std::string& separator
         for (int k = 0; k + 1 < rays; ++k)
             label(*f.point(j, k), *f.point(j, k + 1), *f.piece(j, k, k + 1),
                   Segment::parallelPiece(index(j), k + 1));
+    return placed;
 }
 
-void Explorer::drawNames(DrawingSurface& surface,
-                         const std::vector<ExploreHandle>& handleList) const {
+void Explorer::drawNames(DrawingSurface& surface, const std::vector<ExploreHandle>& handleList,
+                         const std::vector<PixelRect>& lengths) const {
     const LineFigure& f = figure_;
     const int rays = static_cast<int>(f.rays.size());
     const int lines = static_cast<int>(f.lines.size());
@@ -164,19 +194,17 @@ void Explorer::drawNames(DrawingSurface& surface,
         mean = mean + f.direction(k);
     const int gap = surface.scaled(9); // clear of a handle's square
     // A name clears every handle's square (drawn over it, and in the page
-    // the focus ring around it): it moves on outwards until it does.
-    std::vector<PixelRect> grips;
-    for (const ExploreHandle& h : handleList) {
-        const int r = surface.scaled(kGripClear);
-        grips.push_back(boxAround(h.at, 2 * r + 1, 2 * r + 1));
-    }
+    // the focus ring around it) and the lengths: it moves on outwards until
+    // it does.
+    const std::vector<PixelRect> grips = gripBoxes(surface, handleList);
     const auto name = [&](Vec at, Vec away, const std::string& text) {
         const int w = surface.textWidth(text), h = surface.textHeight(text);
         double along = reach(away, w, h) + gap;
         const auto covered = [&] {
             const PixelRect box = boxAround(at + away * along, w, h);
-            return std::any_of(grips.begin(), grips.end(),
-                               [&](const PixelRect& g) { return overlaps(box, g); });
+            const auto on = [&](const PixelRect& g) { return overlaps(box, g); };
+            return std::any_of(grips.begin(), grips.end(), on) ||
+                   std::any_of(lengths.begin(), lengths.end(), on);
         };
         for (int step = 0; step < 40 && covered(); ++step)
             along += 2;

@@ -304,6 +304,36 @@ TEST(Explore, NoHandleCoversAPointName) {
             }
 }
 
+// A word problem's figure true to scale has a small triangle at Z whose three
+// lengths stood on each other and under Z's handle; no text of the figure
+// covers another or a handle there.
+TEST(Explore, NoTextCoversAnotherInAWordProblemsSmallTriangle) {
+    for (const auto& [w, h] : {std::pair{360, 300}, std::pair{800, 600}}) {
+        Explorer e = Explorer::ofTask(parseTaskNumber("Y000-000W-X08"));
+        e.setArea(w, h);
+        FixedTextMetric metric;
+        RecordingSurface surface(metric);
+        e.draw(surface, ",");
+        std::vector<const SurfaceOp*> texts;
+        for (const SurfaceOp& op : surface.ops())
+            if (op.kind == SurfaceOp::Kind::Text)
+                texts.push_back(&op);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(
+                    overlaps(PixelRect{texts[i]->x1, texts[i]->y1, texts[i]->w, texts[i]->h},
+                             PixelRect{texts[j]->x1, texts[j]->y1, texts[j]->w, texts[j]->h}))
+                    << w << ": " << texts[i]->text << " and " << texts[j]->text;
+        for (const SurfaceOp* text : texts)
+            for (const ExploreHandle& handle : e.handles()) {
+                const PixelRect grip{static_cast<int>(handle.at.x) - 6,
+                                     static_cast<int>(handle.at.y) - 6, 13, 13};
+                EXPECT_FALSE(overlaps(PixelRect{text->x1, text->y1, text->w, text->h}, grip))
+                    << w << ": " << text->text << " under " << handle.name;
+            }
+    }
+}
+
 TEST(Explore, ADraggedFigureBecomesATaskOfWholeLengths) {
     // unchanged, the new figure is a task with a number: 2/3 as 4/6, ZA' = 6 · 20
     Explorer e = Explorer::newFigure();
