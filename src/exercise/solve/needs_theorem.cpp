@@ -54,6 +54,36 @@ bool planNeedsTheorem(const TTriangle& fig) {
                 return false;
         }
     }
+    // Two equal shown pieces of one ray make the pieces between the same
+    // points on every other ray equal too: an unknown one beside a shown one
+    // is read off ("a : 14 = 11 : 11").
+    const auto shownOn = [&](int ray, int from, int to) -> const Segment* {
+        for (Mask k = a.known; k != 0; k &= k - 1) {
+            const Segment& t = L.segments[static_cast<std::size_t>(std::countr_zero(k))];
+            if (t.kind == Segment::Kind::Ray && t.ray == ray && t.from == from && t.to == to)
+                return &t;
+        }
+        return nullptr;
+    };
+    for (Mask u = a.unknown; u != 0; u &= u - 1) {
+        const Segment& s = L.segments[static_cast<std::size_t>(std::countr_zero(u))];
+        if (s.kind != Segment::Kind::Ray)
+            continue;
+        for (Mask k = a.known; k != 0; k &= k - 1) {
+            const Segment& t = L.segments[static_cast<std::size_t>(std::countr_zero(k))];
+            if (t.kind != Segment::Kind::Ray || t.ray != s.ray)
+                continue;
+            for (int ray = 1; ray <= fig.nbeam; ++ray) {
+                if (ray == s.ray)
+                    continue;
+                const Segment* p = shownOn(ray, s.from, s.to);
+                const Segment* q = shownOn(ray, t.from, t.to);
+                if (p != nullptr && q != nullptr &&
+                    equalLengths(lengthOf(fig, *p), lengthOf(fig, *q)))
+                    return false;
+            }
+        }
+    }
     return true;
 }
 

@@ -159,6 +159,16 @@ TEST(NeedsTheorem, TheReportedTasksDoNot) {
     EXPECT_TRUE(needsTheorem(Solution(*buildTask(made.recipe))));
 }
 
+// Two equal shown pieces on one ray give every other ray's pieces between the
+// same points in a ratio of 1: with ZA = AA' = 11, ZB is read off as BB' = 14
+// ("a : 14 = 11 : 11"), however the solver writes its step.
+TEST(NeedsTheorem, EqualPiecesOnOneRayReadTheOtherRayOff) {
+    const auto figure = buildTask(parseTaskNumber("X239-HRAY-GFZ"));
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(needsTheorem(Solution(*figure)));
+    EXPECT_FALSE(needsTheorem(*figure));
+}
+
 // Over 5,000 tasks of every type and kind on the figure model, on sheets and
 // in practice (a level's stream): no proportion with a ratio of 1, no unknown
 // as long as a shown length; the quick test of a figure agrees with the full.
