@@ -8,6 +8,7 @@
 #include "platform/qt/pdf_page_surface.h"
 #include "platform/qt/program_font.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,11 @@ void SheetDialog::addTaskChoices(QFormLayout* form, const SheetOptions& defaults
     for (int n = 1; n <= kStufen; ++n)
         levelBox->addItem(QString());
     levelBox->setCurrentIndex(defaults.stufe - 1);
+    // A level's entry names every type it offers: the box keeps a width of its
+    // own, so that the dialog fits a school projector's 1024 pixels, and its
+    // list opens as wide as its longest entry.
+    levelBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    levelBox->setMinimumContentsLength(40);
     form->addRow(QStringLiteral("S&tufe:"), levelBox);
 }
 
@@ -386,6 +392,8 @@ void SheetDialog::refresh() {
     for (int n = 1; n <= kStufen; ++n)
         levelBox->setItemText(n - 1,
                               QString::fromStdString(stufeText(n, bothSidesBox->isChecked())));
+    levelBox->view()->setMinimumWidth(levelBox->view()->sizeHintForColumn(0) +
+                                      2 * levelBox->view()->frameWidth());
     QString why;
     const std::optional<SheetOptions> o = read(&why);
     const bool pdf = kFormats[formatBox->currentIndex()] == SheetFormat::Pdf;

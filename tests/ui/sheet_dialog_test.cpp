@@ -9,6 +9,7 @@
 #include "support/window_test.h"
 #include "tools/blatt_run.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -292,6 +293,18 @@ private slots:
                                                      QString::fromUtf8(c.target))) == content,
                      qPrintable(command));
         }
+    }
+
+    // A school projector shows 1024 × 768: the dialog with every choice in it,
+    // the preview and its buttons fits, and the level's list still shows
+    // each entry whole.
+    void fitsASchoolProjectorsScreen() {
+        dialog_->adjustSize();
+        const QSize size = dialog_->frameGeometry().size();
+        QVERIFY2(size.width() <= 1024, qPrintable(QString::number(size.width())));
+        QVERIFY2(size.height() <= 768, qPrintable(QString::number(size.height())));
+        const QAbstractItemView* list = dialog_->levelBox->view();
+        QVERIFY(list->minimumWidth() >= list->sizeHintForColumn(0));
     }
 
     void pdfTextEqualsTheCommandLines() {
