@@ -69,9 +69,16 @@ bool planNeedsTheorem(const TTriangle& fig) {
         const Segment& s = L.segments[static_cast<std::size_t>(std::countr_zero(u))];
         if (s.kind != Segment::Kind::Ray)
             continue;
+        const double spanS = std::fabs(fig.factor[s.to] - fig.factor[s.from]);
         for (Mask k = a.known; k != 0; k &= k - 1) {
             const Segment& t = L.segments[static_cast<std::size_t>(std::countr_zero(k))];
             if (t.kind != Segment::Kind::Ray || t.ray != s.ray)
+                continue;
+            // Pieces between the same parallels are in proportion on every
+            // ray: unless s and t span alike, no other ray's pair is equal.
+            // Most tasks end here, and the test runs on every task drawn.
+            const double spanT = std::fabs(fig.factor[t.to] - fig.factor[t.from]);
+            if (std::fabs(spanS - spanT) > std::fmax(spanS, spanT) * 1e-6)
                 continue;
             for (int ray = 1; ray <= fig.nbeam; ++ray) {
                 if (ray == s.ray)
