@@ -223,10 +223,10 @@ def web_rows(build, site, loads):
             at_most(4, "ms")),
         row("a drag step of Entdecken in the page, without style and layout", drag, start, None),
         row("a sheet of 12 exercises laid out in the page", sheet, None, under(200, "ms")),
-        row("the sheet view first opened: loaded and 12 exercises laid out",
-            micro(number(r"first opened: the sheet view of 12 exercises ([\d.]+) ms", out)), None,
+        row("the sheet view first opened: its scripts and the full core loaded, 12 exercises laid out",
+            micro(number(r"first opened(?:, with the load of their scripts and core)?: the sheet view of 12 exercises ([\d.]+) ms", out)), None,
             under(300, "ms")),
-        row("Entdecken first opened", micro(number(r"Entdecken ([\d.]+) ms\n", out)), None, None),
+        row("Entdecken first opened, its scripts and the full core loaded", micro(number(r"Entdecken ([\d.]+) ms\n", out)), None, None),
     ]
 
 
