@@ -27,20 +27,10 @@ bool equalLengths(double a, double b) {
 bool planNeedsTheorem(const TTriangle& fig) {
     using planning::Mask;
     const planning::Arrangement a = planning::arrangementOf(fig);
-    const planning::Plan& plan = planning::planFor(a);
     const planning::Layout& L = *a.layout;
     const auto length = [&](int q) {
         return lengthOf(fig, L.segments[static_cast<std::size_t>(q)]);
     };
-    for (const planning::Instance* in : plan.steps)
-        // finds : uses[0] = uses[1] : uses[2]: a ratio of 1 on the right, or
-        // the same length under both, gives the unknown unworked.
-        if (in->kind == StepKind::Proportion) {
-            const double below = length(in->uses[2]);
-            if (equalLengths(length(in->uses[1]), below) ||
-                equalLengths(length(in->uses[0]), below))
-                return false;
-        }
     // An unknown piece of a ray as long as the shown piece between the same
     // parallels on another ray is read off the symmetry, not worked out.
     for (Mask u = a.unknown; u != 0; u &= u - 1) {
@@ -91,6 +81,18 @@ bool planNeedsTheorem(const TTriangle& fig) {
             }
         }
     }
+    // The plan's steps last: the tests above need no plan, and a task they
+    // refuse is not planned for.
+    const planning::Plan& plan = planning::planFor(a);
+    for (const planning::Instance* in : plan.steps)
+        // finds : uses[0] = uses[1] : uses[2]: a ratio of 1 on the right, or
+        // the same length under both, gives the unknown unworked.
+        if (in->kind == StepKind::Proportion) {
+            const double below = length(in->uses[2]);
+            if (equalLengths(length(in->uses[1]), below) ||
+                equalLengths(length(in->uses[0]), below))
+                return false;
+        }
     return true;
 }
 
