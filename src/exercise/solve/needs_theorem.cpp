@@ -24,9 +24,8 @@ bool equalLengths(double a, double b) {
 
 // The test on the plan the solver takes, without solving: the steps' segments
 // and the lengths of the figure.
-bool planNeedsTheorem(const TTriangle& fig) {
+bool planNeedsTheorem(const TTriangle& fig, const planning::Arrangement& a) {
     using planning::Mask;
-    const planning::Arrangement a = planning::arrangementOf(fig);
     const planning::Layout& L = *a.layout;
     const auto length = [&](int q) {
         return lengthOf(fig, L.segments[static_cast<std::size_t>(q)]);
@@ -99,11 +98,15 @@ bool planNeedsTheorem(const TTriangle& fig) {
 } // namespace
 
 bool needsTheorem(const Solution& solution) {
-    return planNeedsTheorem(solution.figure());
+    return needsTheorem(solution.figure());
 }
 
 bool needsTheorem(const TTriangle& figure) {
-    return planNeedsTheorem(figure);
+    return planNeedsTheorem(figure, planning::arrangementOf(figure));
+}
+
+bool needsTheorem(const TTriangle& figure, const planning::Arrangement& arrangement) {
+    return planNeedsTheorem(figure, arrangement);
 }
 
 bool roomBeyondCentre(const TTriangle& figure) {

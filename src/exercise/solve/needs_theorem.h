@@ -16,6 +16,13 @@ bool needsTheorem(const Solution& solution);
 // The same for a figure, from the solver's plan without solving it.
 bool needsTheorem(const TTriangle& figure);
 
+namespace planning {
+struct Arrangement;
+}
+// The same with the figure's arrangement of shown and sought lengths, where
+// the caller has it already (planning::arrangementOf(figure)).
+bool needsTheorem(const TTriangle& figure, const planning::Arrangement& arrangement);
+
 // Whether the figure has room for its labels: a part beyond the centre is at
 // least a fifth of the size of the part before it. Sheets, levels and
 // practice keep only such figures, with needsTheorem.

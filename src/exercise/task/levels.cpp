@@ -57,6 +57,12 @@ bool theoremTest(const TTriangle& figure) {
     return roomBeyondCentre(figure) && needsTheorem(figure);
 }
 
+// The same on the generator's arrangement, which spares making it again for
+// every task drawn.
+bool theoremTestPlaced(const TTriangle& figure, const planning::Arrangement& placed) {
+    return roomBeyondCentre(figure) && needsTheorem(figure, placed);
+}
+
 bool fitsStufe2(const Solution& sol) {
     if (sol.decimalLabels() != 0 || sol.steps().size() > 3)
         return false;
@@ -199,7 +205,7 @@ std::unique_ptr<TTriangle> generateTaskAt(const TaskSelection& selection, int st
         // beyond the centre, which the generator asks before it turns a
         // figure. Below Stufe 3 the other kinds give their easy questions
         // alone; some have no figure to solve.
-        auto figure = generateTask(selection, random, &t, theoremTest);
+        auto figure = generateTask(selection, random, &t, theoremTestPlaced);
         bool keep = false;
         if (isKind(t.recipe.type))
             keep = (stufe == kStufen || easyQuestion(t.recipe)) &&

@@ -1,6 +1,7 @@
 #include "exercise/task/task_generator.h"
 
 #include "exercise/solve/solver.h"
+#include "exercise/solve/solver_plan.h"
 #include "exercise/task/task_kinds.h"
 
 #include <cmath>
@@ -92,11 +93,13 @@ Placement placementOf(std::int32_t type) {
     throw std::invalid_argument("unbekannter Aufgabentyp " + std::to_string(type));
 }
 
-std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& random) {
+std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& random,
+                           planning::Arrangement* placed) {
     const Placement placement = placementOf(s.type);
     // One known length in every row and column does not always fix every
     // unknown; such a placement is made again, the figure kept.
     std::int32_t placements = 0;
+    planning::Arrangement a;
     do {
         figure.aufgabe(placement.rows, placement.cols, placement.count, random);
         for (int t = 0; t < placement.count; ++t)
@@ -107,12 +110,15 @@ std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& rando
                                                                 static_cast<std::int8_t>(c)};
         editGrid(s.type, figure);
         ++placements;
-    } while (!allDetermined(figure));
+        a = planning::arrangementOf(figure);
+    } while (!planning::planFor(a).complete);
+    if (placed != nullptr)
+        *placed = a;
     return placements;
 }
 
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
-                                        GeneratorTrace* trace, bool (*keep)(const TTriangle&)) {
+                                        GeneratorTrace* trace, KeepFigure keep) {
     const TaskTypes& types = selection.types;
     if (types.anzahl < 1 || types.anzahl > kMaxTaskTypes)
         throw std::invalid_argument("keine Aufgabentypen ausgewählt");
@@ -133,14 +139,15 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
     drawNumbers(s, random, selection.bothSides ? std::nullopt : std::optional<bool>(false));
     auto figure = construct(s);
 
-    const std::int32_t placements = placeUnknowns(s, *figure, random);
+    planning::Arrangement placed;
+    const std::int32_t placements = placeUnknowns(s, *figure, random, &placed);
 
     s.angle = random.draw(360);
     if (trace != nullptr) {
         trace->recipe = s;
         trace->placements = placements;
     }
-    if (keep != nullptr && !keep(*figure))
+    if (keep != nullptr && !keep(*figure, placed))
         return nullptr;
     figure->turn(s.angle);
     return figure;

@@ -7,6 +7,10 @@
 #include <memory>
 #include <optional>
 
+namespace strahlen::planning {
+struct Arrangement;
+}
+
 namespace strahlen {
 
 // Everything that makes one task: its type, the generator's side factors and
@@ -58,16 +62,19 @@ struct GeneratorTrace {
 // kept. The caller owns the figure; it has no canvas until the presentation
 // step hands it one.
 // keep, if given, decides on a figure task's figure before its turn (the
-// angle is drawn all the same): where it refuses, no figure is turned and none
-// is returned, so that a filter over the stream spares the turn.
+// angle is drawn all the same), with the arrangement of its shown and sought
+// lengths that the placement found: where it refuses, no figure is turned and
+// none is returned, so that a filter over the stream spares the turn.
+using KeepFigure = bool (*)(const TTriangle&, const planning::Arrangement&);
 std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSource& random,
-                                        GeneratorTrace* trace = nullptr,
-                                        bool (*keep)(const TTriangle&) = nullptr);
+                                        GeneratorTrace* trace = nullptr, KeepFigure keep = nullptr);
 
 // Places the unknowns of s.type on figure (built from s) with draws from
 // random, again until the shown lengths fix every unknown, and records their
-// cells in s; returns how often they were placed.
-std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& random);
+// cells in s; returns how often they were placed. placed, if given, receives
+// the arrangement of the last placement.
+std::int32_t placeUnknowns(TaskRecipe& s, TTriangle& figure, RandomSource& random,
+                           planning::Arrangement* placed = nullptr);
 
 // The task that recipe describes, built without drawing anything: the same
 // figure that the generator made for it, turned unless turned is false.
