@@ -42,15 +42,18 @@ Extended newRayDegrees(RayEnd end) {
     return Extended(theta) * kInvPi * 180;
 }
 
-void TTriangle::addbeam(std::int32_t a, std::int32_t b) {
+void TTriangle::addbeamLengths(std::int32_t a, std::int32_t b) {
     const std::int32_t n = nbeam;
-    const std::int32_t c = beam[n];
     dist[n] = b;
     nbeam = n + 1;
     beam[n + 1] = a;
+}
 
+void TTriangle::addbeam(std::int32_t a, std::int32_t b) {
+    const std::int32_t c = beam[nbeam];
+    addbeamLengths(a, b);
     const RayEnd end = newRayEnd(c, a, b);
-    pt[n + 1] = {roundHalfEven(Extended(10) * end.x), roundHalfEven(Extended(10) * end.y)};
+    pt[nbeam] = {roundHalfEven(Extended(10) * end.x), roundHalfEven(Extended(10) * end.y)};
     turn(roundHalfEven(newRayDegrees(end)));
 }
 

@@ -88,6 +88,9 @@ public:
 
     // Construction (model frame).
     void addbeam(std::int32_t a, std::int32_t b);
+    // addbeam's lengths without the new ray's point: what a filter over drawn
+    // tasks reads, before the figure is kept and drawn.
+    void addbeamLengths(std::int32_t a, std::int32_t b);
     void addfactor(double f);
     void turn(std::int32_t d);
     void moveto(std::int32_t x, std::int32_t y);

@@ -28,14 +28,16 @@ void editGrid(std::int32_t type, TTriangle& figure) {
     }
 }
 
-// The figure before its unknowns: rays and parallels of the recipe.
-std::unique_ptr<TTriangle> construct(const TaskRecipe& s) {
+// The figure before its unknowns: rays and parallels of the recipe. Without
+// points, its lengths alone, for a filter that decides before it is drawn.
+std::unique_ptr<TTriangle> construct(const TaskRecipe& s, bool points = true) {
     auto figure =
         TTriangle::create(s.L1 * s.q, nullptr); // the presentation step hands out the canvas
-    figure->addbeam(s.L2 * s.q, s.D1 * s.q);
+    const auto add = points ? &TTriangle::addbeam : &TTriangle::addbeamLengths;
+    (figure.get()->*add)(s.L2 * s.q, s.D1 * s.q);
     figure->addfactor(static_cast<double>(s.p) / s.q);
     if (s.type == kDreiStrahlenZweiPar)
-        figure->addbeam(s.L3 * s.q, s.D2 * s.q);
+        (figure.get()->*add)(s.L3 * s.q, s.D2 * s.q);
     if (s.type == kZweiStrahlenDreiPar)
         figure->addfactor(static_cast<double>(s.p2) / s.q2);
     return figure;
@@ -137,7 +139,9 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
     placementOf(s.type); // an unknown type fails before any further draw
 
     drawNumbers(s, random, selection.bothSides ? std::nullopt : std::optional<bool>(false));
-    auto figure = construct(s);
+    // A filter reads lengths and labels only: the points' trigonometry waits
+    // until it keeps the task (a fifth of the draws are refused).
+    auto figure = construct(s, keep == nullptr);
 
     planning::Arrangement placed;
     const std::int32_t placements = placeUnknowns(s, *figure, random, &placed);
@@ -147,8 +151,13 @@ std::unique_ptr<TTriangle> generateTask(const TaskSelection& selection, RandomSo
         trace->recipe = s;
         trace->placements = placements;
     }
-    if (keep != nullptr && !keep(*figure, placed))
-        return nullptr;
+    if (keep != nullptr) {
+        if (!keep(*figure, placed))
+            return nullptr;
+        auto drawn = construct(s);
+        drawn->lbl = figure->lbl; // the placement's labels, its only change
+        figure = std::move(drawn);
+    }
     figure->turn(s.angle);
     return figure;
 }
