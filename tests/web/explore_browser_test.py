@@ -129,7 +129,9 @@ class Explore(unittest.TestCase):
     def test_a_task_explored_keeps_its_numbers_and_comes_back_unmoved(self):
         texts = "return [...document.querySelectorAll('#entdecken-figur text')].map((t) => t.textContent)"
         for task, shown, hidden in (("X000-H9Y1-VEC", ["95", "a"], ["95,1", "57,1"]),
-                                    ("Y000-000W-X08", ["33 m", "1,9 m"], ["33,1", "1,91"])):
+                                    ("Y000-000W-X08", ["33 m", "1,9 m"], ["33,1", "1,91"]),
+                                    # an easy question: its recipe's edition goes over and back too
+                                    ("Z000-0016-Q2E", ["2 m", "1 m"], [])):
             with self.subTest(task):
                 d = self.open(task)
                 seen = d.execute_script(texts)
